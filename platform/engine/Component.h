@@ -1,0 +1,99 @@
+// The base of every behaviour attached to a GameObject.
+//
+// Lifecycle, in order: Awake (once, when the object is first active in the hierarchy),
+// OnEnable (each time the component becomes active and enabled), Start (once, before its first
+// Update), FixedUpdate / Update / LateUpdate (every frame while active and enabled), OnDisable,
+// OnDestroy (once, at the end of the frame it was destroyed in, if it was ever awake).
+// Physics calls OnTriggerEnter/Exit and OnCollisionEnter during its fixed steps.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Arg.h"
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component {
+public:
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return running_; }
+
+    // Methods callable by name on this component; each class with such methods overrides this.
+    virtual const MethodTable& Methods() const;
+
+    // Delayed call by name on scaled game time. It survives deactivation and dies with the object.
+    void Invoke(std::string_view method, float delaySeconds, Arg arg = {});
+    void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
+    // Waiting routine: runs now until its first wait, then on later frames. It stops when the
+    // object is deactivated or destroyed.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    template <typename T> T* GetComponent() const;
+
+    const Lifetime& GetLifetime() const { return lifetime_; }
+
+protected:
+    Component() = default;
+
+    // Called once when added to its object, before any lifecycle step (even in a scene
+    // that is still being built).
+    virtual void OnAttached() {}
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The defaults mark the component as not needing the step, so the frame loop drops it.
+    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    GameObject* owner_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool started_ = false;
+    bool running_ = false;      // OnEnable was called without a matching OnDisable
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool wantsUpdate_ = true;
+    bool wantsFixedUpdate_ = true;
+    bool wantsLateUpdate_ = true;
+    int routineCount_ = 0;
+    int updateSlot_ = -1;
+    int fixedSlot_ = -1;
+    int lateSlot_ = -1;
+};
+
+}  // namespace engine
+
+// GameObject completes the templates declared above.
+#include "engine/GameObject.h"

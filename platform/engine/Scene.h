@@ -1,0 +1,43 @@
+// A scene: the objects built for one scene name. A scene is "loaded" once it is activated;
+// until then (while a builder fills it) its objects receive no lifecycle calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool isLoaded() const { return loaded_; }
+
+    // Creates an object in this scene, under parent when given (parent must be in this scene).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    std::vector<GameObject*> GetRootGameObjects() const;
+    // An object by name or by a path from a root ("Canvas/Menu/PlayBtn"), active or not.
+    GameObject* FindObject(std::string_view nameOrPath) const;
+    int objectCount() const { return static_cast<int>(objects_.size()); }
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject* object);
+
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+};
+
+}  // namespace engine

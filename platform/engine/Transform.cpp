@@ -1,0 +1,105 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Vec3 Transform::localPosition() const { return rect_ ? rect_->LocalPositionFromAnchors() : localPosition_; }
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (rect_) {
+        rect_->SetFromLocalPosition(p);
+    } else {
+        localPosition_ = p;
+    }
+}
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    Vec3 inParent = localPosition() + localRotation_ * (localScale_ * p);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vec3 v = localRotation_.Inverse() * (inParent - localPosition());
+    auto div = [](float a, float s) { return s != 0 ? a / s : 0.0f; };
+    return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quat world) { localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world; }
+
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::LookAt(Vec3 target) {
+    Vec3 dir = (target - position()).Normalized();
+    if (dir.Length() == 0) return;
+    float yaw = std::atan2(dir.x, dir.z) * kRadToDeg;
+    float pitch = -std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * kRadToDeg;
+    SetRotation(Quat::Euler({pitch, yaw, 0}));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Error("Cannot parent ", owner_->name(), " under its own descendant ", parent->owner_->name());
+        return;
+    }
+    const bool wasActive = owner_->activeInHierarchy();
+    const Vec3 worldPos = position();
+    const Quat worldRot = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (&parent_->owner_->scene() != &owner_->scene()) World::Current().MoveToScene(*owner_, parent_->owner_->scene());
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    const bool nowActive = owner_->activeInHierarchy();
+    if (wasActive != nowActive) World::Current().OnHierarchyActiveChanged(*owner_, nowActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->owner_->name() != first || child->owner_->IsDestroyQueued()) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

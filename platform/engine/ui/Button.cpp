@@ -1,0 +1,28 @@
+#include "engine/ui/Button.h"
+
+#include "engine/GameObject.h"
+#include "engine/MethodTable.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Button::OnAttached() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Button::Bind(Component& target, std::string method, Arg arg) {
+    onClick.push_back({&target, std::move(method), std::move(arg)});
+}
+
+void Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    // Copies: a handler may change the bindings or load another scene.
+    auto bindings = onClick;
+    auto listeners = listeners_;
+    for (const Binding& b : bindings) {
+        if (Component* target = b.target.get()) CallMethod(*target, b.method, b.arg);
+    }
+    for (const auto& listener : listeners) listener();
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::OnAttached() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+float Canvas::scaleFactor() const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    const float logW = std::log2(w / referenceResolution.x);
+    const float logH = std::log2(h / referenceResolution.y);
+    return std::exp2(Lerp(logW, logH, matchWidthOrHeight));
+}
+
+Vec2 Canvas::size() const {
+    const float s = scaleFactor();
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+    const float s = scaleFactor();
+    return {(screen.x - Screen::width() * 0.5f) / s, (Screen::height() * 0.5f - screen.y) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
+    const float s = scaleFactor();
+    return {canvas.x * s + Screen::width() * 0.5f, Screen::height() * 0.5f - canvas.y * s};
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The root of a UI tree. Its size follows the screen, scaled from the reference resolution
+// (1280x720) so that width and height weigh equally (logarithmic blend), as phones of any
+// aspect see the same layout. Canvas space has its origin at the centre, y up.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;  // 0: match width, 1: match height
+    int sortingOrder = 0;             // higher draws on top and is hit first
+
+    float scaleFactor() const;  // screen pixels per canvas unit
+    Vec2 size() const;          // canvas units
+    // Screen pixels (origin top-left, y down) to canvas space and back.
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
+
+protected:
+    void OnAttached() override;
+};
+
+}  // namespace engine
