@@ -24,11 +24,11 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
 class PreferencesStore;
-class AudioBackend;
 
 // A subsystem that joins the frame loop (physics, tweens). Engine::System<T>() creates it.
 class EngineSystem {

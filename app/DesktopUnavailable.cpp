@@ -1,0 +1,13 @@
+// Built when the desktop renderer is left out (RAMPLINE_BUILD_DESKTOP=OFF).
+#include <cstdio>
+
+#include "GameSession.h"
+
+namespace app {
+
+int RunDesktop(const AppOptions&) {
+    std::fputs("rampline: this build has no window; run it with --headless\n", stderr);
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include "GameSession.h"
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneNames.h"
+
+namespace app {
+
+std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::unique_ptr<engine::AudioBackend> audio,
+                                                std::unique_ptr<engine::UrlOpener> urlOpener, std::string& error) {
+    engine::EngineConfig config;
+    config.app.dataDirectory = options.dataDir;
+    config.audio = std::move(audio);
+    config.urlOpener = std::move(urlOpener);
+    auto engine = std::make_unique<engine::Engine>(std::move(config));
+    if (!engine->startupError().empty()) {
+        // Playing on without the player's saved progress would lose it: stop instead.
+        error = engine->startupError();
+        return nullptr;
+    }
+    game::scenes::RegisterScenes();
+    engine::SceneManager::AddSceneLoadedListener(
+        [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
+    engine::SceneManager::LoadScene(options.startScene.empty() ? game::scenes::kFirstScene : options.startScene);
+    return std::unique_ptr<GameSession>(new GameSession(std::move(engine)));
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::quitRequested() const { return engine_->app().quitRequested; }
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "pages/SplashIntroScene.h"
+
+#include "engine/SceneManager.h"
+
+namespace game {
+
+const engine::MethodTable& SplashIntroScene::Methods() const {
+    static const engine::MethodTable table{{
+        engine::Method("LoadNextScene", &SplashIntroScene::LoadNextScene),
+    }};
+    return table;
+}
+
+void SplashIntroScene::Start() { Invoke("LoadNextScene", timeToLoadNextScene); }
+
+void SplashIntroScene::LoadNextScene() { engine::SceneManager::LoadScene(nextSceneName); }
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The builders of the scene table, one per scene (what a scene editor would store).
+#pragma once
+
+#include <string>
+
+#include "engine/SceneManager.h"
+
+namespace game::scenes {
+
+void BuildSplash(engine::SceneBuild& build);
+void BuildLoading(engine::SceneBuild& build);
+engine::SceneBuilder PlaceholderScene(std::string title);
+
+// Registers every scene name of the game in the engine's scene table.
+void RegisterScenes();
+
+}  // namespace game::scenes

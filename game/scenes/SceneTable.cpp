@@ -1,0 +1,18 @@
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneNames.h"
+
+namespace game::scenes {
+
+void RegisterScenes() {
+    using engine::SceneTable;
+    SceneTable::Register(kSplash, BuildSplash);
+    SceneTable::Register(kLoading, BuildLoading);
+    for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
+                             kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
+                             kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
+                             kLevelFailSample}) {
+        SceneTable::Register(name, PlaceholderScene(name));
+    }
+}
+
+}  // namespace game::scenes
