@@ -1,0 +1,19 @@
+// The scene's one directional light (the sun). Its light travels along its object's forward
+// axis; ambient light and fog live in RenderSettings.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Light : public Component {
+public:
+    Color color = Color::White();
+    float intensity = 1;
+
+    // The first active and enabled light of the loaded scenes; null when there is none.
+    static Light* active();
+};
+
+}  // namespace engine
