@@ -71,7 +71,13 @@ void SceneLoader::EndOfFrame() {
         load.op->progress_ = 0.9f * static_cast<float>(load.nextStep) / static_cast<float>(total);
         return;
     }
+    // The scene is activated no earlier than one whole frame after it was built, so a page
+    // showing the progress gets to draw its full bar.
     load.op->progress_ = 0.9f;
+    if (!load.shownComplete) {
+        load.shownComplete = true;
+        return;
+    }
     if (!load.op->allowSceneActivation) return;
     auto op = load.op;
     auto scene = std::move(load.scene);

@@ -70,6 +70,7 @@ private:
         std::unique_ptr<Scene> scene;
         SceneBuild build;
         std::size_t nextStep = 0;
+        bool shownComplete = false;
     };
     std::unique_ptr<std::string> pendingSync_;
     std::unique_ptr<AsyncLoad> async_;

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "pages/LoadingPage.h"
+#include "progress/GameEnumsManager.h"
+
+namespace {
+
+TEST(LoadingPage, BarAndTextFollowTheProgress) {
+    struct Case {
+        float progress;
+        float fill;
+        const char* text;
+    };
+    const Case cases[] = {{0.0f, 0.0f, "0%"}, {0.45f, 0.5f, "50%"}, {0.3f, 1.0f / 3, "33%"},
+                          {0.9f, 1.0f, "100%"}, {1.0f, 1.0f, "100%"}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(game::LoadingPage::FillFor(c.progress), c.fill, 1e-6f) << c.progress;
+        EXPECT_EQ(game::LoadingPage::TextFor(c.progress), c.text) << c.progress;
+    }
+}
+
+TEST(LoadingPage, WaitsHalfASecondThenLoadsTheTargetWithAMovingBar) {
+    harness::Harness h;
+    game::GameEnumsManager::_SceneToLoad = "LevelSelection";
+    h.LoadScene("Loading");
+    auto* page = h.Find("LoadingPage")->GetComponent<game::LoadingPage>();
+    auto* bar = h.Find("ProgressBar")->GetComponent<engine::Image>();
+    h.RunFor(0.45);
+    EXPECT_FALSE(page->_AsyncProcess) << "nothing loads during the first half second";
+    EXPECT_EQ(bar->fillAmount, 0.0f);
+
+    std::vector<std::string> texts;  // as drawn after each frame
+    for (int frame = 0; frame < 120 && h.ActiveSceneName() == "Loading"; ++frame) {
+        if (texts.empty() || texts.back() != h.TextOf("LoadingText")) texts.push_back(h.TextOf("LoadingText"));
+        h.Step();
+    }
+    EXPECT_EQ(h.ActiveSceneName(), "LevelSelection");
+    ASSERT_GE(texts.size(), 3u) << "the bar moves through several values";
+    EXPECT_EQ(texts.back(), "100%");
+}
+
+TEST(SceneFlow, SplashGoesThroughLoadingToTheMenuWhenNoTargetWasSet) {
+    harness::Harness h;
+    h.LoadScene("Splash");
+    EXPECT_EQ(h.TextOf("Title"), "RAMPLINE");
+    h.RunFor(2.4);
+    EXPECT_EQ(h.ActiveSceneName(), "Splash");
+    ASSERT_TRUE(h.RunUntilScene("Loading", 0.5));
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 2.0)) << "_SceneToLoad starts as MenuScene";
+}
+
+TEST(SceneFlow, EveryGameSceneNameIsInTheTable) {
+    harness::Harness h;
+    for (const char* name : {"Loading", "MenuScene", "ModeSelection", "LevelSelection", "Carselection", "CarSelection",
+                             "CharacterSelection", "Ingame_Levels", "Ingame_FreeRoam", "LevelComplete", "LevelFail",
+                             "MenuSample", "LevelSelectionSample", "UpgradeSample", "0_LevelSelection",
+                             "LevelCompleteSample", "LevelFailSample"}) {
+        EXPECT_TRUE(engine::SceneTable::Contains(name)) << name;
+        h.LoadScene(name);
+        EXPECT_EQ(h.ActiveSceneName(), name);
+    }
+}
+
+TEST(SceneFlow, AnUnknownTargetLeavesTheLoadingPageStanding) {
+    harness::Harness h;
+    game::GameEnumsManager::_SceneToLoad = "NoSuchScene";
+    engine::LogCapture log;
+    h.LoadScene("Loading");
+    h.RunFor(1.5);
+    EXPECT_EQ(h.ActiveSceneName(), "Loading");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
+}
+
+}  // namespace
