@@ -46,9 +46,10 @@ void Harness::LoadScene(std::string_view name) {
 }
 
 void Harness::Step(int frames) {
+    // Keys a test sets before stepping are seen as pressed this frame; their edges clear after it.
     for (int i = 0; i < frames; ++i) {
-        engine_->input().BeginFrame();
         engine_->Frame(kFrame);
+        engine_->input().BeginFrame();
     }
 }
 
