@@ -45,14 +45,9 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
-    if (!object.scene().isLoaded()) return;
     Transform* parent = object.transform().parent();
     if (parent && !parent->gameObject().activeInHierarchy()) return;
-    if (nowActive) {
-        ActivateSubtree(object);
-    } else {
-        DeactivateSubtree(object);
-    }
+    OnHierarchyActiveChanged(object, nowActive);
 }
 
 void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
