@@ -1,12 +1,12 @@
 // Draws one primitive mesh with a material at its object's transform. Models are built as a
 // hierarchy of objects, each with a MeshRenderer (a bike: a box frame, two cylinder wheels).
 //
-// Every primitive fits the unit cube centred on the origin before the transform's scale:
+// Every primitive but the capsule fits the unit cube centred on the origin before scaling:
 //   Box       1 x 1 x 1
 //   Ramp      a wedge on a 1 x 1 floor, rising from y = -0.5 at z = -0.5 to y = 0.5 at z = 0.5
 //   Cylinder  diameter 1, height 1, along y
 //   Sphere    diameter 1
-//   Capsule   diameter 1, height 1 including its round ends, along y
+//   Capsule   diameter 1, height 2 including its round ends, along y
 //   Plane     1 x 1 in the xz plane, facing +y
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Application.h"
@@ -33,6 +34,16 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
 Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
     const float s = scaleFactor();
     return {canvas.x * s + Screen::width() * 0.5f, Screen::height() * 0.5f - canvas.y * s};
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && !canvas->transform().parent()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // aspect see the same layout. Canvas space has its origin at the centre, y up.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -19,6 +21,10 @@ public:
     // Screen pixels (origin top-left, y down) to canvas space and back.
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 CanvasToScreen(Vec2 canvas) const;
+
+    // The active root canvases, lowest sortingOrder first (ties keep scene order). Within a
+    // canvas, later objects in hierarchy pre-order draw on top; hit-testing reads the same order.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
 protected:
     void OnAttached() override;

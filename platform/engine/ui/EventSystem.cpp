@@ -71,14 +71,8 @@ Vec2 CentreOnScreen(GameObject& object) {
 }  // namespace
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && !canvas->transform().parent()) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<GameObject*> hits;  // in draw order: later draws on top
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         CollectGraphics(canvas->gameObject(), *canvas, canvas->ScreenToCanvas(screenPoint), hits);
     }
     std::reverse(hits.begin(), hits.end());

@@ -1,0 +1,152 @@
+#include "render/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace render {
+namespace {
+
+using engine::Key;
+
+Key KeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_UP: return Key::UpArrow;
+        case SDLK_DOWN: return Key::DownArrow;
+        case SDLK_LEFT: return Key::LeftArrow;
+        case SDLK_RIGHT: return Key::RightArrow;
+        case SDLK_w: return Key::W;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_c: return Key::C;
+        case SDLK_p: return Key::P;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Unknown;
+    }
+}
+
+int PointerButtonFor(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+void Hold(std::array<bool, static_cast<std::size_t>(Key::Count)>& held, Key key) {
+    held[static_cast<std::size_t>(key)] = true;
+}
+
+}  // namespace
+
+DesktopInput::~DesktopInput() {
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+}
+
+void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) {
+    pixelScale_ = pixelScale;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+}
+
+bool DesktopInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = static_cast<std::size_t>(KeyFor(event.key.keysym.sym));
+            if (key == 0) return true;
+            keyboard_[key] = event.type == SDL_KEYDOWN;
+            keyPressedThisFrame_[key] = keyPressedThisFrame_[key] || keyboard_[key];
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            pointer_ = {static_cast<float>(event.motion.x) * pixelScale_, static_cast<float>(event.motion.y) * pixelScale_};
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+            pointer_ = {static_cast<float>(event.button.x) * pixelScale_, static_cast<float>(event.button.y) * pixelScale_};
+            const int button = PointerButtonFor(event.button.button);
+            if (button >= 0) SetButton(static_cast<std::size_t>(button), event.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = f.fingerId;
+                SetButton(0, true);
+            }
+            if (!fingerDown_ || f.fingerId != finger_) return true;  // a second finger is not the pointer
+            pointer_ = {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+            if (event.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                SetButton(0, false);
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                controllers_.push_back(controller);
+            }
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(controllers_, [&](SDL_GameController* controller) {
+                const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == event.cdevice.which;
+                if (gone) SDL_GameControllerClose(controller);
+                return gone;
+            });
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DesktopInput::SetButton(std::size_t button, bool down) {
+    buttons_[button] = down;
+    buttonPressedThisFrame_[button] = buttonPressedThisFrame_[button] || down;
+}
+
+void DesktopInput::PollControllers(std::array<bool, kKeys>& held) const {
+    constexpr Sint16 kStick = 12000;    // of 32767: past the usual resting drift
+    constexpr Sint16 kTrigger = 8000;
+    for (SDL_GameController* c : controllers_) {
+        auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+        auto axis = [c](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(c, a); };
+        if (axis(SDL_CONTROLLER_AXIS_LEFTX) < -kStick || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) Hold(held, Key::LeftArrow);
+        if (axis(SDL_CONTROLLER_AXIS_LEFTX) > kStick || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) Hold(held, Key::RightArrow);
+        if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTrigger || button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
+        if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTrigger || button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
+        if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
+        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
+        if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
+    }
+}
+
+void DesktopInput::Apply(engine::InputState& state) {
+    std::array<bool, kKeys> held{};
+    for (std::size_t k = 0; k < kKeys; ++k) held[k] = keyboard_[k] || keyPressedThisFrame_[k];
+    PollControllers(held);
+    for (std::size_t k = 1; k < kKeys; ++k) state.SetKey(static_cast<Key>(k), held[k]);
+    for (std::size_t b = 0; b < buttons_.size(); ++b) {
+        state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);
+    }
+    state.pointerPosition = pointer_;
+    keyPressedThisFrame_ = {};
+    buttonPressedThisFrame_ = {};
+}
+
+}  // namespace render

@@ -1,0 +1,42 @@
+// One TrueType font baked at one pixel size into a coverage bitmap (white glyphs on a clear
+// background, RGBA) with stb_truetype. Covers the printable Latin-1 range. No GPU involved:
+// the renderer uploads rgba() as a texture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "render/GlyphSource.h"
+
+namespace render {
+
+class FontAtlas : public GlyphSource {
+public:
+    // Null when the bytes are not a font stb_truetype can read. The atlas copies what it
+    // needs, so fontData may go once it returns.
+    static std::unique_ptr<FontAtlas> Bake(const std::vector<unsigned char>& fontData, int pixelHeight);
+
+    bool Glyph(char32_t codePoint, GlyphQuad& out) const override;
+    float ascent() const override { return ascent_; }
+    float lineHeight() const override { return lineHeight_; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+
+private:
+    static constexpr int kFirst = 32;
+    static constexpr int kCount = 224;  // 32..255
+
+    struct Packed {
+        unsigned short x0, y0, x1, y1;
+        float xoff, yoff, xadvance, xoff2, yoff2;
+    };
+    std::vector<Packed> glyphs_;
+    std::vector<std::uint8_t> rgba_;
+    int width_ = 0, height_ = 0;
+    float ascent_ = 0, lineHeight_ = 0;
+};
+
+}  // namespace render

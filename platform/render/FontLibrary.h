@@ -1,0 +1,36 @@
+// The bundled DejaVu Sans faces (regular and bold, from <assets>/fonts), baked on demand at
+// each pixel size a text asks for. A font file that is missing or unreadable logs one error
+// and its texts are not drawn.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "render/FontAtlas.h"
+
+namespace render {
+
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path fontsDir) : fontsDir_(std::move(fontsDir)) {}
+
+    // Null when the face could not be loaded. Sizes are clamped to 4..200 pixels. The atlas
+    // lives as long as the library.
+    const FontAtlas* Get(bool bold, int pixelHeight);
+
+private:
+    struct Face {
+        bool tried = false;
+        std::vector<unsigned char> data;  // empty when loading failed
+    };
+    Face& LoadFace(bool bold);
+
+    std::filesystem::path fontsDir_;
+    Face faces_[2];
+    std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> atlases_;
+};
+
+}  // namespace render

@@ -1,0 +1,26 @@
+// A linked GLSL 3.30 program. Needs a current OpenGL context; OpenGL names are plain unsigned
+// so that GL headers stay out of ours.
+#pragma once
+
+#include <string>
+
+namespace render {
+
+class GlProgram {
+public:
+    GlProgram() = default;
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    // False (with a one-line `error`) when a stage does not compile or the program does not link.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    void Use() const;
+    int Uniform(const char* name) const;
+    unsigned id() const { return program_; }
+
+private:
+    unsigned program_ = 0;
+};
+
+}  // namespace render

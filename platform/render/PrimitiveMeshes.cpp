@@ -1,0 +1,163 @@
+#include "render/PrimitiveMeshes.h"
+
+#include <cmath>
+
+namespace render {
+namespace {
+
+using engine::Vec3;
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSegments = 20;  // around round shapes; enough at game distances, cheap on a CPU rasteriser
+
+void AddVertex(MeshData& m, Vec3 p, Vec3 n, float u, float v) {
+    m.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
+}
+
+// A flat quad a, b, c, d (in order around its outward face) with one normal.
+void AddQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    const Vec3 n = Vec3::Cross(b - a, c - a).Normalized();
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    AddVertex(m, a, n, 0, 0);
+    AddVertex(m, b, n, 1, 0);
+    AddVertex(m, c, n, 1, 1);
+    AddVertex(m, d, n, 0, 1);
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void AddTriangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 n = Vec3::Cross(b - a, c - a).Normalized();
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    AddVertex(m, a, n, 0, 0);
+    AddVertex(m, b, n, 1, 0);
+    AddVertex(m, c, n, 0.5f, 1);
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+}
+
+MeshData Box() {
+    MeshData m;
+    const float h = 0.5f;
+    AddQuad(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});  // back (-z)
+    AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // front (+z)
+    AddQuad(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // left (-x)
+    AddQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h});      // right (+x)
+    AddQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h});      // top (+y)
+    AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom (-y)
+    return m;
+}
+
+MeshData Ramp() {
+    MeshData m;
+    const float h = 0.5f;
+    AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // floor
+    AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // high end (+z)
+    AddQuad(m, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});  // the slope
+    AddTriangle(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h});         // left side
+    AddTriangle(m, {h, -h, -h}, {h, h, h}, {h, -h, h});            // right side
+    return m;
+}
+
+// A ring-by-ring surface of revolution around y: profile(t) gives (radius, height, normal
+// radial part, normal y part) for t in 0..1 from bottom to top.
+template <typename Profile>
+MeshData Revolve(int rings, Profile profile) {
+    MeshData m;
+    for (int r = 0; r <= rings; ++r) {
+        const float t = static_cast<float>(r) / static_cast<float>(rings);
+        float radius, y, nr, ny;
+        profile(t, radius, y, nr, ny);
+        for (int s = 0; s <= kSegments; ++s) {
+            const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+            const float cx = std::cos(a), cz = std::sin(a);
+            AddVertex(m, {radius * cx, y, radius * cz}, Vec3{nr * cx, ny, nr * cz}.Normalized(),
+                      static_cast<float>(s) / kSegments, t);
+        }
+    }
+    const std::uint32_t row = kSegments + 1;
+    for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r) {
+        for (std::uint32_t s = 0; s < kSegments; ++s) {
+            const std::uint32_t a = r * row + s, b = a + 1, c = a + row, d = c + 1;
+            m.indices.insert(m.indices.end(), {a, c, d, a, d, b});
+        }
+    }
+    return m;
+}
+
+void AddDisc(MeshData& m, float y, bool facingUp) {
+    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    const Vec3 n{0, facingUp ? 1.0f : -1.0f, 0};
+    AddVertex(m, {0, y, 0}, n, 0.5f, 0.5f);
+    for (int s = 0; s <= kSegments; ++s) {
+        const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+        AddVertex(m, {0.5f * std::cos(a), y, 0.5f * std::sin(a)}, n, 0.5f + 0.5f * std::cos(a),
+                  0.5f + 0.5f * std::sin(a));
+    }
+    for (std::uint32_t s = 0; s < kSegments; ++s) {
+        const std::uint32_t a = centre + 1 + s, b = a + 1;
+        if (facingUp) {
+            m.indices.insert(m.indices.end(), {centre, b, a});
+        } else {
+            m.indices.insert(m.indices.end(), {centre, a, b});
+        }
+    }
+}
+
+MeshData Cylinder() {
+    MeshData m = Revolve(1, [](float t, float& radius, float& y, float& nr, float& ny) {
+        radius = 0.5f;
+        y = t - 0.5f;
+        nr = 1;
+        ny = 0;
+    });
+    AddDisc(m, 0.5f, true);
+    AddDisc(m, -0.5f, false);
+    return m;
+}
+
+MeshData Sphere() {
+    return Revolve(kSegments / 2, [](float t, float& radius, float& y, float& nr, float& ny) {
+        const float polar = kPi * (1 - t);  // from the south pole up
+        radius = 0.5f * std::sin(polar);
+        y = 0.5f * std::cos(polar);
+        nr = std::sin(polar);
+        ny = std::cos(polar);
+    });
+}
+
+MeshData Capsule() {
+    // Hemispheres of radius 0.5 centred at y = -0.5 and 0.5; the band between their equator
+    // rings is the straight body.
+    constexpr int capRings = kSegments / 4;
+    constexpr int rings = 2 * capRings + 1;
+    return Revolve(rings, [](float t, float& radius, float& y, float& nr, float& ny) {
+        const int ring = static_cast<int>(std::lround(t * rings));
+        const bool bottom = ring <= capRings;
+        const float a = bottom ? -kPi * 0.5f * static_cast<float>(capRings - ring) / capRings
+                               : kPi * 0.5f * static_cast<float>(ring - capRings - 1) / capRings;
+        radius = 0.5f * std::cos(a);
+        y = (bottom ? -0.5f : 0.5f) + 0.5f * std::sin(a);
+        nr = std::cos(a);
+        ny = std::sin(a);
+    });
+}
+
+MeshData Plane() {
+    MeshData m;
+    AddQuad(m, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f});
+    return m;
+}
+
+}  // namespace
+
+MeshData BuildPrimitive(engine::PrimitiveMesh mesh) {
+    switch (mesh) {
+        case engine::PrimitiveMesh::Box: return Box();
+        case engine::PrimitiveMesh::Ramp: return Ramp();
+        case engine::PrimitiveMesh::Cylinder: return Cylinder();
+        case engine::PrimitiveMesh::Sphere: return Sphere();
+        case engine::PrimitiveMesh::Capsule: return Capsule();
+        case engine::PrimitiveMesh::Plane: return Plane();
+    }
+    return Box();
+}
+
+}  // namespace render

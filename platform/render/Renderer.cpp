@@ -1,0 +1,124 @@
+#include "render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <unordered_map>
+
+#include "render/FontLibrary.h"
+#include "render/SceneFrame.h"
+#include "render/SceneRenderer.h"
+#include "render/TextureCache.h"
+#include "render/UiBatcher.h"
+#include "render/UiRenderer.h"
+#ifdef RAMPLINE_HAS_TWEEN
+#include "tween/CameraFade.h"
+#endif
+
+namespace render {
+namespace {
+
+// The UI's textures and fonts on the GPU; font atlases are uploaded the first time they are used.
+class GpuUiResources : public UiResources {
+public:
+    GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
+
+    UiTexture Sprite(const std::string& name) override { return textures_.Get(name); }
+
+    UiFont Font(bool bold, int pixelHeight) override {
+        const FontAtlas* atlas = fonts_.Get(bold, pixelHeight);
+        if (!atlas) return {};
+        auto it = uploaded_.find(atlas);
+        if (it == uploaded_.end()) {
+            it = uploaded_.emplace(atlas, textures_.Upload({atlas->width(), atlas->height(), atlas->rgba()}, false)).first;
+        }
+        return {atlas, it->second};
+    }
+
+private:
+    TextureCache& textures_;
+    FontLibrary& fonts_;
+    std::unordered_map<const FontAtlas*, unsigned> uploaded_;
+};
+
+void AddCameraFade([[maybe_unused]] UiBatch& batch, [[maybe_unused]] float width, [[maybe_unused]] float height) {
+#ifdef RAMPLINE_HAS_TWEEN
+    const auto& fade = tween::CameraFade::Current();
+    if (fade.active && fade.alpha > 0) {
+        batch.AddQuad({{0, 0}, {width, height}}, {{0, 0}, {1, 1}}, fade.color.WithAlpha(fade.color.a * fade.alpha), 0);
+    }
+#endif
+}
+
+void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text) {
+    if (text.empty()) return;
+    const PixelRect panel{{8, 8}, {300, 40}};
+    batch.AddQuad(panel, {{0, 0}, {1, 1}}, {0, 0, 0, 0.6f}, 0, {panel, 6});
+    BatchText(resources, batch, text, 18, {{16, 8}, {296, 40}}, engine::TextAnchor::MiddleLeft, false, false,
+              engine::Color::White());
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    explicit Parts(const std::filesystem::path& assetsDir)
+        : textures(assetsDir / "textures"), fonts(assetsDir / "fonts"), resources(textures, fonts) {}
+    TextureCache textures;
+    FontLibrary fonts;
+    GpuUiResources resources;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    SceneFrame frame;
+    UiBatch batch;
+};
+
+Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDir, std::string& error) {
+    auto parts = std::make_unique<Parts>(assetsDir);
+    parts->scene = SceneRenderer::Create(error);
+    if (!parts->scene) return nullptr;
+    parts->ui = UiRenderer::Create(error);
+    if (!parts->ui) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
+}
+
+void Renderer::Render(int width, int height, const std::string& overlayText) {
+    Parts& p = *parts_;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    CollectScene(static_cast<float>(width) / static_cast<float>(height), p.frame);
+    p.scene->Draw(p.frame, p.textures);
+
+    p.batch.Clear();
+    BatchCanvases(p.resources, p.batch);
+    AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
+    AddOverlay(p.resources, p.batch, overlayText);
+    p.ui->Draw(p.batch, width, height, p.textures);
+}
+
+RgbaImage Renderer::ReadPixels(int width, int height) const {
+    RgbaImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // OpenGL's rows start at the bottom; images start at the top.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = image.pixels.data() + row * static_cast<std::size_t>(y);
+        std::uint8_t* b = image.pixels.data() + row * static_cast<std::size_t>(height - 1 - y);
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    // The window has no use for alpha; a PNG viewer would show it.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+}  // namespace render

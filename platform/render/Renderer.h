@@ -1,0 +1,30 @@
+// Draws one frame of the loaded scenes: the 3D pass, the canvases, the camera fade over
+// everything, and an optional text overlay (frame times) in the top-left corner.
+// Needs a current OpenGL 3.3 context; textures and fonts come from the assets folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "render/Image.h"
+
+namespace render {
+
+class Renderer {
+public:
+    // Null (with a one-line `error`) when a shader does not build.
+    static std::unique_ptr<Renderer> Create(const std::filesystem::path& assetsDir, std::string& error);
+    ~Renderer();
+
+    void Render(int width, int height, const std::string& overlayText = {});
+    // The frame just drawn (before it is presented), top row first.
+    RgbaImage ReadPixels(int width, int height) const;
+
+private:
+    struct Parts;
+    explicit Renderer(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace render

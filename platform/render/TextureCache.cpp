@@ -1,0 +1,48 @@
+#include "render/TextureCache.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/Log.h"
+
+namespace render {
+
+TextureCache::TextureCache(std::filesystem::path texturesDir) : dir_(std::move(texturesDir)) {
+    white_ = Upload({1, 1, {255, 255, 255, 255}}, false);
+}
+
+TextureCache::~TextureCache() {
+    if (!owned_.empty()) glDeleteTextures(static_cast<GLsizei>(owned_.size()), owned_.data());
+}
+
+UiTexture TextureCache::Get(const std::string& name) {
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    std::filesystem::path path = dir_ / name;
+    if (!path.has_extension()) path += ".png";
+    UiTexture texture;
+    if (auto image = LoadImageFile(path)) {
+        texture = {Upload(*image, true), image->width, image->height};
+    } else {
+        engine::Log::Error("Texture missing or not an image: ", path.string(), "; drawn as a plain colour");
+    }
+    byName_.emplace(name, texture);
+    return texture;
+}
+
+unsigned TextureCache::Upload(const RgbaImage& image, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    // Plain trilinear at most: anisotropic filtering stalls software rasterisers.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    owned_.push_back(id);
+    return id;
+}
+
+}  // namespace render

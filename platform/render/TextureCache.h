@@ -1,0 +1,35 @@
+// OpenGL textures: image files from <assets>/textures loaded by name (the name alone takes
+// ".png"), and uploads of CPU images such as font atlases. A file that is missing or does not
+// decode logs one error and stays a plain colour (texture 0). Needs a current OpenGL context.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "render/Image.h"
+#include "render/UiBatcher.h"
+
+namespace render {
+
+class TextureCache {
+public:
+    explicit TextureCache(std::filesystem::path texturesDir);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    UiTexture Get(const std::string& name);
+    // A texture the cache owns; mipmaps for surfaces seen at a distance.
+    unsigned Upload(const RgbaImage& image, bool mipmaps);
+    // The 1x1 white texture that stands for "no texture" when drawing.
+    unsigned white() const { return white_; }
+
+private:
+    std::filesystem::path dir_;
+    std::unordered_map<std::string, UiTexture> byName_;
+    std::vector<unsigned> owned_;
+    unsigned white_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,52 @@
+// The triangles the UI draws this frame, in draw order, with runs that share a texture.
+// Built on the CPU without a GPU (UiBatcher fills it, tests read it); UiRenderer uploads it.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
+
+namespace render {
+
+struct UiVertex {
+    float x, y;            // screen pixels, origin top-left, y down
+    float u, v;            // texture coordinates, v = 0 at the image's top row
+    float r, g, b, a;
+    // Rounded corners: the vertex relative to the centre of the shape's whole rectangle (a
+    // filled image keeps its unfilled outline), the rectangle's half size and the corner radius.
+    float localX, localY;
+    float halfWidth, halfHeight, radius;
+};
+
+struct UiDrawCommand {
+    unsigned texture;  // 0: no texture (plain colour)
+    std::size_t firstVertex;
+    std::size_t vertexCount;
+};
+
+// Pixel rectangle, y down: min is the top-left corner.
+using PixelRect = engine::Rect;
+
+struct RoundedMask {
+    PixelRect outline;  // the whole rectangle the radius rounds
+    float radius = 0;   // pixels; 0 draws square corners
+};
+
+class UiBatch {
+public:
+    void Clear();
+    // Two triangles covering `rect`, sampling `uv` (min = top-left) of `texture`.
+    void AddQuad(const PixelRect& rect, const PixelRect& uv, engine::Color color, unsigned texture,
+                 const RoundedMask& mask = {});
+
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<UiDrawCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<UiVertex> vertices_;
+    std::vector<UiDrawCommand> commands_;
+};
+
+}  // namespace render

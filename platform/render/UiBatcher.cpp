@@ -1,0 +1,109 @@
+#include "render/UiBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "render/TextLayout.h"
+
+namespace render {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+PixelRect ScreenRect(const engine::Canvas& canvas, const engine::RectTransform& rect) {
+    const engine::Rect r = rect.worldRect();
+    // Canvas space is y up; the top-left corner on screen is (min.x, max.y) in canvas space.
+    return {canvas.CanvasToScreen({r.min.x, r.max.y}), canvas.CanvasToScreen({r.max.x, r.min.y})};
+}
+
+// Shrinks `rect` to the sprite's aspect ratio, centred.
+PixelRect FitAspect(PixelRect rect, const UiTexture& texture) {
+    if (texture.width <= 0 || texture.height <= 0) return rect;
+    const Vec2 size = rect.size();
+    const float aspect = static_cast<float>(texture.width) / static_cast<float>(texture.height);
+    Vec2 fitted = size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
+    const Vec2 min = rect.center() - fitted * 0.5f;
+    return {min, min + fitted};
+}
+
+void BatchImage(UiResources& resources, UiBatch& batch, const Image& image, const PixelRect& screen, float scale) {
+    const UiTexture texture = image.sprite.empty() ? UiTexture{} : resources.Sprite(image.sprite);
+    PixelRect rect = image.preserveAspect ? FitAspect(screen, texture) : screen;
+    const PixelRect outline = rect;
+    PixelRect uv{{0, 0}, {1, 1}};
+    if (image.type == Image::Type::Filled) {
+        const float fill = engine::Clamp01(image.fillAmount);
+        if (fill <= 0) return;
+        if (image.fillMethod == Image::FillMethod::Horizontal) {  // from the left edge
+            rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * fill;
+            uv.max.x = fill;
+        } else {  // from the bottom edge
+            rect.min.y = rect.max.y - (rect.max.y - rect.min.y) * fill;
+            uv.min.y = 1 - fill;
+        }
+    }
+    Color color = image.color;
+    if (auto* button = image.gameObject().GetComponent<engine::Button>()) {
+        color = Multiply(color, ButtonTint(button->interactable, button->hovered(), button->pressed()));
+    }
+    if (color.a <= 0 || rect.size().x <= 0 || rect.size().y <= 0) return;
+    batch.AddQuad(rect, uv, color, texture.id, {outline, image.cornerRadius * scale});
+}
+
+void BatchObject(UiResources& resources, UiBatch& batch, engine::GameObject& go, const engine::Canvas& canvas,
+                 float scale) {
+    if (!go.activeSelf()) return;
+    if (auto* rect = go.GetComponent<engine::RectTransform>()) {
+        for (const auto& component : go.components()) {
+            auto* graphic = dynamic_cast<engine::Graphic*>(component.get());
+            if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            const PixelRect screen = ScreenRect(canvas, *rect);
+            if (auto* image = dynamic_cast<Image*>(graphic)) {
+                BatchImage(resources, batch, *image, screen, scale);
+            } else if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
+                const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
+                BatchText(resources, batch, text->text, pixels, screen, text->alignment, text->wrap, text->bold,
+                          text->color);
+            }
+        }
+    }
+    for (engine::Transform* child : go.transform().children()) {
+        BatchObject(resources, batch, child->gameObject(), canvas, scale);
+    }
+}
+
+}  // namespace
+
+Color ButtonTint(bool interactable, bool hovered, bool pressed) {
+    if (!interactable) return {0.78f, 0.78f, 0.78f, 0.5f};
+    if (pressed) return {0.78f, 0.78f, 0.78f, 1};
+    if (hovered) return {0.92f, 0.92f, 0.92f, 1};
+    return Color::White();
+}
+
+void BatchCanvases(UiResources& resources, UiBatch& batch) {
+    for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder()) {
+        BatchObject(resources, batch, canvas->gameObject(), *canvas, canvas->scaleFactor());
+    }
+}
+
+void BatchText(UiResources& resources, UiBatch& batch, const std::string& text, int pixelHeight, PixelRect box,
+               engine::TextAnchor alignment, bool wrap, bool bold, Color color) {
+    if (text.empty() || color.a <= 0) return;
+    const UiFont font = resources.Font(bold, pixelHeight);
+    if (!font.glyphs) return;
+    const TextBox layoutBox{box.min.x, box.min.y, box.size().x, box.size().y};
+    for (const LaidGlyph& g : LayoutText(text, *font.glyphs, layoutBox, alignment, wrap)) {
+        batch.AddQuad({{g.x0, g.y0}, {g.x1, g.y1}}, {{g.u0, g.v0}, {g.u1, g.v1}}, color, font.texture);
+    }
+}
+
+}  // namespace render

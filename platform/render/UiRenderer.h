@@ -1,0 +1,28 @@
+// Draws a UiBatch over the frame: alpha-blended, no depth, one draw per texture run, rounded
+// corners masked in the fragment shader. Needs a current OpenGL 3.3 context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "render/GlProgram.h"
+#include "render/UiBatch.h"
+
+namespace render {
+
+class TextureCache;
+
+class UiRenderer {
+public:
+    static std::unique_ptr<UiRenderer> Create(std::string& error);
+    ~UiRenderer();
+
+    void Draw(const UiBatch& batch, int width, int height, const TextureCache& textures);
+
+private:
+    UiRenderer() = default;
+    GlProgram program_;
+    unsigned vao_ = 0, buffer_ = 0;
+};
+
+}  // namespace render
