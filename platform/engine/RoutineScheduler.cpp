@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ void RoutineScheduler::Release(Entry& e) {
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     g_scheduler = this;
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::Error("Routine not started: ", owner.gameObject().name(), " is inactive");
+        return 0;
+    }
     auto handle = routine.Release();
     if (!handle) return 0;
     auto entry = std::make_unique<Entry>();

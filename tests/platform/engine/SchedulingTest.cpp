@@ -115,6 +115,14 @@ TEST_F(Routines, StopWhenTheObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(h.engine().routines().running(), 0u);
 }
 
+TEST_F(Routines, DoNotStartOnAnInactiveObject) {
+    engine::LogCapture log;
+    go.SetActive(false);
+    EXPECT_EQ(recorder.StartCoroutine(Outer(journal)), 0u);
+    EXPECT_EQ(Count("outer begins"), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inactive"));
+}
+
 TEST_F(Routines, DisablingTheComponentAloneKeepsThemRunning) {
     recorder.StartCoroutine(Ticker(journal, 3));
     recorder.SetEnabled(false);
