@@ -85,7 +85,12 @@ float Curve(Ease ease, float t) {
         }
         case Ease::easeInElastic: return ElasticIn(t);
         case Ease::easeOutElastic: return ElasticOut(t);
-        case Ease::easeInOutElastic: return t < 0.5f ? ElasticIn(2 * t) / 2 : ElasticOut(2 * t - 1) / 2 + 0.5f;
+        case Ease::easeInOutElastic: {
+            // Each half swings with a period of 0.45 of the half, slower than the one-sided curves.
+            constexpr float w = 2 * kPi / 4.5f;
+            return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * w) / 2
+                            : std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * w) / 2 + 1;
+        }
         case Ease::punch: return Punch(t);
     }
     return t;

@@ -33,7 +33,12 @@ void MoveFrom(engine::GameObject& object, Axes position, Args args) {
 }
 void ScaleTo(engine::GameObject& object, Axes scale, Args args) { AddOnAxes(Kind::Scale, object, scale, args); }
 void PunchScale(engine::GameObject& object, engine::Vec3 amount, Args args) {
-    AddOnAxes(Kind::Punch, object, amount, args);
+    // Axes without an amount are left to whatever else scales the object.
+    Axes shaken;
+    if (amount.x != 0) shaken.X(amount.x);
+    if (amount.y != 0) shaken.Y(amount.y);
+    if (amount.z != 0) shaken.Z(amount.z);
+    AddOnAxes(Kind::Punch, object, shaken, args);
 }
 void RotateTo(engine::GameObject& object, Axes eulerDegrees, Args args) {
     AddOnAxes(Kind::Rotate, object, eulerDegrees, args);

@@ -24,8 +24,8 @@ void MoveBy(engine::GameObject& object, Axes amount, Args args = {});
 void MoveFrom(engine::GameObject& object, Axes position, Args args = {});
 // The local scale, on the named axes.
 void ScaleTo(engine::GameObject& object, Axes scale, Args args = {});
-// Shakes the local scale by `amount` (a damped swing; args.ease is not used) and ends exactly
-// at the scale it started from.
+// Shakes the local scale by `amount` on the axes where it is not 0 (a damped swing; args.ease
+// is not used) and ends exactly at the scale it started from.
 void PunchScale(engine::GameObject& object, engine::Vec3 amount, Args args = {});
 // Euler angles in degrees (in args.space), on the named axes, each the short way round.
 void RotateTo(engine::GameObject& object, Axes eulerDegrees, Args args = {});

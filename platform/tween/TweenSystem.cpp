@@ -172,8 +172,21 @@ void TweenSystem::AfterRoutines() {
     tweens_.insert(tweens_.end(), std::make_move_iterator(incoming_.begin()), std::make_move_iterator(joining));
     incoming_.erase(incoming_.begin(), joining);
 
-    // Every tween whose delay ends this frame takes its start state before any of them moves,
-    // so tweens started together start from the same state.
+    // Index loops: callbacks may start tweens, which go to incoming_, never to tweens_.
+    // 1. Tweens already under way move by the whole frame.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        Tween& t = tweens_[i];
+        if (t.done || !t.started) continue;
+        engine::GameObject* object = t.object.get();
+        if (!object || Superseded(t)) {
+            Retire(t);
+        } else if (object->activeInHierarchy()) {
+            Advance(t, *object, dt);
+        }
+    }
+    // 2. Tweens whose delay ends this frame take their start state, all before any of them moves,
+    //    so tweens started together start from the same state; the last one to claim a channel
+    //    replaces the tween that drove it.
     for (Tween& t : tweens_) {
         if (t.done || t.started) continue;
         engine::GameObject* object = t.object.get();
@@ -188,25 +201,25 @@ void TweenSystem::AfterRoutines() {
         t.started = t.justStarted = true;
         Begin(t, *object);
     }
-
-    // Index loop: callbacks may start tweens, which go to incoming_, never to tweens_.
+    // 3. The replaced ones stop where they are; the new ones move by what is left of the frame.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = tweens_[i];
         if (t.done) continue;
-        engine::GameObject* object = t.object.get();
-        const Channel channel = ChannelOf(t.kind);
-        const bool replaced = (t.started && channel != kNoChannel && t.record->second.owner[channel] != t.id) ||
-                              (t.kind == Kind::Fade && fadeOwner_ != t.id);
-        if (!object || replaced) {
+        if (Superseded(t)) {
             Retire(t);
-            continue;
+        } else if (t.justStarted) {
+            t.justStarted = false;
+            if (engine::GameObject* object = t.object.get()) Advance(t, *object, 0);
         }
-        if (!t.started || !object->activeInHierarchy()) continue;
-        Advance(t, *object, t.justStarted ? 0 : dt);
-        t.justStarted = false;
     }
 
     std::erase_if(tweens_, [](const Tween& t) { return t.done; });
+}
+
+bool TweenSystem::Superseded(const Tween& t) const {
+    if (t.kind == Kind::Fade) return fadeOwner_ != t.id;
+    const Channel channel = ChannelOf(t.kind);
+    return channel != kNoChannel && t.started && t.record->second.owner[channel] != t.id;
 }
 
 void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {

@@ -69,7 +69,8 @@ private:
         float delay = 0;
         float time = 0;     // duration of one pass, known once started when a speed is given
         float speed = -1;   // < 0: none
-        float elapsed = 0;  // delay time until started, then time into the motion
+        float elapsed = 0;  // delay time until started, then time into the motion (the rest of
+                            // the delay frame on the frame it starts)
         Values from, to;
         Kind kind = Kind::Float;
         Ease ease = Ease::linear;
@@ -77,12 +78,13 @@ private:
         tween::Space space = tween::Space::world;
         std::uint8_t axes = kAllAxes;
         bool started = false;
-        bool justStarted = false;  // its first motion step is the rest of the delay frame
+        bool justStarted = false;
         bool done = false;
     };
 
     static Channel ChannelOf(Kind kind);
     void Begin(Tween& t, engine::GameObject& object);
+    bool Superseded(const Tween& t) const;
     void Advance(Tween& t, engine::GameObject& object, float dt);
     void Apply(Tween& t, engine::GameObject& object, float eased, bool finished);
     void Retire(Tween& t);
