@@ -1,0 +1,29 @@
+#include "uianim/InGame_TweenUI.h"
+
+namespace game {
+namespace {
+const EntranceNumbers kNumbers{
+    .start = EntranceNumbers::StartStep::OnceWhenCreated,
+    .hidesItself = true,
+    .alpha = EntranceNumbers::AlphaObjs::None,
+    .callDelay = 0.5f,
+    .alphaStep = 0,
+    .sideDistance = 2000,
+    .rightStep = 0.1f,
+    .tweenOutOnDisable = false,
+};
+}  // namespace
+
+InGame_TweenUI::InGame_TweenUI() : PageEntranceOf(kNumbers) {}
+
+EntranceGroups InGame_TweenUI::Groups() {
+    return {
+        .scale = &ScaleObj,
+        .above = &MoveObj,
+        .below = &MoveObj_FromDown,
+        .right = &MoveObj_FromRight,
+        .left = &MoveObj_FromLeft,
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "uianim/LC_TweenUI.h"
+
+namespace game {
+namespace {
+const EntranceNumbers kNumbers{
+    .start = EntranceNumbers::StartStep::OnceWhenCreated,
+    .hidesItself = true,
+    .alpha = EntranceNumbers::AlphaObjs::OpaqueAtStart,
+    .alphaStep = 0.1f,
+    .scaleStep = 0.13f,
+    .sideDistance = 2000,
+    .leftWithoutDelay = true,
+    .rightStep = 0.1f,
+};
+}  // namespace
+
+LC_TweenUI::LC_TweenUI() : PageEntranceOf(kNumbers) {}
+
+EntranceGroups LC_TweenUI::Groups() {
+    return {
+        .scale = &ScaleObj,
+        .above = &MoveObj,
+        .below = &MoveObj_FromDown,
+        .right = &MoveObj_FromRight,
+        .left = &MoveObj_FromLeft,
+        .alpha = &AlphaObjs,
+    };
+}
+
+}  // namespace game

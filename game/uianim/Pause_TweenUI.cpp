@@ -1,0 +1,29 @@
+#include "uianim/Pause_TweenUI.h"
+
+namespace game {
+namespace {
+const EntranceNumbers kNumbers{
+    .start = EntranceNumbers::StartStep::OnceWhenCreated,
+    .hidesItself = true,
+    .alphaStep = 0.1f,
+    .scaleTime = 0.1f,
+    .scaleStep = 0,
+    .sideDistance = 2000,
+    .rightStep = 0.1f,
+};
+}  // namespace
+
+Pause_TweenUI::Pause_TweenUI() : PageEntranceOf(kNumbers) {}
+
+EntranceGroups Pause_TweenUI::Groups() {
+    return {
+        .scale = &ScaleObj,
+        .above = &MoveObj,
+        .below = &MoveObj_FromDown,
+        .right = &MoveObj_FromRight,
+        .left = &MoveObj_FromLeft,
+        .alpha = &AlphaObjs,
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// The entrance of the pre-fail popup of the gameplay scene: plays once, half a second after the
+// popup is created. The scheme is PageEntrance's.
+#pragma once
+
+#include "uianim/PageEntrance.h"
+
+namespace game {
+
+class PreLF_TweenUI : public PageEntranceOf<PreLF_TweenUI> {
+public:
+    PreLF_TweenUI();
+
+    ObjectList ScaleObj;           // grow from zero scale
+    ObjectList MoveObj;            // come in from world y = 1000
+    ObjectList MoveObj_FromDown;   // come in from world y = -1000
+    ObjectList MoveObj_FromRight;  // come in from the right
+    ObjectList MoveObj_FromLeft;   // come in from the left
+    ObjectList AlphaObjs;          // images whose alpha the entrance sets
+
+protected:
+    EntranceGroups Groups() override;
+};
+
+}  // namespace game

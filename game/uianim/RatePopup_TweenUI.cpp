@@ -1,0 +1,22 @@
+#include "uianim/RatePopup_TweenUI.h"
+
+namespace game {
+namespace {
+// The main menu's numbers, which are the scheme's defaults.
+const EntranceNumbers kNumbers{};
+}  // namespace
+
+RatePopup_TweenUI::RatePopup_TweenUI() : PageEntranceOf(kNumbers) {}
+
+EntranceGroups RatePopup_TweenUI::Groups() {
+    return {
+        .scale = &ScaleObj,
+        .above = &MoveObj,
+        .below = &MoveObj_FromDown,
+        .right = &MoveObj_FromRight,
+        .left = &MoveObj_FromLeft,
+        .alpha = &AlphaObjs,
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// The entrance of the user-agreement page: replays at every enable; sides at ±4000. The scheme is
+// PageEntrance's.
+#pragma once
+
+#include "uianim/PageEntrance.h"
+
+namespace game {
+
+class UserAgreement_TweenUI : public PageEntranceOf<UserAgreement_TweenUI> {
+public:
+    UserAgreement_TweenUI();
+
+    ObjectList ScaleObj;           // grow from zero scale
+    ObjectList MoveObj;            // come in from world y = 1000
+    ObjectList MoveObj_FromDown;   // come in from world y = -1000
+    ObjectList MoveObj_FromRight;  // come in from the right
+    ObjectList MoveObj_FromLeft;   // come in from the left
+    ObjectList AlphaObjs;          // images whose alpha the entrance sets
+
+protected:
+    EntranceGroups Groups() override;
+};
+
+}  // namespace game
