@@ -17,9 +17,10 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fon
     atlas->ascent_ = static_cast<float>(ascent) * scale;
     atlas->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
 
-    // Start with a square that usually fits and double it until every glyph packs.
+    // Start with a square that usually fits (a glyph box averages under 0.4 em squared) and
+    // double it until every glyph packs; a tight atlas is quicker to convert and upload.
     int side = 128;
-    while (side * side < kCount * pixelHeight * pixelHeight * 3 / 4) side *= 2;
+    while (side * side < kCount * pixelHeight * pixelHeight * 2 / 5) side *= 2;
     std::vector<stbtt_packedchar> packed(kCount);
     std::vector<unsigned char> coverage;
     for (; side <= 4096; side *= 2) {

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -10,27 +13,60 @@
 namespace render {
 namespace {
 constexpr int kChannels = 32;
+
+// The sound libraries under SDL print their own lines to stderr while they probe for a device
+// that is not there; the game reports the outcome in one line of its own instead.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+bool OpenMixer() {
+    QuietStderr quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
 }
 
-std::unique_ptr<engine::AudioBackend> MixerAudioBackend::Create(std::filesystem::path soundsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Warning("No audio device (", SDL_GetError(), "): playing on without sound");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<engine::SilentAudioBackend>();
-    }
-    Mix_AllocateChannels(kChannels);
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(std::move(soundsDir)));
-    backend->channels_.resize(kChannels);
-    return backend;
-}
+}  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : clips_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioBackend::OpenDevice() {
+    if (state_ != State::Waiting) return state_ == State::Open;
+    if (!OpenMixer()) {
+        engine::Log::Warning("No audio device (", SDL_GetError(), "): playing on without sound");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_ = State::Silent;
+        return false;
+    }
+    state_ = State::Open;
+    Mix_AllocateChannels(kChannels);
+    channelOwner_.assign(kChannels, 0);
+    for (auto& [id, voice] : voices_) Start(id, voice);
+    return true;
 }
 
 Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
@@ -42,51 +78,71 @@ Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
     return chunk;
 }
 
-int MixerAudioBackend::Play(const std::string& clip, bool loop, float volume) {
-    Mix_Chunk* chunk = Clip(clip);
-    if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;  // every channel busy
-    const int voice = nextVoice_++;
-    channels_[static_cast<std::size_t>(channel)] = {voice, std::clamp(volume, 0.0f, 1.0f)};
-    ApplyVolume(channel);
-    return voice;
+void MixerAudioBackend::Start(int id, Voice& voice) {
+    Mix_Chunk* chunk = Clip(voice.clip);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return;  // every channel busy
+    channelOwner_[static_cast<std::size_t>(channel)] = id;
+    voice.channel = channel;
+    ApplyVolume(voice);
 }
 
-int MixerAudioBackend::ChannelOf(int voice) const {
-    for (std::size_t c = 0; c < channels_.size(); ++c) {
-        if (channels_[c].voice == voice) return static_cast<int>(c);
+int MixerAudioBackend::Play(const std::string& clip, bool loop, float volume) {
+    const int id = nextVoice_++;
+    Voice voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), -1};
+    if (state_ == State::Open) {
+        Start(id, voice);
+        if (voice.channel < 0) return 0;
+    } else if (!loop) {
+        return id;  // a one-shot without a device is over at once
     }
-    return -1;
+    voices_.emplace(id, std::move(voice));
+    return id;
 }
 
 void MixerAudioBackend::Stop(int voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    const int channel = it->second.channel;
+    if (channel >= 0 && channelOwner_[static_cast<std::size_t>(channel)] == voice) {
         Mix_HaltChannel(channel);
-        channels_[static_cast<std::size_t>(channel)].voice = 0;
+        channelOwner_[static_cast<std::size_t>(channel)] = 0;
     }
+    voices_.erase(it);
 }
 
 bool MixerAudioBackend::IsPlaying(int voice) const {
-    const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return false;
+    if (state_ != State::Open) return true;
+    const int channel = it->second.channel;
+    return channel >= 0 && channelOwner_[static_cast<std::size_t>(channel)] == voice && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioBackend::SetVoiceVolume(int voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) {
-        channels_[static_cast<std::size_t>(channel)].volume = std::clamp(volume, 0.0f, 1.0f);
-        ApplyVolume(channel);
-    }
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume(it->second);
 }
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (int c = 0; c < static_cast<int>(channels_.size()); ++c) ApplyVolume(c);
+    for (const auto& [id, voice] : voices_) ApplyVolume(voice);
 }
 
-void MixerAudioBackend::ApplyVolume(int channel) {
-    const float v = channels_[static_cast<std::size_t>(channel)].volume * master_;
-    Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+void MixerAudioBackend::ApplyVolume(const Voice& voice) const {
+    if (state_ != State::Open || voice.channel < 0) return;
+    Mix_Volume(voice.channel, static_cast<int>(voice.volume * master_ * MIX_MAX_VOLUME + 0.5f));
+}
+
+void MixerAudioBackend::Update() {
+    if (state_ != State::Open) return;
+    std::erase_if(voices_, [this](const auto& entry) {
+        const int channel = entry.second.channel;
+        return channel < 0 || channelOwner_[static_cast<std::size_t>(channel)] != entry.first || !Mix_Playing(channel);
+    });
 }
 
 }  // namespace render

@@ -1,10 +1,14 @@
 // Plays the game's clips through the sound device with SDL2_mixer: <sounds>/<name>.wav,
 // loaded on first use and kept. A clip that is missing or does not decode logs one error and
 // stays silent. Voices are mixer channels; the master volume scales every voice.
+//
+// The device opens when OpenDevice() is called, after the first frame is on screen: probing
+// a machine without sound hardware can take a tenth of a second. Until then, and for good when
+// there is no device, voices behave as on engine::SilentAudioBackend (a loop "plays" until
+// stopped, a one-shot ends at once); loops still playing when the device opens start then.
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,30 +21,40 @@ namespace render {
 
 class MixerAudioBackend : public engine::AudioBackend {
 public:
-    // The mixer on the default sound device; without one, logs one line and returns the
-    // silent backend, so the game plays on.
-    static std::unique_ptr<engine::AudioBackend> Create(std::filesystem::path soundsDir);
+    explicit MixerAudioBackend(std::filesystem::path soundsDir) : dir_(std::move(soundsDir)) {}
     ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
+
+    // Opens the default sound device; without one, logs one line and stays silent. Once only.
+    bool OpenDevice();
+    bool deviceOpen() const { return state_ == State::Open; }
 
     int Play(const std::string& clip, bool loop, float volume) override;
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVoiceVolume(int voice, float volume) override;
     void SetMasterVolume(float volume) override;
+    // Forgets voices whose channel finished or was taken by a newer voice.
+    void Update() override;
 
 private:
-    explicit MixerAudioBackend(std::filesystem::path soundsDir) : dir_(std::move(soundsDir)) {}
+    enum class State { Waiting, Open, Silent };
+    struct Voice {
+        std::string clip;
+        bool loop = false;
+        float volume = 1;
+        int channel = -1;  // -1: not on the device
+    };
     Mix_Chunk* Clip(const std::string& name);
-    int ChannelOf(int voice) const;  // -1 once the voice's channel went to another clip
-    void ApplyVolume(int channel);
+    void Start(int id, Voice& voice);
+    void ApplyVolume(const Voice& voice) const;
 
     std::filesystem::path dir_;
+    State state_ = State::Waiting;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null: failed, already reported
-    struct Channel {
-        int voice = 0;
-        float volume = 1;
-    };
-    std::vector<Channel> channels_;
+    std::unordered_map<int, Voice> voices_;
+    std::vector<int> channelOwner_;  // voice id on each mixer channel
     int nextVoice_ = 1;
     float master_ = 1;
 };

@@ -7,7 +7,9 @@ namespace {
 
 using engine::Vec3;
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 20;  // around round shapes; enough at game distances, cheap on a CPU rasteriser
+// Segments around round shapes at each level of detail: smooth enough with smooth normals,
+// and few vertices, as a software rasteriser runs its vertex stage on one thread.
+int SegmentsFor(MeshDetail detail) { return detail == MeshDetail::Near ? 12 : 6; }
 
 void AddVertex(MeshData& m, Vec3 p, Vec3 n, float u, float v) {
     m.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
@@ -57,41 +59,45 @@ MeshData Ramp() {
 }
 
 // A ring-by-ring surface of revolution around y: profile(t) gives (radius, height, normal
-// radial part, normal y part) for t in 0..1 from bottom to top.
+// radial part, normal y part) for t in 0..1 from bottom to top. At a pole (radius 0) each
+// quad is one triangle, as its other half would have no area.
 template <typename Profile>
-MeshData Revolve(int rings, Profile profile) {
+MeshData Revolve(int segments, int rings, Profile profile) {
     MeshData m;
+    std::vector<bool> pole;
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
         float radius, y, nr, ny;
         profile(t, radius, y, nr, ny);
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+        pole.push_back(radius < 1e-4f);
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const float cx = std::cos(a), cz = std::sin(a);
             AddVertex(m, {radius * cx, y, radius * cz}, Vec3{nr * cx, ny, nr * cz}.Normalized(),
-                      static_cast<float>(s) / kSegments, t);
+                      static_cast<float>(s) / static_cast<float>(segments), t);
         }
     }
-    const std::uint32_t row = kSegments + 1;
+    const auto row = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r) {
-        for (std::uint32_t s = 0; s < kSegments; ++s) {
+        for (std::uint32_t s = 0; s + 1 < row; ++s) {
             const std::uint32_t a = r * row + s, b = a + 1, c = a + row, d = c + 1;
-            m.indices.insert(m.indices.end(), {a, c, d, a, d, b});
+            if (!pole[r + 1]) m.indices.insert(m.indices.end(), {a, c, d});
+            if (!pole[r]) m.indices.insert(m.indices.end(), {a, d, b});
         }
     }
     return m;
 }
 
-void AddDisc(MeshData& m, float y, bool facingUp) {
+void AddDisc(MeshData& m, int segments, float y, bool facingUp) {
     const auto centre = static_cast<std::uint32_t>(m.vertices.size());
     const Vec3 n{0, facingUp ? 1.0f : -1.0f, 0};
     AddVertex(m, {0, y, 0}, n, 0.5f, 0.5f);
-    for (int s = 0; s <= kSegments; ++s) {
-        const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
         AddVertex(m, {0.5f * std::cos(a), y, 0.5f * std::sin(a)}, n, 0.5f + 0.5f * std::cos(a),
                   0.5f + 0.5f * std::sin(a));
     }
-    for (std::uint32_t s = 0; s < kSegments; ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         const std::uint32_t a = centre + 1 + s, b = a + 1;
         if (facingUp) {
             m.indices.insert(m.indices.end(), {centre, b, a});
@@ -101,20 +107,20 @@ void AddDisc(MeshData& m, float y, bool facingUp) {
     }
 }
 
-MeshData Cylinder() {
-    MeshData m = Revolve(1, [](float t, float& radius, float& y, float& nr, float& ny) {
+MeshData Cylinder(int segments) {
+    MeshData m = Revolve(segments, 1, [](float t, float& radius, float& y, float& nr, float& ny) {
         radius = 0.5f;
         y = t - 0.5f;
         nr = 1;
         ny = 0;
     });
-    AddDisc(m, 0.5f, true);
-    AddDisc(m, -0.5f, false);
+    AddDisc(m, segments, 0.5f, true);
+    AddDisc(m, segments, -0.5f, false);
     return m;
 }
 
-MeshData Sphere() {
-    return Revolve(kSegments / 2, [](float t, float& radius, float& y, float& nr, float& ny) {
+MeshData Sphere(int segments) {
+    return Revolve(segments, segments / 2, [](float t, float& radius, float& y, float& nr, float& ny) {
         const float polar = kPi * (1 - t);  // from the south pole up
         radius = 0.5f * std::sin(polar);
         y = 0.5f * std::cos(polar);
@@ -123,12 +129,12 @@ MeshData Sphere() {
     });
 }
 
-MeshData Capsule() {
+MeshData Capsule(int segments) {
     // Hemispheres of radius 0.5 centred at y = -0.5 and 0.5; the band between their equator
     // rings is the straight body.
-    constexpr int capRings = kSegments / 4;
-    constexpr int rings = 2 * capRings + 1;
-    return Revolve(rings, [](float t, float& radius, float& y, float& nr, float& ny) {
+    const int capRings = segments / 4;
+    const int rings = 2 * capRings + 1;
+    return Revolve(segments, rings, [capRings, rings](float t, float& radius, float& y, float& nr, float& ny) {
         const int ring = static_cast<int>(std::lround(t * rings));
         const bool bottom = ring <= capRings;
         const float a = bottom ? -kPi * 0.5f * static_cast<float>(capRings - ring) / capRings
@@ -148,13 +154,14 @@ MeshData Plane() {
 
 }  // namespace
 
-MeshData BuildPrimitive(engine::PrimitiveMesh mesh) {
+MeshData BuildPrimitive(engine::PrimitiveMesh mesh, MeshDetail detail) {
+    const int segments = SegmentsFor(detail);
     switch (mesh) {
         case engine::PrimitiveMesh::Box: return Box();
         case engine::PrimitiveMesh::Ramp: return Ramp();
-        case engine::PrimitiveMesh::Cylinder: return Cylinder();
-        case engine::PrimitiveMesh::Sphere: return Sphere();
-        case engine::PrimitiveMesh::Capsule: return Capsule();
+        case engine::PrimitiveMesh::Cylinder: return Cylinder(segments);
+        case engine::PrimitiveMesh::Sphere: return Sphere(segments);
+        case engine::PrimitiveMesh::Capsule: return Capsule(segments);
         case engine::PrimitiveMesh::Plane: return Plane();
     }
     return Box();

@@ -23,6 +23,10 @@ struct MeshData {
 
 constexpr int kPrimitiveMeshCount = 6;
 
-MeshData BuildPrimitive(engine::PrimitiveMesh mesh);
+// Round shapes have fewer segments far from the camera; flat ones are the same at both levels.
+enum class MeshDetail { Near, Far };
+constexpr int kMeshDetailCount = 2;
+
+MeshData BuildPrimitive(engine::PrimitiveMesh mesh, MeshDetail detail);
 
 }  // namespace render

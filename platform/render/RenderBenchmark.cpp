@@ -139,6 +139,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     FrameTimes times;
     int width = options.width, height = options.height;
     using Clock = std::chrono::steady_clock;
+    bool drawn = false;  // a frame drawn and not yet presented
     for (int frame = 0; frame < options.warmupFrames + options.frames; ++frame) {
         const auto start = Clock::now();
         if (!PumpEvents(*window, input)) break;
@@ -147,11 +148,14 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         engine.input().BeginFrame();
         input.Apply(engine.input());
         engine.Frame(1.0f / 60);
-        renderer->Render(width, height);
-        window->Present();
+        renderer->Prepare(width, height);
+        if (drawn) window->Present();
+        renderer->Draw();
+        drawn = true;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (frame >= options.warmupFrames) times.Add(ms);
     }
+    if (drawn) window->Present();
     std::printf("render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms\n",
                 kMeshes, kUiElements, times.count(), width, height, times.Percentile(50), times.Percentile(95));
     return 0;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "render/FontLibrary.h"
+#include "render/MeshBatch.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureCache.h"
@@ -68,8 +69,11 @@ struct Renderer::Parts {
     GpuUiResources resources;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    MeshLibrary meshes;
     SceneFrame frame;
+    std::vector<MeshBatch> batches;
     UiBatch batch;
+    int width = 1, height = 1;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -84,21 +88,27 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
 
-void Renderer::Render(int width, int height, const std::string& overlayText) {
+void Renderer::Prepare(int width, int height, const std::string& overlayText) {
     Parts& p = *parts_;
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+    p.width = width;
+    p.height = height;
     CollectScene(static_cast<float>(width) / static_cast<float>(height), p.frame);
-    p.scene->Draw(p.frame, p.textures);
-
+    BuildBatches(p.frame, p.meshes, p.batches);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);
-    p.ui->Draw(p.batch, width, height, p.textures);
+}
+
+void Renderer::Draw() {
+    Parts& p = *parts_;
+    glViewport(0, 0, p.width, p.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    p.scene->Draw(p.frame, p.batches, p.textures);
+    p.ui->Draw(p.batch, p.width, p.height, p.textures);
+    glFlush();
 }
 
 RgbaImage Renderer::ReadPixels(int width, int height) const {

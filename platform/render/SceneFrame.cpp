@@ -1,6 +1,7 @@
 #include "render/SceneFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/GameObject.h"
@@ -11,16 +12,72 @@
 namespace render {
 namespace {
 
-MeshGroup& GroupFor(SceneFrame& frame, std::size_t& used, engine::PrimitiveMesh mesh, const std::string& texture) {
+MeshGroup& GroupFor(SceneFrame& frame, std::size_t& used, engine::PrimitiveMesh mesh, MeshDetail detail,
+                    const std::string& texture) {
     for (std::size_t i = 0; i < used; ++i) {
-        if (frame.groups[i].mesh == mesh && frame.groups[i].texture == texture) return frame.groups[i];
+        const MeshGroup& g = frame.groups[i];
+        if (g.mesh == mesh && g.detail == detail && g.texture == texture) return frame.groups[i];
     }
     if (used == frame.groups.size()) frame.groups.push_back({});
     MeshGroup& group = frame.groups[used++];
     group.mesh = mesh;
+    group.detail = detail;
     group.texture = texture;
     group.instances.clear();
     return group;
+}
+
+// The six planes of a view-projection's frustum (Gribb and Hartmann), each (a, b, c, d) with
+// a point p inside when a*p.x + b*p.y + c*p.z + d >= 0; normalised so d is a distance.
+struct Frustum {
+    float planes[6][4];
+
+    explicit Frustum(const Mat4& vp) {
+        for (int i = 0; i < 6; ++i) {
+            const int row = i / 2;
+            const float sign = i % 2 ? -1.0f : 1.0f;
+            float length = 0;
+            for (int col = 0; col < 4; ++col) {
+                planes[i][col] = vp.at(3, col) + sign * vp.at(row, col);
+                if (col < 3) length += planes[i][col] * planes[i][col];
+            }
+            const float inv = length > 0 ? 1.0f / std::sqrt(length) : 0.0f;
+            for (float& v : planes[i]) v *= inv;
+        }
+    }
+
+    bool Outside(engine::Vec3 centre, float radius) const {
+        for (const auto& p : planes) {
+            if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius) return true;
+        }
+        return false;
+    }
+};
+
+// The radius of a sphere around the primitive under `model`: half the unit cube's diagonal
+// (the capsule reaches 1 along y) times the longest axis of the transform.
+float BoundingRadius(const Mat4& model, engine::PrimitiveMesh mesh) {
+    float longest = 0;
+    for (int col = 0; col < 3; ++col) {
+        const engine::Vec3 axis{model.at(0, col), model.at(1, col), model.at(2, col)};
+        longest = std::max(longest, axis.Length());
+    }
+    return longest * (mesh == engine::PrimitiveMesh::Capsule ? 1.12f : 0.87f);
+}
+
+// Nearest first within each group, and planes (grounds, roads) after the other shapes: what
+// stands on a ground covers it, so its hidden pixels fail the depth test instead of shading.
+void SortFrontToBack(SceneFrame& frame, engine::Vec3 camera) {
+    auto distance = [camera](const MeshInstance& m) {
+        const float dx = m.model[12] - camera.x, dy = m.model[13] - camera.y, dz = m.model[14] - camera.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    for (MeshGroup& group : frame.groups) {
+        std::sort(group.instances.begin(), group.instances.end(),
+                  [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
+    }
+    std::stable_partition(frame.groups.begin(), frame.groups.end(),
+                          [](const MeshGroup& g) { return g.mesh != engine::PrimitiveMesh::Plane; });
 }
 
 }  // namespace
@@ -52,12 +109,18 @@ void CollectScene(float aspect, SceneFrame& frame) {
         return;
     }
 
+    const Frustum frustum(frame.projection * frame.view);
     std::size_t used = 0;
     for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const engine::Transform& t = renderer->transform();
         MeshInstance instance;
         const Mat4 model = Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
+        const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+        const float radius = BoundingRadius(model, renderer->mesh);
+        if (frustum.Outside(centre, radius)) continue;
+        const MeshDetail detail =
+            engine::Vec3::Distance(centre, position) >= radius * kFarDetailRadii ? MeshDetail::Far : MeshDetail::Near;
         std::copy(std::begin(model.m), std::end(model.m), instance.model);
         NormalMatrix(model, instance.normal);
         const engine::Color c = renderer->color;
@@ -65,9 +128,10 @@ void CollectScene(float aspect, SceneFrame& frame) {
         instance.color[1] = c.g;
         instance.color[2] = c.b;
         instance.color[3] = c.a;
-        GroupFor(frame, used, renderer->mesh, renderer->texture).instances.push_back(instance);
+        GroupFor(frame, used, renderer->mesh, detail, renderer->texture).instances.push_back(instance);
     }
     frame.groups.resize(used);
+    SortFrontToBack(frame, position);
 
     for (engine::ParticleSystem* system : engine::GameObject::FindObjectsOfType<engine::ParticleSystem>()) {
         if (!system->isActiveAndEnabled()) continue;

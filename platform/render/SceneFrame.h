@@ -1,6 +1,7 @@
 // What the 3D pass draws this frame, gathered from the loaded scenes on the CPU: the active
 // camera's matrices, the light, the environment, mesh instances grouped by mesh and texture
-// (one instanced draw per group) and the live particles.
+// (merged into one draw per texture by MeshBatch, meshes outside the view left out) and the
+// live particles.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "render/Mat4.h"
+#include "render/PrimitiveMeshes.h"
 
 namespace render {
 
@@ -21,6 +23,7 @@ struct MeshInstance {
 
 struct MeshGroup {
     engine::PrimitiveMesh mesh;
+    MeshDetail detail;
     std::string texture;
     std::vector<MeshInstance> instances;
 };
@@ -43,6 +46,10 @@ struct SceneFrame {
     std::vector<MeshGroup> groups;
     std::vector<ParticleInstance> particles;
 };
+
+// A mesh whose bounding sphere is this many radii or more away from the camera draws at
+// MeshDetail::Far (a one-metre sphere from 20 m on).
+constexpr float kFarDetailRadii = 40;
 
 // Fills `frame` from the loaded scenes for a viewport of the given aspect ratio (width / height).
 // Reuses the frame's vectors, so a frame kept from the last call allocates nothing new.

@@ -9,47 +9,42 @@
 namespace render {
 namespace {
 
+// Lit and fogged per vertex: exact on flat faces, close on round ones at these sizes, and it
+// leaves the fragment stage (a software rasteriser's cost) a multiply and a mix.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in mat3 iNormal;
-layout(location = 10) in vec4 iColor;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = iNormal * aNormal;
-    vUv = aUv;
-    vColor = iColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
-uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
+out vec4 vLit;      // the material colour under the light; alpha kept
+out vec2 vUv;
+out float vFog;
+void main() {
+    float diffuse = max(dot(normalize(aNormal), -uLightDirection), 0.0);
+    vLit = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.a);
+    vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec4 vLit;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
-    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    float fog = uFog.z * clamp((distance(vWorld, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+    vec4 base = uTextured ? vLit * texture(uTexture, vUv) : vLit;
+    fragColor = vec4(mix(base.rgb, uFogColor, vFog), base.a);
 }
 )";
 
@@ -59,7 +54,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels no mesh covered pass
 }
 )";
 
@@ -104,22 +99,7 @@ void main() { fragColor = vColor; }
 void SetColor(int location, engine::Color c) { glUniform3f(location, c.r, c.g, c.b); }
 void SetVec3(int location, engine::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
-GLsizei Stride() { return static_cast<GLsizei>(sizeof(MeshInstance)); }
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-// Points the per-instance attributes of the bound VAO at instance `first` of the buffer.
-void PointInstances(std::size_t first) {
-    const std::size_t base = first * sizeof(MeshInstance);
-    for (int col = 0; col < 4; ++col) {
-        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, Stride(),
-                              Offset(base + offsetof(MeshInstance, model) + sizeof(float) * 4 * col));
-    }
-    for (int col = 0; col < 3; ++col) {
-        glVertexAttribPointer(7 + col, 3, GL_FLOAT, GL_FALSE, Stride(),
-                              Offset(base + offsetof(MeshInstance, normal) + sizeof(float) * 3 * col));
-    }
-    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, Stride(), Offset(base + offsetof(MeshInstance, color)));
-}
 
 }  // namespace
 
@@ -130,35 +110,21 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
         !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error)) {
         return nullptr;
     }
-    glGenBuffers(1, &r->instanceBuffer_);
-    for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
-        const MeshData data = BuildPrimitive(static_cast<engine::PrimitiveMesh>(kind));
-        GpuMesh& mesh = r->meshes_[kind];
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
-        glGenBuffers(1, &mesh.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<int>(data.indices.size());
-        glBindBuffer(GL_ARRAY_BUFFER, r->instanceBuffer_);
-        for (int location = 3; location <= 10; ++location) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribDivisor(location, 1);
-        }
-        PointInstances(0);
-    }
+    glGenVertexArrays(1, &r->meshVao_);
+    glBindVertexArray(r->meshVao_);
+    glGenBuffers(1, &r->meshVertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->meshVertices_);
+    glGenBuffers(1, &r->meshIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->meshIndices_);
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
 
     glGenVertexArrays(1, &r->skyVao_);
 
@@ -184,27 +150,26 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& mesh : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vertices);
-        glDeleteBuffers(1, &mesh.indices);
-    }
-    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &meshVao_);
+    glDeleteBuffers(1, &meshVertices_);
+    glDeleteBuffers(1, &meshIndices_);
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleCorners_);
     glDeleteBuffers(1, &particleBuffer_);
 }
 
-void SceneRenderer::Draw(const SceneFrame& frame, TextureCache& textures) {
+// Meshes go first (front to back, see CollectScene) so the depth test spares the fragment
+// shader every hidden pixel, the sky's included; on a software rasteriser shading is the cost.
+void SceneRenderer::Draw(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures) {
+    if (frame.hasCamera) DrawMeshes(frame, batches, textures);
     DrawSky(frame);
-    if (!frame.hasCamera) return;
-    DrawMeshes(frame, textures);
-    DrawParticles(frame);
+    if (frame.hasCamera) DrawParticles(frame);
 }
 
 void SceneRenderer::DrawSky(const SceneFrame& frame) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     skyProgram_.Use();
@@ -216,28 +181,18 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
     SetColor(skyProgram_.Uniform("uGround"), frame.environment.groundColor);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawMeshes(const SceneFrame& frame, TextureCache& textures) {
-    std::size_t total = 0;
-    for (const MeshGroup& group : frame.groups) total += group.instances.size();
-    if (total == 0) return;
+void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBatch>& batches,
+                               TextureCache& textures) {
+    if (batches.empty()) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z (see Mat4.h)
-
-    // One upload for all groups; each draw points its instance attributes at its own range.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
-    std::size_t first = 0;
-    for (const MeshGroup& group : frame.groups) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(MeshInstance)),
-                        static_cast<GLsizeiptr>(group.instances.size() * sizeof(MeshInstance)), group.instances.data());
-        first += group.instances.size();
-    }
 
     meshProgram_.Use();
     const Mat4 viewProjection = frame.projection * frame.view;
@@ -251,17 +206,18 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, TextureCache& textures) 
                 frame.environment.fog ? 1.0f : 0.0f);
     glUniform1i(meshProgram_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(meshVao_);  // binds the index buffer too; the vertex buffer is not VAO state
+    glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
 
-    first = 0;
-    for (const MeshGroup& group : frame.groups) {
-        const GpuMesh& mesh = meshes_[static_cast<int>(group.mesh)];
-        const unsigned texture = group.texture.empty() ? 0 : textures.Get(group.texture).id;
+    for (const MeshBatch& batch : batches) {
+        const unsigned texture = batch.texture.empty() ? 0 : textures.Get(batch.texture).id;
+        glUniform1i(meshProgram_.Uniform("uTextured"), texture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture ? texture : textures.white());
-        glBindVertexArray(mesh.vao);
-        PointInstances(first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(group.instances.size()));
-        first += group.instances.size();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                     batch.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+                     batch.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_CULL_FACE);
 }

@@ -17,14 +17,16 @@ void UiBatch::AddQuad(const PixelRect& rect, const PixelRect& uv, engine::Color 
     const float radius = std::min({mask.radius, half.x, half.y});
     auto vertex = [&](float x, float y, float u, float v) {
         return UiVertex{x, y, u, v, color.r, color.g, color.b, color.a,
-                        x - centre.x, y - centre.y, half.x, half.y, std::max(radius, 0.0f)};
+                        x - centre.x, y - centre.y, half.x, half.y, std::max(radius, 0.0f), texture ? 1.0f : 0.0f};
     };
     const UiVertex tl = vertex(rect.min.x, rect.min.y, uv.min.x, uv.min.y);
     const UiVertex tr = vertex(rect.max.x, rect.min.y, uv.max.x, uv.min.y);
     const UiVertex bl = vertex(rect.min.x, rect.max.y, uv.min.x, uv.max.y);
     const UiVertex br = vertex(rect.max.x, rect.max.y, uv.max.x, uv.max.y);
-    if (commands_.empty() || commands_.back().texture != texture) {
+    if (commands_.empty() || (texture && commands_.back().texture && commands_.back().texture != texture)) {
         commands_.push_back({texture, vertices_.size(), 0});
+    } else if (texture) {
+        commands_.back().texture = texture;
     }
     vertices_.insert(vertices_.end(), {tl, bl, br, tl, br, tr});
     commands_.back().vertexCount += 6;

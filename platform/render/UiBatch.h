@@ -18,10 +18,13 @@ struct UiVertex {
     // filled image keeps its unfilled outline), the rectangle's half size and the corner radius.
     float localX, localY;
     float halfWidth, halfHeight, radius;
+    float textured;  // 1: multiply by the texture; 0: plain colour, whatever texture is bound
 };
 
+// A run of vertices drawn with one texture bound. Plain-colour quads join the run they
+// follow, so a page of panels and texts is a few draws rather than one per element.
 struct UiDrawCommand {
-    unsigned texture;  // 0: no texture (plain colour)
+    unsigned texture;  // 0: only plain-colour quads so far
     std::size_t firstVertex;
     std::size_t vertexCount;
 };

@@ -15,13 +15,16 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
+layout(location = 5) in float aTextured;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
+out float vTextured;
 void main() {
     vUv = aUv;
+    vTextured = aTextured;
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
@@ -36,10 +39,11 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
+in float vTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 c = vColor * texture(uTexture, vUv);
+    vec4 c = vTextured > 0.5 ? vColor * texture(uTexture, vUv) : vColor;
     if (vShape.z > 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
@@ -71,6 +75,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, localX)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, halfWidth)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, textured)));
     glBindVertexArray(0);
     return r;
 }

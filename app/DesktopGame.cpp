@@ -1,0 +1,118 @@
+// The desktop game: a window on the game session, driven frame by frame like the headless
+// loop but on real time, with input, sound and the renderer. Also the screenshot mode (fixed
+// 1/60 s steps of game time, then a PNG), the frame-time overlay and the render benchmark.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "GameSession.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "render/DesktopInput.h"
+#include "render/EventPump.h"
+#include "render/FrameTimes.h"
+#include "render/Image.h"
+#include "render/MixerAudioBackend.h"
+#include "render/RenderBenchmark.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken during static initialisation, as near to the launch of the process as the game gets.
+const Clock::time_point g_launch = Clock::now();
+
+constexpr float kScreenshotStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not replayed as game time
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int RunDesktop(const AppOptions& options) {
+    if (options.renderBenchmark) {
+        render::BenchmarkOptions bench;
+        bench.assetsDir = options.assetsDir;
+        bench.width = options.width;
+        bench.height = options.height;
+        return render::RunRenderBenchmark(bench);
+    }
+    const bool screenshot = !options.screenshot.empty();
+
+    render::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.vsync = !screenshot;  // a screenshot run goes as fast as it can draw
+    std::string error;
+    bool noDisplay = false;
+    auto window = render::Window::Open(windowOptions, error, noDisplay);
+    if (!window) {
+        if (noDisplay) {
+            std::fprintf(stderr, "rampline: no display to open a window on (%s); run with --headless to play without one\n",
+                         error.c_str());
+        } else {
+            std::fprintf(stderr, "rampline: %s\n", error.c_str());
+        }
+        return 1;
+    }
+    auto renderer = render::Renderer::Create(options.assetsDir, error);
+    if (!renderer) {
+        std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    auto audio = std::make_unique<render::MixerAudioBackend>(options.assetsDir / "sounds");
+    render::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
+    auto session = GameSession::Start(options, std::move(audio), std::make_unique<engine::SystemUrlOpener>(), error);
+    if (!session) {
+        std::fprintf(stderr, "rampline: %s\n", error.c_str());
+        return 1;
+    }
+
+    render::DesktopInput input;
+    render::FrameTimes recent(120);
+    const long long screenshotFrames = std::max(1LL, std::llround(options.after / kScreenshotStep));
+    auto last = Clock::now();
+    bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
+    for (long long frame = 0;; ++frame) {
+        const auto start = Clock::now();
+        if (!render::PumpEvents(*window, input) || session->quitRequested()) break;
+        int width = 0, height = 0;
+        window->DrawableSize(width, height);
+        engine::Screen::SetSize(width, height);
+        session->engine().input().BeginFrame();
+        input.Apply(session->engine().input());
+
+        const float realDelta = std::chrono::duration<float>(start - last).count();
+        last = start;
+        session->Frame(screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame));
+        renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
+        if (drawn) window->Present();
+        renderer->Draw();
+        drawn = true;
+
+        if (screenshot && frame + 1 >= screenshotFrames) {
+            if (!render::WritePng(options.screenshot, renderer->ReadPixels(width, height))) {
+                std::fprintf(stderr, "rampline: cannot write the screenshot %s\n", options.screenshot.string().c_str());
+                return 1;
+            }
+            engine::Log::Info("Screenshot written: ", options.screenshot.string());
+            return 0;
+        }
+        if (frame == 0) {  // the first frame goes on screen at once
+            window->Present();
+            drawn = false;
+            engine::Log::Info("First frame drawn ", std::lround(MillisecondsSince(g_launch)), " ms after launch");
+            sound.OpenDevice();  // after the first frame: probing for a device can be slow
+        }
+        recent.Add(MillisecondsSince(start));
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+// Mesh instances merged into world-space vertex buffers, one per texture, rebuilt every frame
+// on the CPU. A software rasteriser pays per draw and per instance, not per vertex it is
+// handed, so a few large draws beat thousands of small or instanced ones; transforming a
+// hundred thousand vertices on the CPU costs well under a millisecond.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/PrimitiveMeshes.h"
+#include "render/SceneFrame.h"
+
+namespace render {
+
+struct BatchVertex {
+    float position[3];  // world space
+    float normal[3];    // world space, not normalised
+    float uv[2];
+    std::uint8_t color[4];
+};
+
+struct MeshBatch {
+    std::string texture;  // empty: plain colour
+    std::vector<BatchVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+// The primitives' vertex data at both levels of detail, built once.
+class MeshLibrary {
+public:
+    MeshLibrary();
+    const MeshData& Get(engine::PrimitiveMesh mesh, MeshDetail detail) const {
+        return meshes_[static_cast<int>(mesh)][static_cast<int>(detail)];
+    }
+
+private:
+    MeshData meshes_[kPrimitiveMeshCount][kMeshDetailCount];
+};
+
+// Fills `batches` (reusing its storage) from the frame's groups, keeping their order.
+void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vector<MeshBatch>& batches);
+
+}  // namespace render
