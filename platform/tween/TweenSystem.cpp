@@ -108,6 +108,8 @@ void TweenSystem::Add(Kind kind, engine::GameObject& object, const Args& args, V
         const engine::Vec3 jump = Merge(Position(tr, t.space), to, axes);
         if (t.space == Space::local) tr.SetLocalPosition(jump); else tr.SetPosition(jump);
         t.to = rest;
+        // The jump already took over the position: an older move tween must not undo it.
+        record->second.owner[kMove] = t.id;
     }
     // The newest fade owns the overlay from the moment it put it up.
     if (kind == Kind::Fade) fadeOwner_ = t.id;

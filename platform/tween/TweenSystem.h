@@ -8,7 +8,8 @@
 //
 // Move, scale and rotate tweens each claim their object's channel when they start (after their
 // delay): the move tween that started last is the one that drives the position, and the older
-// one stops where it is. Of several starting in the same frame, the one created last wins.
+// one stops where it is. Of several starting in the same frame, the one created last wins. A
+// move-from takes the channel already when it is created, since its jump moves the object then.
 // Punch and value tweens claim nothing and run beside everything; the newest camera fade owns
 // the overlay from the moment it is created.
 #pragma once
