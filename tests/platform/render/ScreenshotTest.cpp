@@ -1,0 +1,70 @@
+// The real game binary in a real window under a virtual X server: the splash is drawn and
+// written as a PNG that shows the title, not an empty frame. Skipped where xvfb-run is missing.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "render/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+int RunCommand(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Screenshot, SplashUnderAVirtualDisplayShowsTheTitle) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    const fs::path dir = fs::temp_directory_path() / ("rampline-shot-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path png = dir / "splash.png";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY "' --screenshot '" +
+                                png.string() + "' --after 0.5 --data-dir '" + (dir / "data").string() +
+                                "' --log-level error";
+    ASSERT_EQ(RunCommand(command), 0) << command;
+
+    auto image = render::LoadImageFile(png);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 1280);
+    EXPECT_EQ(image->height, 720);
+    std::set<std::uint32_t> colours;
+    int warm = 0;  // the title's orange: strong red, little blue
+    for (std::size_t i = 0; i < image->pixels.size(); i += 4) {
+        const auto r = image->pixels[i], g = image->pixels[i + 1], b = image->pixels[i + 2];
+        colours.insert(static_cast<std::uint32_t>(r << 16 | g << 8 | b));
+        if (r > 200 && b < 80 && g > 100) ++warm;
+    }
+    EXPECT_GT(colours.size(), 20u) << "a blank or single-colour frame";
+    EXPECT_GT(warm, 2000) << "the title text is missing";
+    fs::remove_all(dir);
+}
+
+TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
+    const fs::path dir = fs::temp_directory_path() / ("rampline-nodisplay-" + std::to_string(getpid()));
+    const fs::path err = dir.string() + ".err";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" RAMPLINE_BINARY
+                                "' --data-dir '" + dir.string() + "' 2>'" + err.string() + "'";
+    EXPECT_EQ(RunCommand(command), 1);
+    std::ifstream in(err);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    fs::remove_all(dir);
+    fs::remove(err);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The geometry the UI batcher emits for filled images (a progress bar's visible part and its
+// texture window), and the runs it groups quads into.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "render/UiBatch.h"
+
+namespace {
+
+using engine::Image;
+
+struct Extent {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    float minU = 1e9f, minV = 1e9f, maxU = -1e9f, maxV = -1e9f;
+};
+
+Extent Measure(const render::UiBatch& batch) {
+    Extent e;
+    for (const render::UiVertex& v : batch.vertices()) {
+        e.minX = std::fmin(e.minX, v.x), e.maxX = std::fmax(e.maxX, v.x);
+        e.minY = std::fmin(e.minY, v.y), e.maxY = std::fmax(e.maxY, v.y);
+        e.minU = std::fmin(e.minU, v.u), e.maxU = std::fmax(e.maxU, v.u);
+        e.minV = std::fmin(e.minV, v.v), e.maxV = std::fmax(e.maxV, v.v);
+    }
+    return e;
+}
+
+struct FillCase {
+    Image::FillMethod method;
+    float fillAmount;
+    bool drawn;
+    Extent expected;  // a 400x40 bar centred on the 1280x720 screen: 440..840 x 340..380
+};
+
+TEST(UiBatcher, FilledImageDrawsOnlyItsFilledPartWithTheMatchingTexture) {
+    using M = Image::FillMethod;
+    const FillCase cases[] = {
+        {M::Horizontal, 0.25f, true, {440, 340, 540, 380, 0, 0, 0.25f, 1}},
+        {M::Horizontal, 1.0f, true, {440, 340, 840, 380, 0, 0, 1, 1}},
+        {M::Horizontal, 1.7f, true, {440, 340, 840, 380, 0, 0, 1, 1}},  // clamped
+        {M::Horizontal, 0.0f, false, {}},
+        {M::Horizontal, -0.3f, false, {}},
+        {M::Vertical, 0.5f, true, {440, 360, 840, 380, 0, 0.5f, 1, 1}},  // from the bottom edge up
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fill " << c.fillAmount << (c.method == M::Vertical ? " vertical" : ""));
+        rendertest::UiTestScene scene;
+        engine::GameObject& canvas = scene.Canvas();
+        Image& bar = scene.Image(canvas, "Bar", {0.5f, 0.5f}, {0, 0}, {400, 40});
+        bar.sprite = "bar";
+        bar.type = Image::Type::Filled;
+        bar.fillMethod = c.method;
+        bar.fillAmount = c.fillAmount;
+        bar.cornerRadius = 20;
+
+        rendertest::FakeResources resources;
+        render::UiBatch batch;
+        render::BatchCanvases(resources, batch);
+        if (!c.drawn) {
+            EXPECT_TRUE(batch.vertices().empty());
+            continue;
+        }
+        ASSERT_EQ(batch.vertices().size(), 6u);
+        const Extent e = Measure(batch);
+        EXPECT_FLOAT_EQ(e.minX, c.expected.minX);
+        EXPECT_FLOAT_EQ(e.minY, c.expected.minY);
+        EXPECT_FLOAT_EQ(e.maxX, c.expected.maxX);
+        EXPECT_FLOAT_EQ(e.maxY, c.expected.maxY);
+        EXPECT_FLOAT_EQ(e.minU, c.expected.minU);
+        EXPECT_FLOAT_EQ(e.minV, c.expected.minV);
+        EXPECT_FLOAT_EQ(e.maxU, c.expected.maxU);
+        EXPECT_FLOAT_EQ(e.maxV, c.expected.maxV);
+        // The rounded mask keeps the whole bar's outline, so a part-filled bar keeps the
+        // round left end and gets a square cut on the right, as a track shows it.
+        const render::UiVertex& v = batch.vertices().front();
+        EXPECT_FLOAT_EQ(v.halfWidth, 200);
+        EXPECT_FLOAT_EQ(v.halfHeight, 20);
+        EXPECT_FLOAT_EQ(v.x - v.localX, 640);
+        EXPECT_FLOAT_EQ(v.radius, 20);
+    }
+}
+
+TEST(UiBatcher, PlainQuadsJoinTheTexturedRunAroundThemWithoutReordering) {
+    render::UiBatch batch;
+    const render::PixelRect r{{0, 0}, {10, 10}}, uv{{0, 0}, {1, 1}};
+    batch.AddQuad(r, uv, engine::Color::White(), 0);  // plain
+    batch.AddQuad(r, uv, engine::Color::White(), 7);  // text on atlas 7
+    batch.AddQuad(r, uv, engine::Color::White(), 0);  // plain
+    batch.AddQuad(r, uv, engine::Color::White(), 7);
+    batch.AddQuad(r, uv, engine::Color::White(), 9);  // a sprite: a new run
+    batch.AddQuad(r, uv, engine::Color::White(), 0);
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.commands()[0].texture, 7u);
+    EXPECT_EQ(batch.commands()[0].vertexCount, 24u);
+    EXPECT_EQ(batch.commands()[1].texture, 9u);
+    EXPECT_EQ(batch.commands()[1].firstVertex, 24u);
+    EXPECT_EQ(batch.commands()[1].vertexCount, 12u);
+    EXPECT_EQ(batch.vertices()[0].textured, 0.0f);
+    EXPECT_EQ(batch.vertices()[6].textured, 1.0f);
+}
+
+TEST(UiBatcher, ButtonImagesShowHoverPressAndDisabledStates) {
+    rendertest::UiTestScene scene;
+    engine::GameObject& canvas = scene.Canvas();
+    Image& image = scene.Image(canvas, "PlayBtn", {0.5f, 0.5f}, {0, 0}, {200, 80});
+    image.color = {1, 0.5f, 0};
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    scene.engine().Frame(1.0f / 60);  // the button is enabled and started
+
+    auto drawnColour = [&] {
+        rendertest::FakeResources resources;
+        render::UiBatch batch;
+        render::BatchCanvases(resources, batch);
+        const render::UiVertex& v = batch.vertices().at(0);
+        return engine::Color{v.r, v.g, v.b, v.a};
+    };
+    const engine::Color normal = drawnColour();
+    engine::PointerEventData data;
+    button.OnPointerEnter(data);
+    const engine::Color hovered = drawnColour();
+    button.OnPointerDown(data);
+    const engine::Color pressed = drawnColour();
+    button.OnPointerUp(data);
+    button.interactable = false;
+    const engine::Color disabled = drawnColour();
+
+    EXPECT_EQ(normal, image.color);
+    EXPECT_LT(hovered.r, normal.r);
+    EXPECT_LT(pressed.r, hovered.r);
+    EXPECT_LT(disabled.a, 1.0f);
+}
+
+}  // namespace
