@@ -11,7 +11,9 @@ void BuildLoading(engine::SceneBuild& build) {
         MakeBackground(canvas, palette::kNight);
         MakeText(canvas, "Title", "RAMPLINE", {0.5f, 0.5f}, {0, 120}, {1000, 100}, 72, palette::kAccent).bold = true;
 
-        engine::Image& track = MakeImage(canvas, "ProgressTrack", {0.5f, 0.5f}, {0, -80}, {720, 28}, palette::kPanel);
+        // A track a step lighter than the panels, so the empty bar reads against the night.
+        engine::Image& track =
+            MakeImage(canvas, "ProgressTrack", {0.5f, 0.5f}, {0, -80}, {720, 28}, engine::Color{0.2f, 0.24f, 0.36f});
         track.raycastTarget = false;
         track.cornerRadius = 14;
         engine::Image& bar = MakeImage(track.gameObject(), "ProgressBar", {0.5f, 0.5f}, {0, 0}, {720, 28}, palette::kAccent);

@@ -10,9 +10,10 @@ void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeCanvas(scene);
         MakeBackground(canvas, palette::kNight);
-        MakeImage(canvas, "TitleStripe", {0.5f, 0.5f}, {0, 40}, {1280, 150}, palette::kPanel).raycastTarget = false;
+        // The stripe holds the title and the tagline, with room above and below both.
+        MakeImage(canvas, "TitleStripe", {0.5f, 0.5f}, {0, 10}, {1280, 240}, palette::kPanel).raycastTarget = false;
         MakeText(canvas, "Title", "RAMPLINE", {0.5f, 0.5f}, {0, 50}, {1000, 120}, 96, palette::kAccent).bold = true;
-        MakeText(canvas, "Tagline", "Stunt riding on the wildest ramps", {0.5f, 0.5f}, {0, -40}, {1000, 50}, 30,
+        MakeText(canvas, "Tagline", "Stunt riding on the wildest ramps", {0.5f, 0.5f}, {0, -50}, {1000, 50}, 30,
                  palette::kMuted);
     });
     build.AddStep([](engine::Scene& scene) {
