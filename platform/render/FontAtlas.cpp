@@ -2,7 +2,16 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace render {
+namespace {
+// Not const: stb_truetype takes the code point list through a plain int pointer.
+int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
+                0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0x2713};
+constexpr int kMarkCount = static_cast<int>(std::size(kMarks));
+}  // namespace
 
 std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fontData, int pixelHeight) {
     stbtt_fontinfo info;
@@ -20,15 +29,23 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fon
     // Start with a square that usually fits (a glyph box averages under 0.4 em squared) and
     // double it until every glyph packs; a tight atlas is quicker to convert and upload.
     int side = 128;
-    while (side * side < kCount * pixelHeight * pixelHeight * 2 / 5) side *= 2;
-    std::vector<stbtt_packedchar> packed(kCount);
+    constexpr int total = kLatinCount + kMarkCount;
+    while (side * side < total * pixelHeight * pixelHeight * 2 / 5) side *= 2;
+    std::vector<stbtt_packedchar> packed(total);
+    stbtt_pack_range ranges[2] = {};
+    ranges[0].font_size = ranges[1].font_size = static_cast<float>(pixelHeight);
+    ranges[0].first_unicode_codepoint_in_range = kFirst;
+    ranges[0].num_chars = kLatinCount;
+    ranges[0].chardata_for_range = packed.data();
+    ranges[1].array_of_unicode_codepoints = kMarks;
+    ranges[1].num_chars = kMarkCount;
+    ranges[1].chardata_for_range = packed.data() + kLatinCount;
     std::vector<unsigned char> coverage;
     for (; side <= 4096; side *= 2) {
         coverage.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, coverage.data(), side, side, 0, 1, nullptr)) return nullptr;
-        const bool ok = stbtt_PackFontRange(&pack, fontData.data(), 0, static_cast<float>(pixelHeight), kFirst,
-                                            kCount, packed.data()) != 0;
+        const bool ok = stbtt_PackFontRanges(&pack, fontData.data(), 0, ranges, 2) != 0;
         stbtt_PackEnd(&pack);
         if (ok) break;
     }
@@ -40,7 +57,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fon
         atlas->rgba_[i * 4 + 0] = atlas->rgba_[i * 4 + 1] = atlas->rgba_[i * 4 + 2] = 255;
         atlas->rgba_[i * 4 + 3] = coverage[i];
     }
-    atlas->glyphs_.reserve(kCount);
+    atlas->glyphs_.reserve(total);
     for (const stbtt_packedchar& p : packed) {
         atlas->glyphs_.push_back({p.x0, p.y0, p.x1, p.y1, p.xoff, p.yoff, p.xadvance, p.xoff2, p.yoff2});
     }
@@ -48,8 +65,15 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fon
 }
 
 bool FontAtlas::Glyph(char32_t codePoint, GlyphQuad& out) const {
-    if (codePoint < kFirst || codePoint >= static_cast<char32_t>(kFirst + kCount)) return false;
-    const Packed& p = glyphs_[codePoint - kFirst];
+    std::size_t index = 0;
+    if (codePoint >= kFirst && codePoint < static_cast<char32_t>(kFirst + kLatinCount)) {
+        index = codePoint - kFirst;
+    } else {
+        const int* mark = std::find(std::begin(kMarks), std::end(kMarks), static_cast<int>(codePoint));
+        if (mark == std::end(kMarks)) return false;
+        index = static_cast<std::size_t>(kLatinCount + (mark - std::begin(kMarks)));
+    }
+    const Packed& p = glyphs_[index];
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     out.x0 = p.xoff;
     out.y0 = p.yoff;

@@ -1,6 +1,7 @@
 // One TrueType font baked at one pixel size into a coverage bitmap (white glyphs on a clear
-// background, RGBA) with stb_truetype. Covers the printable Latin-1 range. No GPU involved:
-// the renderer uploads rgba() as a texture.
+// background, RGBA) with stb_truetype. Covers the printable Latin-1 range and the typographic
+// marks game texts use (dashes, curly quotes, bullet, ellipsis, euro, arrows, check mark).
+// No GPU involved: the renderer uploads rgba() as a texture.
 #pragma once
 
 #include <cstdint>
@@ -27,13 +28,13 @@ public:
 
 private:
     static constexpr int kFirst = 32;
-    static constexpr int kCount = 224;  // 32..255
+    static constexpr int kLatinCount = 224;  // 32..255
 
     struct Packed {
         unsigned short x0, y0, x1, y1;
         float xoff, yoff, xadvance, xoff2, yoff2;
     };
-    std::vector<Packed> glyphs_;
+    std::vector<Packed> glyphs_;  // Latin-1 first, then the marks in the order of kMarks
     std::vector<std::uint8_t> rgba_;
     int width_ = 0, height_ = 0;
     float ascent_ = 0, lineHeight_ = 0;

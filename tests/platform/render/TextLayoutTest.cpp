@@ -81,6 +81,7 @@ TEST(TextLayout, BundledFontBakesLatinOneAndRejectsOtherBytes) {
     ASSERT_TRUE(atlas->Glyph(U'\u00E9', accented));
     EXPECT_GT(e.advance, 10);
     EXPECT_LT(accented.y0, e.y0);  // the accent reaches higher
+    EXPECT_TRUE(atlas->Glyph(U'\u2014', e));  // an em dash, one of the marks beyond Latin-1
     EXPECT_FALSE(atlas->Glyph(U'\u4E2D', e));
 
     EXPECT_EQ(render::FontAtlas::Bake({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!'}, 32), nullptr);
