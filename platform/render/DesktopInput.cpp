@@ -59,27 +59,27 @@ void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) 
     height_ = pixelHeight;
 }
 
-bool DesktopInput::Handle(const SDL_Event& event) {
+void DesktopInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const auto key = static_cast<std::size_t>(KeyFor(event.key.keysym.sym));
-            if (key == 0) return true;
+            if (key == 0) return;
             keyboard_[key] = event.type == SDL_KEYDOWN;
             keyPressedThisFrame_[key] = keyPressedThisFrame_[key] || keyboard_[key];
-            return true;
+            return;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             pointer_ = {static_cast<float>(event.motion.x) * pixelScale_, static_cast<float>(event.motion.y) * pixelScale_};
-            return true;
+            return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
             pointer_ = {static_cast<float>(event.button.x) * pixelScale_, static_cast<float>(event.button.y) * pixelScale_};
             const int button = PointerButtonFor(event.button.button);
             if (button >= 0) SetButton(static_cast<std::size_t>(button), event.type == SDL_MOUSEBUTTONDOWN);
-            return true;
+            return;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -90,28 +90,28 @@ bool DesktopInput::Handle(const SDL_Event& event) {
                 finger_ = f.fingerId;
                 SetButton(0, true);
             }
-            if (!fingerDown_ || f.fingerId != finger_) return true;  // a second finger is not the pointer
+            if (!fingerDown_ || f.fingerId != finger_) return;  // a second finger is not the pointer
             pointer_ = {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
             if (event.type == SDL_FINGERUP) {
                 fingerDown_ = false;
                 SetButton(0, false);
             }
-            return true;
+            return;
         }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
                 controllers_.push_back(controller);
             }
-            return true;
+            return;
         case SDL_CONTROLLERDEVICEREMOVED:
             std::erase_if(controllers_, [&](SDL_GameController* controller) {
                 const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == event.cdevice.which;
                 if (gone) SDL_GameControllerClose(controller);
                 return gone;
             });
-            return true;
+            return;
         default:
-            return false;
+            return;
     }
 }
 

@@ -31,8 +31,8 @@ public:
 
     // Window pixels per event coordinate (high-DPI) and the framebuffer size for touch.
     void SetScreen(float pixelScale, int pixelWidth, int pixelHeight);
-    // Takes one event; returns true when it was an input event.
-    bool Handle(const SDL_Event& event);
+    // Takes one event; events that are not input are ignored.
+    void Handle(const SDL_Event& event);
     // Writes this frame's state into `state`; call after the frame's events, before Frame().
     void Apply(engine::InputState& state);
 

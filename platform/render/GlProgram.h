@@ -17,7 +17,6 @@ public:
     bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
     void Use() const;
     int Uniform(const char* name) const;
-    unsigned id() const { return program_; }
 
 private:
     unsigned program_ = 0;

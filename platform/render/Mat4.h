@@ -15,7 +15,6 @@ struct Mat4 {
     float& at(int row, int col) { return m[col * 4 + row]; }
     float at(int row, int col) const { return m[col * 4 + row]; }
     Mat4 operator*(const Mat4& o) const;
-    engine::Vec3 TransformPoint(engine::Vec3 p) const;  // w taken as 1, no divide
     Mat4 Inverted() const;  // zeros for a singular matrix
 
     static Mat4 TRS(engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale);

@@ -28,7 +28,6 @@ public:
 
     // Opens the default sound device; without one, logs one line and stays silent. Once only.
     bool OpenDevice();
-    bool deviceOpen() const { return state_ == State::Open; }
 
     int Play(const std::string& clip, bool loop, float volume) override;
     void Stop(int voice) override;

@@ -107,11 +107,6 @@ void BuildUi() {
 
 }  // namespace
 
-void BuildBenchmarkScene() {
-    BuildField();
-    BuildUi();
-}
-
 int RunRenderBenchmark(const BenchmarkOptions& options) {
     std::string error;
     bool noDisplay = false;
@@ -133,7 +128,8 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     config.openPreferences = false;
     config.randomSeed = 1;
     engine::Engine engine(std::move(config));
-    BuildBenchmarkScene();
+    BuildField();
+    BuildUi();
 
     DesktopInput input;
     FrameTimes times;

@@ -15,9 +15,6 @@ struct BenchmarkOptions {
     int frames = 300;
 };
 
-// Builds the benchmark scene into the running engine's active scene.
-void BuildBenchmarkScene();
-
 // Opens a window, runs its own engine on the benchmark scene and returns the exit code.
 int RunRenderBenchmark(const BenchmarkOptions& options);
 

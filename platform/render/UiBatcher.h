@@ -11,10 +11,6 @@
 #include "render/GlyphSource.h"
 #include "render/UiBatch.h"
 
-namespace engine {
-class Canvas;
-}
-
 namespace render {
 
 struct UiTexture {

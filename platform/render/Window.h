@@ -33,7 +33,6 @@ public:
     void DrawableSize(int& width, int& height) const;
     // Pixels per screen coordinate, for mapping mouse positions into the framebuffer.
     float PixelScale() const;
-    SDL_Window* handle() const { return window_; }
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
