@@ -13,17 +13,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-FreeCoins_TweenUI::FreeCoins_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups FreeCoins_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+FreeCoins_TweenUI::FreeCoins_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -14,16 +14,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-InGame_TweenUI::InGame_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups InGame_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-    };
-}
+InGame_TweenUI::InGame_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

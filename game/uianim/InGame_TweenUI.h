@@ -6,18 +6,9 @@
 
 namespace game {
 
-class InGame_TweenUI : public PageEntranceOf<InGame_TweenUI> {
+class InGame_TweenUI : public ListedEntrance<InGame_TweenUI, EntranceArrays> {
 public:
     InGame_TweenUI();
-
-    ObjectList ScaleObj;           // grow from zero scale
-    ObjectList MoveObj;            // come in from world y = 1000
-    ObjectList MoveObj_FromDown;   // come in from world y = -1000
-    ObjectList MoveObj_FromRight;  // come in from the right
-    ObjectList MoveObj_FromLeft;   // come in from the left
-
-protected:
-    EntranceGroups Groups() override;
 };
 
 }  // namespace game

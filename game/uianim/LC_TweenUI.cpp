@@ -14,17 +14,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-LC_TweenUI::LC_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups LC_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+LC_TweenUI::LC_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -6,19 +6,9 @@
 
 namespace game {
 
-class LC_TweenUI : public PageEntranceOf<LC_TweenUI> {
+class LC_TweenUI : public ListedEntrance<LC_TweenUI> {
 public:
     LC_TweenUI();
-
-    ObjectList AlphaObjs;          // images whose alpha the entrance sets
-    ObjectList ScaleObj;           // grow from zero scale
-    ObjectList MoveObj;            // come in from world y = 1000
-    ObjectList MoveObj_FromDown;   // come in from world y = -1000
-    ObjectList MoveObj_FromRight;  // come in from the right
-    ObjectList MoveObj_FromLeft;   // come in from the left
-
-protected:
-    EntranceGroups Groups() override;
 };
 
 }  // namespace game

@@ -12,18 +12,12 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-LF_TweenUI::LF_TweenUI() : PageEntranceOf(kNumbers) {}
+LF_TweenUI::LF_TweenUI() : ListedEntrance(kNumbers) {}
 
 EntranceGroups LF_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-        .scaleDelay = &_scaledelay,
-    };
+    EntranceGroups groups = ListedEntrance::Groups();
+    groups.scaleDelay = &_scaledelay;
+    return groups;
 }
 
 }  // namespace game

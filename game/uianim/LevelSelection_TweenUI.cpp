@@ -11,16 +11,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-LevelSelection_TweenUI::LevelSelection_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups LevelSelection_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-    };
-}
+LevelSelection_TweenUI::LevelSelection_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -6,18 +6,9 @@
 
 namespace game {
 
-class LevelSelection_TweenUI : public PageEntranceOf<LevelSelection_TweenUI> {
+class LevelSelection_TweenUI : public ListedEntrance<LevelSelection_TweenUI, EntranceArrays> {
 public:
     LevelSelection_TweenUI();
-
-    ObjectList ScaleObj;           // grow from zero scale
-    ObjectList MoveObj;            // come in from world y = 1000
-    ObjectList MoveObj_FromDown;   // come in from world y = -1000
-    ObjectList MoveObj_FromRight;  // come in from the right
-    ObjectList MoveObj_FromLeft;   // come in from the left
-
-protected:
-    EntranceGroups Groups() override;
 };
 
 }  // namespace game

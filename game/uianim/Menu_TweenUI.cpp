@@ -6,17 +6,6 @@ namespace {
 const EntranceNumbers kNumbers{};
 }  // namespace
 
-Menu_TweenUI::Menu_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups Menu_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+Menu_TweenUI::Menu_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -13,17 +13,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-MissionPopup_TweenUI::MissionPopup_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups MissionPopup_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+MissionPopup_TweenUI::MissionPopup_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -11,16 +11,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-ModeSelection_TweenUI::ModeSelection_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups ModeSelection_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-    };
-}
+ModeSelection_TweenUI::ModeSelection_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -6,18 +6,9 @@
 
 namespace game {
 
-class ModeSelection_TweenUI : public PageEntranceOf<ModeSelection_TweenUI> {
+class ModeSelection_TweenUI : public ListedEntrance<ModeSelection_TweenUI, EntranceArrays> {
 public:
     ModeSelection_TweenUI();
-
-    ObjectList ScaleObj;           // grow from zero scale
-    ObjectList MoveObj;            // come in from world y = 1000
-    ObjectList MoveObj_FromDown;   // come in from world y = -1000
-    ObjectList MoveObj_FromRight;  // come in from the right
-    ObjectList MoveObj_FromLeft;   // come in from the left
-
-protected:
-    EntranceGroups Groups() override;
 };
 
 }  // namespace game

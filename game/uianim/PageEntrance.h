@@ -8,6 +8,7 @@
 // `_instance` when its start step runs.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -90,8 +91,39 @@ public:
     static inline engine::Handle<Self> _instance;
 
 protected:
-    using PageEntrance::PageEntrance;
+    explicit PageEntranceOf(const EntranceNumbers& numbers) : PageEntrance(numbers) {}
     void Register() override { _instance = static_cast<Self*>(this); }
+};
+
+// The element arrays a member lists in the scene.
+struct EntranceArrays {
+    ObjectList ScaleObj;           // grow from zero scale
+    ObjectList MoveObj;            // come in from world y = 1000
+    ObjectList MoveObj_FromDown;   // come in from world y = -1000
+    ObjectList MoveObj_FromRight;  // come in from the right
+    ObjectList MoveObj_FromLeft;   // come in from the left
+};
+struct EntranceArraysWithAlpha : EntranceArrays {
+    ObjectList AlphaObjs;  // images whose alpha the entrance sets
+};
+
+// A member with its arrays: every member but the two with a delay field of their own is just this.
+template <typename Self, typename Arrays = EntranceArraysWithAlpha>
+class ListedEntrance : public PageEntranceOf<Self>, public Arrays {
+protected:
+    explicit ListedEntrance(const EntranceNumbers& numbers) : PageEntranceOf<Self>(numbers) {}
+
+    EntranceGroups Groups() override {
+        EntranceGroups groups{
+            .scale = &this->ScaleObj,
+            .above = &this->MoveObj,
+            .below = &this->MoveObj_FromDown,
+            .right = &this->MoveObj_FromRight,
+            .left = &this->MoveObj_FromLeft,
+        };
+        if constexpr (std::is_base_of_v<EntranceArraysWithAlpha, Arrays>) groups.alpha = &this->AlphaObjs;
+        return groups;
+    }
 };
 
 }  // namespace game

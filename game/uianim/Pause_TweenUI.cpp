@@ -13,17 +13,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-Pause_TweenUI::Pause_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups Pause_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+Pause_TweenUI::Pause_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

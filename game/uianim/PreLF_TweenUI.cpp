@@ -13,17 +13,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-PreLF_TweenUI::PreLF_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups PreLF_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+PreLF_TweenUI::PreLF_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -6,17 +6,6 @@ namespace {
 const EntranceNumbers kNumbers{};
 }  // namespace
 
-RatePopup_TweenUI::RatePopup_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups RatePopup_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+RatePopup_TweenUI::RatePopup_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -10,18 +10,12 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-Settings_TweenUI::Settings_TweenUI() : PageEntranceOf(kNumbers) {}
+Settings_TweenUI::Settings_TweenUI() : ListedEntrance(kNumbers) {}
 
 EntranceGroups Settings_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-        .runningDelay = &_delay,
-    };
+    EntranceGroups groups = ListedEntrance::Groups();
+    groups.runningDelay = &_delay;
+    return groups;
 }
 
 }  // namespace game

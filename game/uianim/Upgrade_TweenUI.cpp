@@ -9,17 +9,6 @@ const EntranceNumbers kNumbers{
 };
 }  // namespace
 
-Upgrade_TweenUI::Upgrade_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups Upgrade_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+Upgrade_TweenUI::Upgrade_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

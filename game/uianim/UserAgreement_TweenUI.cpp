@@ -6,17 +6,6 @@ namespace {
 const EntranceNumbers kNumbers{};
 }  // namespace
 
-UserAgreement_TweenUI::UserAgreement_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups UserAgreement_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+UserAgreement_TweenUI::UserAgreement_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game

@@ -6,17 +6,6 @@ namespace {
 const EntranceNumbers kNumbers{};
 }  // namespace
 
-WelcomeBonus_TweenUI::WelcomeBonus_TweenUI() : PageEntranceOf(kNumbers) {}
-
-EntranceGroups WelcomeBonus_TweenUI::Groups() {
-    return {
-        .scale = &ScaleObj,
-        .above = &MoveObj,
-        .below = &MoveObj_FromDown,
-        .right = &MoveObj_FromRight,
-        .left = &MoveObj_FromLeft,
-        .alpha = &AlphaObjs,
-    };
-}
+WelcomeBonus_TweenUI::WelcomeBonus_TweenUI() : ListedEntrance(kNumbers) {}
 
 }  // namespace game
