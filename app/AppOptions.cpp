@@ -28,6 +28,7 @@ std::string UsageText() {
            "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/rampline)\n"
            "  --assets DIR          the game's assets folder (default: the bundled one)\n"
            "  --log-level LEVEL     info, warning, error or off (default: info)\n"
+           "  --offline             play as if the device had no internet connection\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
@@ -57,6 +58,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             result.help = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--offline") {
+            o.offline = true;
         } else if (flag == "--fps") {
             o.showFps = true;
         } else if (flag == "--fullscreen") {

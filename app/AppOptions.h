@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<double> seconds;             // length of a run in game time (headless default 10)
     std::string startScene;                    // empty: the first scene of the game
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    bool offline = false;                      // report no internet connection to the game
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

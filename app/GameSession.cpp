@@ -11,6 +11,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::
                                                 std::unique_ptr<engine::UrlOpener> urlOpener, std::string& error) {
     engine::EngineConfig config;
     config.app.dataDirectory = options.dataDir;
+    if (options.offline) config.app.reachability = engine::NetworkReachability::NotReachable;
     config.audio = std::move(audio);
     config.urlOpener = std::move(urlOpener);
     auto engine = std::make_unique<engine::Engine>(std::move(config));
