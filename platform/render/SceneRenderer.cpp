@@ -34,44 +34,55 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+// Two variants, as a software rasteriser runs both sides of a branch for every pixel: the
+// plain-colour one never pays for a texture fetch.
+const char* kMeshFragmentPlain = R"(#version 330 core
+in vec4 vLit;
+in float vFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(vLit.rgb, uFogColor, vFog), vLit.a); }
+)";
+
+const char* kMeshFragmentTextured = R"(#version 330 core
 in vec4 vLit;
 in vec2 vUv;
 in float vFog;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = uTextured ? vLit * texture(uTexture, vUv) : vLit;
+    vec4 base = vLit * texture(uTexture, vUv);
     fragColor = vec4(mix(base.rgb, uFogColor, vFog), base.a);
 }
 )";
 
-// One triangle covering the screen; the view direction picks the sky colour.
+// One triangle covering the screen; the view direction picks the sky colour. The ray to the
+// far plane is affine in screen position, so it is found per corner and interpolated, which
+// leaves each pixel a normalisation and one blend (both sides of a branch would be paid).
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamera;
     gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels no mesh covered pass
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCamera;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCamera);
-    float h = direction.y;
-    vec3 sky = h >= 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uGround, min(-h * 6.0, 1.0));
-    fragColor = vec4(sky, 1.0);
+    float h = vRay.y * inversesqrt(dot(vRay, vRay));
+    bool up = h >= 0.0;
+    float t = up ? sqrt(max(h, 0.0)) : min(-h * 6.0, 1.0);
+    fragColor = vec4(mix(uHorizon, up ? uTop : uGround, t), 1.0);
 }
 )";
 
@@ -105,7 +116,8 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     std::unique_ptr<SceneRenderer> r(new SceneRenderer);
-    if (!r->meshProgram_.Build(kMeshVertex, kMeshFragment, error) ||
+    if (!r->plainMeshProgram_.Build(kMeshVertex, kMeshFragmentPlain, error) ||
+        !r->texturedMeshProgram_.Build(kMeshVertex, kMeshFragmentTextured, error) ||
         !r->skyProgram_.Build(kSkyVertex, kSkyFragment, error) ||
         !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error)) {
         return nullptr;
@@ -194,25 +206,31 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z (see Mat4.h)
 
-    meshProgram_.Use();
     const Mat4 viewProjection = frame.projection * frame.view;
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    SetVec3(meshProgram_.Uniform("uLightDirection"), frame.lightDirection.Normalized());
-    SetColor(meshProgram_.Uniform("uLightColor"), frame.lightColor);
-    SetColor(meshProgram_.Uniform("uAmbient"), frame.environment.ambientLight);
-    SetVec3(meshProgram_.Uniform("uCamera"), frame.cameraPosition);
-    SetColor(meshProgram_.Uniform("uFogColor"), frame.environment.fogColor);
-    glUniform3f(meshProgram_.Uniform("uFog"), frame.environment.fogStartDistance, frame.environment.fogEndDistance,
-                frame.environment.fog ? 1.0f : 0.0f);
-    glUniform1i(meshProgram_.Uniform("uTexture"), 0);
+    for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+        SetVec3(program->Uniform("uLightDirection"), frame.lightDirection.Normalized());
+        SetColor(program->Uniform("uLightColor"), frame.lightColor);
+        SetColor(program->Uniform("uAmbient"), frame.environment.ambientLight);
+        SetVec3(program->Uniform("uCamera"), frame.cameraPosition);
+        SetColor(program->Uniform("uFogColor"), frame.environment.fogColor);
+        glUniform3f(program->Uniform("uFog"), frame.environment.fogStartDistance, frame.environment.fogEndDistance,
+                    frame.environment.fog ? 1.0f : 0.0f);
+    }
+    glUniform1i(texturedMeshProgram_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(meshVao_);  // binds the index buffer too; the vertex buffer is not VAO state
     glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
 
     for (const MeshBatch& batch : batches) {
         const unsigned texture = batch.texture.empty() ? 0 : textures.Get(batch.texture).id;
-        glUniform1i(meshProgram_.Uniform("uTextured"), texture ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture : textures.white());
+        if (texture) {
+            texturedMeshProgram_.Use();
+            glBindTexture(GL_TEXTURE_2D, texture);
+        } else {
+            plainMeshProgram_.Use();
+        }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
                      batch.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),

@@ -33,7 +33,7 @@ private:
     unsigned meshVao_ = 0, meshVertices_ = 0, meshIndices_ = 0;
     unsigned skyVao_ = 0;
     unsigned particleVao_ = 0, particleCorners_ = 0, particleBuffer_ = 0;
-    GlProgram meshProgram_, skyProgram_, particleProgram_;
+    GlProgram plainMeshProgram_, texturedMeshProgram_, skyProgram_, particleProgram_;
 };
 
 }  // namespace render
