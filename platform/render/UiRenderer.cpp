@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "render/TextureCache.h"
 
@@ -15,16 +17,13 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec3 aShape;
-layout(location = 5) in float aTextured;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec3 vShape;
-out float vTextured;
 void main() {
     vUv = aUv;
-    vTextured = aTextured;
     vColor = aColor;
     vLocal = aLocal;
     vShape = aShape;
@@ -32,18 +31,22 @@ void main() {
 }
 )";
 
-// aShape: half width, half height, corner radius. The rounded box's signed distance gives a
-// one-pixel soft edge.
-const char* kFragment = R"(#version 330 core
+// vShape: half width, half height, corner radius. The rounded box's signed distance gives a
+// one-pixel soft edge. Built twice, plain and TEXTURED, as a software rasteriser runs both
+// sides of a branch for every pixel: panels, the most pixels, never pay for a texture fetch.
+const char* kFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec3 vShape;
-in float vTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 c = vTextured > 0.5 ? vColor * texture(uTexture, vUv) : vColor;
+#ifdef TEXTURED
+    vec4 c = vColor * texture(uTexture, vUv);
+#else
+    vec4 c = vColor;
+#endif
     if (vShape.z > 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
@@ -59,7 +62,11 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
     std::unique_ptr<UiRenderer> r(new UiRenderer);
-    if (!r->program_.Build(kVertex, kFragment, error)) return nullptr;
+    const std::string version = "#version 330 core\n";
+    if (!r->plain_.Build(kVertex, (version + kFragmentBody).c_str(), error) ||
+        !r->textured_.Build(kVertex, (version + "#define TEXTURED\n" + kFragmentBody).c_str(), error)) {
+        return nullptr;
+    }
     glGenVertexArrays(1, &r->vao_);
     glBindVertexArray(r->vao_);
     glGenBuffers(1, &r->buffer_);
@@ -75,8 +82,6 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, localX)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, halfWidth)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, textured)));
     glBindVertexArray(0);
     return r;
 }
@@ -93,17 +98,35 @@ void UiRenderer::Draw(const UiBatch& batch, int width, int height, const Texture
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    const auto screenWidth = static_cast<float>(width), screenHeight = static_cast<float>(height);
+    for (const GlProgram* program : {&plain_, &textured_}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), screenWidth, screenHeight);
+    }
+    glUniform1i(textured_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
+    const std::vector<UiVertex>& vertices = batch.vertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    const GlProgram* current = &textured_;
     for (const UiDrawCommand& command : batch.commands()) {
         glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture : textures.white());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(command.firstVertex), static_cast<GLsizei>(command.vertexCount));
+        // Split the run where quads (six vertices each) change between plain and textured.
+        const std::size_t end = command.firstVertex + command.vertexCount;
+        for (std::size_t first = command.firstVertex; first < end;) {
+            const bool textured = vertices[first].textured > 0.5f;
+            std::size_t last = first + 6;
+            while (last < end && (vertices[last].textured > 0.5f) == textured) last += 6;
+            const GlProgram* program = textured ? &textured_ : &plain_;
+            if (program != current) {
+                program->Use();
+                current = program;
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(last - first));
+            first = last;
+        }
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

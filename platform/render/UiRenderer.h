@@ -1,4 +1,5 @@
-// Draws a UiBatch over the frame: alpha-blended, no depth, one draw per texture run, rounded
+// Draws a UiBatch over the frame: alpha-blended, no depth, one draw per texture run (split where
+// plain-colour and textured quads alternate, as each has its own shader), rounded
 // corners masked in the fragment shader. Needs a current OpenGL 3.3 context.
 #pragma once
 
@@ -21,7 +22,7 @@ public:
 
 private:
     UiRenderer() = default;
-    GlProgram program_;
+    GlProgram plain_, textured_;
     unsigned vao_ = 0, buffer_ = 0;
 };
 
