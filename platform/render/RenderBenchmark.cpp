@@ -124,7 +124,6 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
         return 1;
     }
-    renderer->SetAdaptiveScale(true);
     engine::EngineConfig config;
     config.openPreferences = false;
     config.randomSeed = 1;
@@ -153,10 +152,8 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         if (frame >= options.warmupFrames) times.Add(ms);
     }
     if (drawn) window->Present();
-    std::printf(
-        "render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms, 3D scale %.1f\n",
-        kMeshes, kUiElements, times.count(), width, height, times.Percentile(50), times.Percentile(95),
-        renderer->renderScale());
+    std::printf("render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms\n",
+                kMeshes, kUiElements, times.count(), width, height, times.Percentile(50), times.Percentile(95));
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // The renderer's benchmark: a scene of 2,000 meshes of every primitive kind and 100 UI
 // elements (rounded panels, fill bars, texts), drawn for a few hundred frames in a window
-// without vsync, at the adaptive 3D resolution the game uses; prints the frame-time
-// percentiles and the scale the 3D pass settled at.
+// without vsync; prints the frame-time percentiles.
 #pragma once
 
 #include <filesystem>
@@ -12,9 +11,7 @@ struct BenchmarkOptions {
     std::filesystem::path assetsDir;
     int width = 1280;
     int height = 720;
-    // Long enough for the adaptive scale to step from 1.0 to its floor (RenderScale.h holds
-    // each step for half a second).
-    int warmupFrames = 240;
+    int warmupFrames = 30;
     int frames = 300;
 };
 

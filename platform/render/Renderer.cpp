@@ -2,15 +2,11 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
 #include "render/FontLibrary.h"
 #include "render/MeshBatch.h"
-#include "render/RenderScale.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureCache.h"
@@ -63,59 +59,6 @@ void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text)
               engine::Color::White());
 }
 
-// The colour and depth the 3D pass draws into when it runs below the window's resolution.
-class Offscreen {
-public:
-    Offscreen() = default;
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
-    ~Offscreen() {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &color_);
-        glDeleteRenderbuffers(1, &depth_);
-    }
-
-    // Binds it for drawing, reallocated only when the size differs from the last frame's.
-    void Bind(int width, int height) {
-        if (!framebuffer_) {
-            glGenFramebuffers(1, &framebuffer_);
-            glGenRenderbuffers(1, &color_);
-            glGenRenderbuffers(1, &depth_);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        if (width != width_ || height != height_) {
-            width_ = width;
-            height_ = height;
-            glBindRenderbuffer(GL_RENDERBUFFER, color_);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-            glBindRenderbuffer(GL_RENDERBUFFER, 0);
-        }
-    }
-
-    // Stretches it over the window's framebuffer, filtered, and leaves the window bound.
-    void BlitToWindow(int windowWidth, int windowHeight) const {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-
-private:
-    unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0;
-};
-
-void ClearTarget(int width, int height) {
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
 }  // namespace
 
 struct Renderer::Parts {
@@ -131,12 +74,6 @@ struct Renderer::Parts {
     std::vector<MeshBatch> batches;
     UiBatch batch;
     int width = 1, height = 1;
-    bool adaptive = false;
-    RenderScaleController scaleController;
-    double scale = 1;  // the prepared frame's
-    std::chrono::steady_clock::time_point lastPrepare;
-    bool prepared = false;  // lastPrepare is set
-    Offscreen offscreen;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -151,26 +88,10 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
 
-void Renderer::SetAdaptiveScale(bool on) {
-    parts_->adaptive = on;
-    if (!on) parts_->scale = 1;
-}
-
-double Renderer::renderScale() const { return parts_->scale; }
-
 void Renderer::Prepare(int width, int height, const std::string& overlayText) {
     Parts& p = *parts_;
     p.width = width;
     p.height = height;
-    // Prepare to Prepare is the whole frame as the player sees it: game step, drawing and the
-    // wait for the previous frame's rasterisation.
-    const auto now = std::chrono::steady_clock::now();
-    if (p.adaptive && p.prepared) {
-        const double ms = std::chrono::duration<double, std::milli>(now - p.lastPrepare).count();
-        p.scale = p.scaleController.AddFrame(ms, std::chrono::duration<double>(now.time_since_epoch()).count());
-    }
-    p.lastPrepare = now;
-    p.prepared = true;
     CollectScene(static_cast<float>(width) / static_cast<float>(height), p.frame);
     BuildBatches(p.frame, p.meshes, p.batches);
     p.batch.Clear();
@@ -181,18 +102,11 @@ void Renderer::Prepare(int width, int height, const std::string& overlayText) {
 
 void Renderer::Draw() {
     Parts& p = *parts_;
-    if (p.scale < 1) {
-        const int width = std::max(1, static_cast<int>(std::lround(p.width * p.scale)));
-        const int height = std::max(1, static_cast<int>(std::lround(p.height * p.scale)));
-        p.offscreen.Bind(width, height);
-        ClearTarget(width, height);
-        p.scene->Draw(p.frame, p.batches, p.textures);
-        p.offscreen.BlitToWindow(p.width, p.height);  // covers every pixel: no clear needed
-        glViewport(0, 0, p.width, p.height);
-    } else {
-        ClearTarget(p.width, p.height);
-        p.scene->Draw(p.frame, p.batches, p.textures);
-    }
+    glViewport(0, 0, p.width, p.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    p.scene->Draw(p.frame, p.batches, p.textures);
     p.ui->Draw(p.batch, p.width, p.height, p.textures);
     glFlush();
 }

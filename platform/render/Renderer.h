@@ -6,10 +6,6 @@
 // returns once the GPU has the work, so the caller can run the next frame's game step and
 // Prepare while the previous frame is still being rasterised, and present it afterwards;
 // on a software rasteriser the two halves then share the frame time instead of adding up.
-//
-// With the adaptive scale on, the 3D pass is drawn offscreen at a fraction of the window's
-// pixels (RenderScale.h picks it from the interval between Prepare calls) and stretched onto
-// the window; the UI, the fade and the overlay are drawn over it at full resolution.
 #pragma once
 
 #include <filesystem>
@@ -30,11 +26,6 @@ public:
     void Prepare(int width, int height, const std::string& overlayText = {});
     // Submits the prepared frame to the current framebuffer.
     void Draw();
-    // Off by default, which keeps every frame at full resolution (screenshots are compared
-    // pixel for pixel); a game that must hold its frame rate turns it on.
-    void SetAdaptiveScale(bool on);
-    // The 3D pass's share of the window's width and height in the prepared frame, 0.5..1.
-    double renderScale() const;
     // The frame just drawn (before it is presented), top row first.
     RgbaImage ReadPixels(int width, int height) const;
 
