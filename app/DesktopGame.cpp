@@ -79,6 +79,7 @@ int RunDesktop(const AppOptions& options) {
     const long long screenshotFrames = std::max(1LL, std::llround(options.after / kScreenshotStep));
     auto last = Clock::now();
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
+    bool screenAwake = false;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!render::PumpEvents(*window, input) || session->quitRequested()) break;
@@ -91,6 +92,10 @@ int RunDesktop(const AppOptions& options) {
         const float realDelta = std::chrono::duration<float>(start - last).count();
         last = start;
         session->Frame(screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame));
+        if (engine::Application::screenAwake() != screenAwake) {
+            screenAwake = engine::Application::screenAwake();
+            window->KeepScreenAwake(screenAwake);
+        }
         renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
         if (drawn) window->Present();
         renderer->Draw();

@@ -28,6 +28,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     void ToggleFullscreen();
+    // Keeps the display from blanking or locking while the game asks for it; false lets the
+    // screen saver run again (SDL keeps it off while a window is open until told otherwise).
+    void KeepScreenAwake(bool awake);
     void Present();
     // The framebuffer in pixels (larger than the window on a high-DPI screen).
     void DrawableSize(int& width, int& height) const;
