@@ -2,7 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "render/TextureCache.h"
 
@@ -57,33 +62,27 @@ void main() {
 }
 )";
 
-// One triangle covering the screen; the view direction picks the sky colour. The ray to the
-// far plane is affine in screen position, so it is found per corner and interpolated, which
-// leaves each pixel a normalisation and one blend (both sides of a branch would be paid).
+// A dome of directions around the camera, drawn at infinity (w = 0 drops the camera's
+// position) on the far plane, so only pixels no mesh covered pass. Its colour is worked out
+// per vertex and interpolated: a software rasteriser pays for the fragment stage on every sky
+// pixel, and the dome's rings are close enough that the gradient stays smooth.
 const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCamera;
-out vec3 vRay;
+layout(location = 0) in vec4 aDirection;  // w: the gradient's weight, above the horizon >= 0
+uniform mat4 uViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    vRay = far.xyz / far.w - uCamera;
-    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels no mesh covered pass
+    vColor = mix(uHorizon, aDirection.w >= 0.0 ? uTop : uGround, abs(aDirection.w));
+    gl_Position = (uViewProjection * vec4(aDirection.xyz, 0.0)).xyww;
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec3 vRay;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    float h = vRay.y * inversesqrt(dot(vRay, vRay));
-    bool up = h >= 0.0;
-    float t = up ? sqrt(max(h, 0.0)) : min(-h * 6.0, 1.0);
-    fragColor = vec4(mix(uHorizon, up ? uTop : uGround, t), 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 const char* kParticleVertex = R"(#version 330 core
@@ -112,6 +111,43 @@ void SetVec3(int location, engine::Vec3 v) { glUniform3f(location, v.x, v.y, v.z
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+constexpr int kSkySegments = 48;  // around the horizon
+constexpr int kSkyRingsUp = 12;
+
+struct SkyMesh {
+    std::vector<float> vertices;  // x, y, z, signed weight
+    std::vector<std::uint16_t> indices;
+};
+
+// Rings of constant height (sine of the elevation) from the nadir to the zenith. Above the
+// horizon the sky's weight is sqrt(height), steepest at the horizon, so the rings sit at
+// heights (k / n)^2, even steps in weight; below it the weight reaches 1 at height -1/6 and
+// stays there.
+SkyMesh BuildSkyDome() {
+    std::vector<std::pair<float, float>> rings = {{-1.0f, -1.0f}, {-1.0f / 6, -1.0f}, {-1.0f / 12, -0.5f}};
+    for (int k = 0; k <= kSkyRingsUp; ++k) {
+        const float weight = static_cast<float>(k) / kSkyRingsUp;
+        rings.push_back({weight * weight, weight});
+    }
+    SkyMesh mesh;
+    for (const auto& [height, weight] : rings) {
+        const float across = std::sqrt(std::max(1.0f - height * height, 0.0f));
+        for (int i = 0; i <= kSkySegments; ++i) {
+            const float a = 2.0f * 3.14159265f * static_cast<float>(i) / kSkySegments;
+            mesh.vertices.insert(mesh.vertices.end(), {across * std::cos(a), height, across * std::sin(a), weight});
+        }
+    }
+    const int row = kSkySegments + 1;
+    for (int r = 0; r + 1 < static_cast<int>(rings.size()); ++r) {
+        for (int i = 0; i < kSkySegments; ++i) {
+            const auto a = static_cast<std::uint16_t>(r * row + i), b = static_cast<std::uint16_t>(a + row);
+            mesh.indices.insert(mesh.indices.end(), {a, b, static_cast<std::uint16_t>(b + 1), a,
+                                                     static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(a + 1)});
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
@@ -138,7 +174,20 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
 
+    const SkyMesh sky = BuildSkyDome();
+    r->skyIndexCount_ = static_cast<int>(sky.indices.size());
     glGenVertexArrays(1, &r->skyVao_);
+    glBindVertexArray(r->skyVao_);
+    glGenBuffers(1, &r->skyVertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->skyVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sky.vertices.size() * sizeof(float)), sky.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &r->skyIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->skyIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sky.indices.size() * sizeof(std::uint16_t)),
+                 sky.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
     glGenVertexArrays(1, &r->particleVao_);
@@ -166,6 +215,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &meshVertices_);
     glDeleteBuffers(1, &meshIndices_);
     glDeleteVertexArrays(1, &skyVao_);
+    glDeleteBuffers(1, &skyVertices_);
+    glDeleteBuffers(1, &skyIndices_);
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleCorners_);
     glDeleteBuffers(1, &particleBuffer_);
@@ -185,14 +236,13 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     skyProgram_.Use();
-    const Mat4 inverse = (frame.projection * frame.view).Inverted();
-    glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m);
-    SetVec3(skyProgram_.Uniform("uCamera"), frame.cameraPosition);
+    const Mat4 viewProjection = frame.projection * frame.view;
+    glUniformMatrix4fv(skyProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     SetColor(skyProgram_.Uniform("uTop"), frame.environment.skyTopColor);
     SetColor(skyProgram_.Uniform("uHorizon"), frame.environment.skyHorizonColor);
     SetColor(skyProgram_.Uniform("uGround"), frame.environment.groundColor);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
     glDepthFunc(GL_LESS);
 }
 

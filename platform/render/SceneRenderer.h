@@ -1,5 +1,5 @@
 // The 3D pass: the meshes merged into one draw per texture (MeshBatch; lit by the directional
-// light and ambient, fogged by distance), the sky gradient behind them, then the particles as
+// light and ambient, fogged by distance), the sky gradient (a dome) behind them, then the particles as
 // camera-facing squares. Needs a current OpenGL 3.3 context.
 #pragma once
 
@@ -31,7 +31,8 @@ private:
     void DrawParticles(const SceneFrame& frame);
 
     unsigned meshVao_ = 0, meshVertices_ = 0, meshIndices_ = 0;
-    unsigned skyVao_ = 0;
+    unsigned skyVao_ = 0, skyVertices_ = 0, skyIndices_ = 0;
+    int skyIndexCount_ = 0;
     unsigned particleVao_ = 0, particleCorners_ = 0, particleBuffer_ = 0;
     GlProgram plainMeshProgram_, texturedMeshProgram_, skyProgram_, particleProgram_;
 };
