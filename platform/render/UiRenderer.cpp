@@ -32,8 +32,9 @@ void main() {
 )";
 
 // vShape: half width, half height, corner radius. The rounded box's signed distance gives a
-// one-pixel soft edge. Built twice, plain and TEXTURED, as a software rasteriser runs both
-// sides of a branch for every pixel: panels, the most pixels, never pay for a texture fetch.
+// one-pixel soft edge. Built four times, plain or TEXTURED and square or ROUNDED, as a software
+// rasteriser runs both sides of a branch for every pixel: panels, the most pixels, never pay
+// for a texture fetch, and square panels and text, most of the rest, never for the distance.
 const char* kFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -47,11 +48,11 @@ void main() {
 #else
     vec4 c = vColor;
 #endif
-    if (vShape.z > 0.0) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
+#ifdef ROUNDED
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+#endif
     fragColor = c;
 }
 )";
@@ -62,10 +63,12 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
     std::unique_ptr<UiRenderer> r(new UiRenderer);
-    const std::string version = "#version 330 core\n";
-    if (!r->plain_.Build(kVertex, (version + kFragmentBody).c_str(), error) ||
-        !r->textured_.Build(kVertex, (version + "#define TEXTURED\n" + kFragmentBody).c_str(), error)) {
-        return nullptr;
+    for (int textured = 0; textured < 2; ++textured) {
+        for (int rounded = 0; rounded < 2; ++rounded) {
+            const std::string source = std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") +
+                                       (rounded ? "#define ROUNDED\n" : "") + kFragmentBody;
+            if (!r->programs_[textured][rounded].Build(kVertex, source.c_str(), error)) return nullptr;
+        }
     }
     glGenVertexArrays(1, &r->vao_);
     glBindVertexArray(r->vao_);
@@ -99,27 +102,32 @@ void UiRenderer::Draw(const UiBatch& batch, int width, int height, const Texture
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto screenWidth = static_cast<float>(width), screenHeight = static_cast<float>(height);
-    for (const GlProgram* program : {&plain_, &textured_}) {
-        program->Use();
-        glUniform2f(program->Uniform("uScreen"), screenWidth, screenHeight);
+    for (const auto& byShape : programs_) {
+        for (const GlProgram& program : byShape) {
+            program.Use();
+            glUniform2f(program.Uniform("uScreen"), screenWidth, screenHeight);
+            glUniform1i(program.Uniform("uTexture"), 0);
+        }
     }
-    glUniform1i(textured_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const std::vector<UiVertex>& vertices = batch.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    const GlProgram* current = &textured_;
+    // Each vertex of a quad carries the quad's flags, so its first one speaks for it.
+    auto programFor = [&](const UiVertex& v) -> const GlProgram* {
+        return &programs_[v.textured > 0.5f ? 1 : 0][v.radius > 0 ? 1 : 0];
+    };
+    const GlProgram* current = &programs_[1][1];  // the last one Use()d above
     for (const UiDrawCommand& command : batch.commands()) {
         glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture : textures.white());
-        // Split the run where quads (six vertices each) change between plain and textured.
+        // Split the run where quads (six vertices each) change shader.
         const std::size_t end = command.firstVertex + command.vertexCount;
         for (std::size_t first = command.firstVertex; first < end;) {
-            const bool textured = vertices[first].textured > 0.5f;
+            const GlProgram* program = programFor(vertices[first]);
             std::size_t last = first + 6;
-            while (last < end && (vertices[last].textured > 0.5f) == textured) last += 6;
-            const GlProgram* program = textured ? &textured_ : &plain_;
+            while (last < end && programFor(vertices[last]) == program) last += 6;
             if (program != current) {
                 program->Use();
                 current = program;

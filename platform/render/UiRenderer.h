@@ -1,6 +1,6 @@
 // Draws a UiBatch over the frame: alpha-blended, no depth, one draw per texture run (split where
-// plain-colour and textured quads alternate, as each has its own shader), rounded
-// corners masked in the fragment shader. Needs a current OpenGL 3.3 context.
+// the shader changes: plain-colour or textured, square or rounded), rounded corners masked in
+// the fragment shader. Needs a current OpenGL 3.3 context.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ public:
 
 private:
     UiRenderer() = default;
-    GlProgram plain_, textured_;
+    GlProgram programs_[2][2];  // [textured][rounded]
     unsigned vao_ = 0, buffer_ = 0;
 };
 
