@@ -2,7 +2,6 @@
 // cost of starting the game up to its first splash frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,17 +21,9 @@ protected:
 
 class Idle : public engine::Component {};
 
-engine::EngineConfig InMemory() {
-    engine::EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = 1;
-    config.app.dataDirectory = std::filesystem::temp_directory_path();
-    return config;
-}
-
 template <typename T>
 void FrameWith(benchmark::State& state) {
-    engine::Engine engine(InMemory());
+    engine::Engine engine(engine::EngineConfig::Ephemeral());
     engine::Scene& scene = engine::World::Current().activeScene();
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) scene.CreateObject("Object").AddComponent<T>();
@@ -47,7 +38,7 @@ void BM_FrameWithIdleComponents(benchmark::State& state) { FrameWith<Idle>(state
 void BM_StartToFirstSplashFrame(benchmark::State& state) {
     game::scenes::RegisterScenes();
     for (auto _ : state) {
-        engine::Engine engine(InMemory());
+        engine::Engine engine(engine::EngineConfig::Ephemeral());
         engine::SceneManager::LoadScene("Splash");
         engine.Frame(1.0f / 60);
         engine.Frame(1.0f / 60);  // the splash's first frame (its Start runs here)

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 #include "engine/Engine.h"
@@ -30,14 +29,6 @@ private:
     void ChangeVal(float v) { value = v; }
 };
 
-engine::EngineConfig InMemory() {
-    engine::EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = 1;
-    config.app.dataDirectory = std::filesystem::temp_directory_path();
-    return config;
-}
-
 enum class Mix { Scale, Value, Mixed };
 
 void StartTween(engine::GameObject& go, Mix mix, int i) {
@@ -51,7 +42,7 @@ void StartTween(engine::GameObject& go, Mix mix, int i) {
 }
 
 void RunTweens(benchmark::State& state, Mix mix) {
-    engine::Engine engine(InMemory());
+    engine::Engine engine(engine::EngineConfig::Ephemeral());
     engine::Scene& scene = engine::World::Current().activeScene();
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     const auto count = static_cast<int>(state.range(0));

@@ -6,7 +6,7 @@ namespace game::scenes {
 
 engine::SceneBuilder PlaceholderScene(std::string title) {
     return [title](engine::SceneBuild& build) {
-        build.AddStep([title](engine::Scene& scene) {
+        build.AddStep([](engine::Scene& scene) {
             engine::GameObject& canvas = MakeCanvas(scene);
             MakeBackground(canvas, palette::kNight);
         });

@@ -15,6 +15,14 @@ Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
+EngineConfig EngineConfig::Ephemeral(std::uint32_t seed) {
+    EngineConfig config;
+    config.openPreferences = false;
+    config.randomSeed = seed;
+    config.app.dataDirectory = std::filesystem::temp_directory_path();
+    return config;
+}
+
 Engine::Engine(EngineConfig config)
     : routines_(time_), invoker_(time_), world_(std::make_unique<World>(routines_)) {
     assert(!g_engine && "one engine per process");

@@ -47,6 +47,10 @@ struct EngineConfig {
     std::function<WallClock::TimePoint()> clock;   // default: the system clock
     std::uint32_t randomSeed = 0;                  // 0: seeded from the clock
     bool openPreferences = true;                   // false: an in-memory store
+
+    // An engine that keeps nothing on disk (in-memory preferences, the temporary directory as
+    // its data directory) with a fixed seed: for tools, benchmarks and tests.
+    static EngineConfig Ephemeral(std::uint32_t seed = 1);
 };
 
 class Engine {

@@ -124,10 +124,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
         return 1;
     }
-    engine::EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = 1;
-    engine::Engine engine(std::move(config));
+    engine::Engine engine(engine::EngineConfig::Ephemeral());
     BuildField();
     BuildUi();
 

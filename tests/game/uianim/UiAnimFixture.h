@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,16 +15,8 @@
 
 namespace uianimtest {
 
-inline engine::EngineConfig TestConfig() {
-    engine::EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = 1;
-    config.app.dataDirectory = std::filesystem::temp_directory_path();
-    return config;
-}
-
 struct UiAnimFixture : ::testing::Test {
-    engine::Engine engine{TestConfig()};
+    engine::Engine engine{engine::EngineConfig::Ephemeral()};
     engine::Scene& scene = engine::World::Current().activeScene();
 
     engine::GameObject& Make(const std::string& name, engine::GameObject* parent = nullptr, engine::Vec3 position = {}) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,19 +44,11 @@ private:
     void OnDone() { ++completed; }
 };
 
-inline engine::EngineConfig TestConfig() {
-    engine::EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = 1;
-    config.app.dataDirectory = std::filesystem::temp_directory_path();
-    return config;
-}
-
 struct TweenFixture : ::testing::Test {
     // A quarter second is exact in binary, so positions after whole frames are exact too.
     static constexpr float kQuarter = 0.25f;
 
-    engine::Engine engine{TestConfig()};
+    engine::Engine engine{engine::EngineConfig::Ephemeral()};
     engine::Scene& scene = engine::World::Current().activeScene();
 
     engine::GameObject& Make(const std::string& name, engine::Vec3 position = {}, engine::GameObject* parent = nullptr) {
