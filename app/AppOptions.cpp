@@ -35,6 +35,7 @@ std::string UsageText() {
            "  --size WxH            window size (default: 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 toggles)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
+           "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --help                show this text\n";
 }
 

@@ -40,6 +40,7 @@ int RunDesktop(const AppOptions& options) {
         bench.assetsDir = options.assetsDir;
         bench.width = options.width;
         bench.height = options.height;
+        bench.screenshot = options.screenshot;
         return render::RunRenderBenchmark(bench);
     }
     const bool screenshot = !options.screenshot.empty();

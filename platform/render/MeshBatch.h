@@ -1,7 +1,11 @@
 // Mesh instances merged into world-space vertex buffers, one per texture, rebuilt every frame
 // on the CPU. A software rasteriser pays per draw and per instance, not per vertex it is
-// handed, so a few large draws beat thousands of small or instanced ones; transforming a
-// hundred thousand vertices on the CPU costs well under a millisecond.
+// handed, so a few large draws beat thousands of small or instanced ones.
+//
+// The CPU also does the work that would otherwise run per vertex and per triangle inside the
+// rasteriser on the submitting thread: each vertex arrives lit (the directional light and
+// ambient are baked into its colour), and triangles facing away from the camera are left out
+// of the index list. What the shaders still do is project and fog.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +18,15 @@
 namespace render {
 
 struct BatchVertex {
-    float position[3];  // world space
-    float normal[3];    // world space, not normalised
+    float position[3];      // world space
     float uv[2];
-    std::uint8_t color[4];
+    std::uint8_t color[4];  // the material colour under the frame's light; alpha kept
 };
 
 struct MeshBatch {
     std::string texture;  // empty: plain colour
     std::vector<BatchVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices;  // the camera-facing triangles
 };
 
 // The primitives' vertex data at both levels of detail, built once.
@@ -38,7 +41,8 @@ private:
     MeshData meshes_[kPrimitiveMeshCount][kMeshDetailCount];
 };
 
-// Fills `batches` (reusing its storage) from the frame's groups, keeping their order.
+// Fills `batches` (reusing its storage) from the frame's groups, keeping their order, lit by
+// the frame's light and ambient and culled against its camera position.
 void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vector<MeshBatch>& batches);
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "render/RenderBenchmark.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "render/DesktopInput.h"
 #include "render/EventPump.h"
 #include "render/FrameTimes.h"
+#include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
 
@@ -130,8 +132,15 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
 
     DesktopInput input;
     FrameTimes times;
+    // Mean time per frame in each phase: the game's update, the CPU's scene reading and
+    // batching, presenting the last frame (waiting for its rasterisation) and submitting this one.
+    enum Phase { kUpdate, kPrepare, kPresent, kSubmit, kPhases };
+    double phaseTotals[kPhases] = {};
     int width = options.width, height = options.height;
     using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
     bool drawn = false;  // a frame drawn and not yet presented
     for (int frame = 0; frame < options.warmupFrames + options.frames; ++frame) {
         const auto start = Clock::now();
@@ -141,16 +150,32 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         engine.input().BeginFrame();
         input.Apply(engine.input());
         engine.Frame(1.0f / 60);
+        const auto updated = Clock::now();
         renderer->Prepare(width, height);
+        const auto prepared = Clock::now();
         if (drawn) window->Present();
+        const auto presented = Clock::now();
         renderer->Draw();
         drawn = true;
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (frame >= options.warmupFrames) times.Add(ms);
+        const auto end = Clock::now();
+        if (frame >= options.warmupFrames) {
+            times.Add(ms(start, end));
+            phaseTotals[kUpdate] += ms(start, updated);
+            phaseTotals[kPrepare] += ms(updated, prepared);
+            phaseTotals[kPresent] += ms(prepared, presented);
+            phaseTotals[kSubmit] += ms(presented, end);
+        }
+    }
+    if (drawn && !options.screenshot.empty() && !WritePng(options.screenshot, renderer->ReadPixels(width, height))) {
+        std::fprintf(stderr, "render benchmark: cannot write %s\n", options.screenshot.string().c_str());
     }
     if (drawn) window->Present();
-    std::printf("render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms\n",
-                kMeshes, kUiElements, times.count(), width, height, times.Percentile(50), times.Percentile(95));
+    const double n = std::max<double>(1, static_cast<double>(times.count()));
+    std::printf("render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms\n"
+                "  mean per frame: update %.2f ms, prepare %.2f ms, present %.2f ms, submit %.2f ms\n",
+                kMeshes, kUiElements, times.count(), width, height, times.Percentile(50), times.Percentile(95),
+                phaseTotals[kUpdate] / n, phaseTotals[kPrepare] / n, phaseTotals[kPresent] / n,
+                phaseTotals[kSubmit] / n);
     return 0;
 }
 

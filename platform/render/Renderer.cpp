@@ -107,7 +107,7 @@ void Renderer::Draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     p.scene->Draw(p.frame, p.batches, p.textures);
-    p.ui->Draw(p.batch, p.width, p.height, p.textures);
+    p.ui->Draw(p.batch, p.width, p.height);
     glFlush();
 }
 

@@ -14,42 +14,51 @@
 namespace render {
 namespace {
 
-// Lit and fogged per vertex: exact on flat faces, close on round ones at these sizes, and it
-// leaves the fragment stage (a software rasteriser's cost) a multiply and a mix.
-const char* kMeshVertex = R"(#version 330 core
+// The vertices arrive lit (MeshBatch bakes the light into their colour), so the shaders only
+// project and fog. The plain-colour pair hands the fragment stage one interpolated colour with
+// the fog already mixed in: a software rasteriser pays per varying, per triangle and per pixel.
+const char* kPlainMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uCamera;
 uniform vec3 uFog;  // start, end, on
-out vec4 vLit;      // the material colour under the light; alpha kept
+uniform vec3 uFogColor;
+out vec4 vColor;
+void main() {
+    float fog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vColor = vec4(mix(aColor.rgb, uFogColor, fog), aColor.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kPlainMeshFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// A separate textured pair, as a software rasteriser runs both sides of a branch for every
+// pixel: plain colours never pay for a texture fetch. The fog goes on after the texture.
+const char* kTexturedMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uFog;  // start, end, on
+out vec4 vLit;
 out vec2 vUv;
 out float vFog;
 void main() {
-    float diffuse = max(dot(normalize(aNormal), -uLightDirection), 0.0);
-    vLit = vec4(aColor.rgb * (uAmbient + uLightColor * diffuse), aColor.a);
     vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vLit = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-// Two variants, as a software rasteriser runs both sides of a branch for every pixel: the
-// plain-colour one never pays for a texture fetch.
-const char* kMeshFragmentPlain = R"(#version 330 core
-in vec4 vLit;
-in float vFog;
-uniform vec3 uFogColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(mix(vLit.rgb, uFogColor, vFog), vLit.a); }
-)";
-
-const char* kMeshFragmentTextured = R"(#version 330 core
+const char* kTexturedMeshFragment = R"(#version 330 core
 in vec4 vLit;
 in vec2 vUv;
 in float vFog;
@@ -111,6 +120,9 @@ void SetVec3(int location, engine::Vec3 v) { glUniform3f(location, v.x, v.y, v.z
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// A mesh draw goes to the rasteriser in pieces of this many triangles (see DrawMeshes).
+constexpr std::size_t kTrianglesPerFlush = 3000;
+
 constexpr int kSkySegments = 48;  // around the horizon
 constexpr int kSkyRingsUp = 12;
 
@@ -152,8 +164,8 @@ SkyMesh BuildSkyDome() {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     std::unique_ptr<SceneRenderer> r(new SceneRenderer);
-    if (!r->plainMeshProgram_.Build(kMeshVertex, kMeshFragmentPlain, error) ||
-        !r->texturedMeshProgram_.Build(kMeshVertex, kMeshFragmentTextured, error) ||
+    if (!r->plainMeshProgram_.Build(kPlainMeshVertex, kPlainMeshFragment, error) ||
+        !r->texturedMeshProgram_.Build(kTexturedMeshVertex, kTexturedMeshFragment, error) ||
         !r->skyProgram_.Build(kSkyVertex, kSkyFragment, error) ||
         !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error)) {
         return nullptr;
@@ -168,11 +180,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, normal)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
 
     const SkyMesh sky = BuildSkyDome();
     r->skyIndexCount_ = static_cast<int>(sky.indices.size());
@@ -260,9 +270,6 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
     for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-        SetVec3(program->Uniform("uLightDirection"), frame.lightDirection.Normalized());
-        SetColor(program->Uniform("uLightColor"), frame.lightColor);
-        SetColor(program->Uniform("uAmbient"), frame.environment.ambientLight);
         SetVec3(program->Uniform("uCamera"), frame.cameraPosition);
         SetColor(program->Uniform("uFogColor"), frame.environment.fogColor);
         glUniform3f(program->Uniform("uFog"), frame.environment.fogStartDistance, frame.environment.fogEndDistance,
@@ -285,7 +292,15 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
                      batch.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
                      batch.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+        // In pieces, each handed to the rasteriser threads at once (glFlush) so they shade one
+        // piece while this thread transforms and bins the next.
+        const std::size_t total = batch.indices.size();
+        const std::size_t piece = kTrianglesPerFlush * 3;
+        for (std::size_t from = 0; from < total; from += piece) {
+            const std::size_t count = std::min(piece, total - from);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(from * sizeof(std::uint32_t)));
+            glFlush();
+        }
     }
     glDisable(GL_CULL_FACE);
 }

@@ -94,7 +94,7 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &buffer_);
 }
 
-void UiRenderer::Draw(const UiBatch& batch, int width, int height, const TextureCache& textures) {
+void UiRenderer::Draw(const UiBatch& batch, int width, int height) {
     if (batch.vertices().empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -112,29 +112,19 @@ void UiRenderer::Draw(const UiBatch& batch, int width, int height, const Texture
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const std::vector<UiVertex>& vertices = batch.vertices();
+    drawList_.Build(batch);
+    const std::vector<UiVertex>& vertices = drawList_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    // Each vertex of a quad carries the quad's flags, so its first one speaks for it.
-    auto programFor = [&](const UiVertex& v) -> const GlProgram* {
-        return &programs_[v.textured > 0.5f ? 1 : 0][v.radius > 0 ? 1 : 0];
-    };
     const GlProgram* current = &programs_[1][1];  // the last one Use()d above
-    for (const UiDrawCommand& command : batch.commands()) {
-        glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture : textures.white());
-        // Split the run where quads (six vertices each) change shader.
-        const std::size_t end = command.firstVertex + command.vertexCount;
-        for (std::size_t first = command.firstVertex; first < end;) {
-            const GlProgram* program = programFor(vertices[first]);
-            std::size_t last = first + 6;
-            while (last < end && programFor(vertices[last]) == program) last += 6;
-            if (program != current) {
-                program->Use();
-                current = program;
-            }
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(last - first));
-            first = last;
+    for (const UiDraw& draw : drawList_.draws()) {
+        const GlProgram* program = &programs_[draw.texture ? 1 : 0][draw.rounded ? 1 : 0];
+        if (program != current) {
+            program->Use();
+            current = program;
         }
+        if (draw.texture) glBindTexture(GL_TEXTURE_2D, draw.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex), static_cast<GLsizei>(draw.vertexCount));
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
