@@ -9,7 +9,14 @@ using engine::Vec3;
 constexpr float kPi = 3.14159265358979f;
 // Segments around round shapes at each level of detail: smooth enough with smooth normals,
 // and few vertices, as a software rasteriser runs its vertex stage on one thread.
-int SegmentsFor(MeshDetail detail) { return detail == MeshDetail::Near ? 12 : 6; }
+int SegmentsFor(MeshDetail detail) {
+    switch (detail) {
+        case MeshDetail::Near: return 12;
+        case MeshDetail::Far: return 6;
+        case MeshDetail::Distant: return 4;
+    }
+    return 6;
+}
 
 void AddVertex(MeshData& m, Vec3 p, Vec3 n, float u, float v) {
     m.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});

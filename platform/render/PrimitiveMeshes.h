@@ -23,9 +23,10 @@ struct MeshData {
 
 constexpr int kPrimitiveMeshCount = 6;
 
-// Round shapes have fewer segments far from the camera; flat ones are the same at both levels.
-enum class MeshDetail { Near, Far };
-constexpr int kMeshDetailCount = 2;
+// Round shapes have fewer segments the farther they are from the camera; flat ones are the
+// same at every level.
+enum class MeshDetail { Near, Far, Distant };
+constexpr int kMeshDetailCount = 3;
 
 MeshData BuildPrimitive(engine::PrimitiveMesh mesh, MeshDetail detail);
 

@@ -119,8 +119,10 @@ void CollectScene(float aspect, SceneFrame& frame) {
         const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
         const float radius = BoundingRadius(model, renderer->mesh);
         if (frustum.Outside(centre, radius)) continue;
-        const MeshDetail detail =
-            engine::Vec3::Distance(centre, position) >= radius * kFarDetailRadii ? MeshDetail::Far : MeshDetail::Near;
+        const float distance = engine::Vec3::Distance(centre, position);
+        const MeshDetail detail = distance >= radius * kDistantDetailRadii ? MeshDetail::Distant
+                                  : distance >= radius * kFarDetailRadii  ? MeshDetail::Far
+                                                                          : MeshDetail::Near;
         std::copy(std::begin(model.m), std::end(model.m), instance.model);
         NormalMatrix(model, instance.normal);
         const engine::Color c = renderer->color;

@@ -48,8 +48,11 @@ struct SceneFrame {
 };
 
 // A mesh whose bounding sphere is this many radii or more away from the camera draws at
-// MeshDetail::Far (a one-metre sphere from 20 m on).
+// MeshDetail::Far (a one-metre sphere from 20 m on), and from kDistantDetailRadii at
+// MeshDetail::Distant (from 45 m, where a 60-degree camera on a 720-pixel-high window shows it
+// about 14 pixels across).
 constexpr float kFarDetailRadii = 40;
+constexpr float kDistantDetailRadii = 90;
 
 // Fills `frame` from the loaded scenes for a viewport of the given aspect ratio (width / height).
 // Reuses the frame's vectors, so a frame kept from the last call allocates nothing new.
