@@ -36,10 +36,17 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
     return {canvas.x * s + Screen::width() * 0.5f, Screen::height() * 0.5f - canvas.y * s};
 }
 
+bool Canvas::isRoot() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && !canvas->transform().parent()) canvases.push_back(canvas);
+        if (canvas->isActiveAndEnabled() && canvas->isRoot()) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

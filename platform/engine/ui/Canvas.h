@@ -1,6 +1,10 @@
 // The root of a UI tree. Its size follows the screen, scaled from the reference resolution
 // (1280x720) so that width and height weigh equally (logarithmic blend), as phones of any
 // aspect see the same layout. Canvas space has its origin at the centre, y up.
+//
+// A canvas with no canvas above it is a root: it fills the screen, whether it sits at the top
+// of the scene or under plain objects that organise it (those are expected to stay at the
+// origin, unscaled). A canvas inside another canvas fills its parent and draws as part of it.
 #pragma once
 
 #include <vector>
@@ -21,9 +25,11 @@ public:
     // Screen pixels (origin top-left, y down) to canvas space and back.
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Vec2 CanvasToScreen(Vec2 canvas) const;
+    bool isRoot() const;  // no canvas among its ancestors
 
-    // The active root canvases, lowest sortingOrder first (ties keep scene order). Within a
-    // canvas, later objects in hierarchy pre-order draw on top; hit-testing reads the same order.
+    // The active root canvases (those with no canvas above them), lowest sortingOrder first
+    // (ties keep scene order). Within a canvas, later objects in hierarchy pre-order draw on
+    // top; hit-testing reads the same order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
 protected:

@@ -32,11 +32,11 @@ bool RectTransform::ParentRect(Vec2& parentSize, Vec2& parentPivot) const {
 }
 
 Vec2 RectTransform::size() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && !transform().parent()) {
-        return canvas->size();
-    }
+    const Canvas* canvas = gameObject().GetComponent<Canvas>();
+    if (canvas && canvas->isRoot()) return canvas->size();
     Vec2 parentSize, parentPivot;
     if (!ParentRect(parentSize, parentPivot)) return sizeDelta;
+    if (canvas) return parentSize;  // a nested canvas fills its parent
     return sizeDelta + (anchorMax - anchorMin) * parentSize;
 }
 

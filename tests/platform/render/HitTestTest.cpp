@@ -59,6 +59,28 @@ TEST(HitTest, TopmostFirstMatchesDrawOrderAcrossCanvasesAndSiblings) {
     EXPECT_EQ(drawn, hits) << "the element drawn on top must be the one hit first";
 }
 
+TEST(HitTest, CanvasesUnderPlainObjectsAreRootsAndNestedCanvasesDrawOnce) {
+    rendertest::UiTestScene scene;
+    const engine::Vec2 centre{0.5f, 0.5f};
+    // A page canvas kept under a plain organising object, as scenes group their pages.
+    GameObject& pages = GameObject::Create("Pages");
+    GameObject& menu = scene.Canvas("Menu");
+    menu.transform().SetParent(&pages.transform());
+    scene.Image(menu, "Play", {0.25f, 0.5f}, {0, 0}, {100, 100});
+    // A canvas inside a canvas belongs to the outer one's drawing.
+    GameObject& hud = scene.Canvas("Hud");
+    GameObject& inner = scene.Canvas("Inner");
+    inner.transform().SetParent(&hud.transform());
+    scene.Image(inner, "Badge", {0.75f, 0.5f}, {0, 0}, {100, 100});
+
+    EXPECT_EQ(Names(engine::EventSystem::RaycastAll({320, 360})), std::vector<std::string>{"Play"});
+    EXPECT_EQ(Names(engine::EventSystem::RaycastAll({960, 360})), std::vector<std::string>{"Badge"});
+    rendertest::FakeResources resources;
+    render::UiBatch batch;
+    render::BatchCanvases(resources, batch);
+    EXPECT_EQ(batch.vertices().size(), 12u) << "each image drawn exactly once";
+}
+
 TEST(HitTest, SkipsNonTargetsInactiveObjectsAndPointsOutside) {
     rendertest::UiTestScene scene;
     GameObject& canvas = scene.Canvas();
