@@ -104,7 +104,8 @@ void Renderer::Draw() {
     Parts& p = *parts_;
     glViewport(0, 0, p.width, p.height);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    const engine::Color clear = SkyClearColor(p.frame);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     p.scene->Draw(p.frame, p.batches, p.textures);
     p.ui->Draw(p.batch, p.width, p.height);

@@ -131,12 +131,14 @@ struct SkyMesh {
     std::vector<std::uint16_t> indices;
 };
 
-// Rings of constant height (sine of the elevation) from the nadir to the zenith. Above the
-// horizon the sky's weight is sqrt(height), steepest at the horizon, so the rings sit at
-// heights (k / n)^2, even steps in weight; below it the weight reaches 1 at height -1/6 and
-// stays there.
+// Rings of constant height (sine of the elevation) up to the zenith. Above the horizon the
+// sky's weight is sqrt(height), steepest at the horizon, so the rings sit at heights (k / n)^2,
+// even steps in weight; below it the weight reaches 1 (the ground colour) at height -1/6. The
+// dome stops there: further down the colour no longer changes, and the frame's clear colour
+// (SkyClearColor) supplies it, so the pixels below, nearly all covered by the ground, never
+// reach the rasteriser's fragment stage a second time.
 SkyMesh BuildSkyDome() {
-    std::vector<std::pair<float, float>> rings = {{-1.0f, -1.0f}, {-1.0f / 6, -1.0f}, {-1.0f / 12, -0.5f}};
+    std::vector<std::pair<float, float>> rings = {{-1.0f / 6, -1.0f}, {-1.0f / 12, -0.5f}};
     for (int k = 0; k <= kSkyRingsUp; ++k) {
         const float weight = static_cast<float>(k) / kSkyRingsUp;
         rings.push_back({weight * weight, weight});
@@ -161,6 +163,8 @@ SkyMesh BuildSkyDome() {
 }
 
 }  // namespace
+
+engine::Color SkyClearColor(const SceneFrame& frame) { return frame.environment.groundColor; }
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     std::unique_ptr<SceneRenderer> r(new SceneRenderer);

@@ -15,6 +15,9 @@ namespace render {
 
 class TextureCache;
 
+// What the frame is cleared to: the sky's colour below the dome, where it is flat.
+engine::Color SkyClearColor(const SceneFrame& frame);
+
 class SceneRenderer {
 public:
     // Null (with `error`) when a shader does not build.
