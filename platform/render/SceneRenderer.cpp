@@ -16,7 +16,8 @@ namespace {
 
 // The vertices arrive lit (MeshBatch bakes the light into their colour), so the shaders only
 // project and fog. The plain-colour pair hands the fragment stage one interpolated colour with
-// the fog already mixed in: a software rasteriser pays per varying, per triangle and per pixel.
+// the fog already mixed in, and no alpha, as the mesh pass is opaque: a software rasteriser
+// pays per varying component, per triangle and per pixel.
 const char* kPlainMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
@@ -24,18 +25,18 @@ uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uFog;  // start, end, on
 uniform vec3 uFogColor;
-out vec4 vColor;
+out vec3 vColor;
 void main() {
     float fog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    vColor = vec4(mix(aColor.rgb, uFogColor, fog), aColor.a);
+    vColor = mix(aColor.rgb, uFogColor, fog);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* kPlainMeshFragment = R"(#version 330 core
-in vec4 vColor;
+in vec3 vColor;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // A separate textured pair, as a software rasteriser runs both sides of a branch for every
