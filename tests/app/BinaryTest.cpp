@@ -103,7 +103,10 @@ TEST_F(BinaryTest, AStoreHeldByAnotherCopyStopsWithAClearMessage) {
     held.store->SetInt("coins", 10);
     GameRun run = RunGame("--headless --seconds 1 " + DataDir());
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("in use by another running copy"), std::string::npos) << run.output;
+    const std::size_t first = run.output.find("in use by another running copy");
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("in use by another running copy", first + 1), std::string::npos)
+        << "said once, not twice:\n" << run.output;
     EXPECT_EQ(held.store->GetInt("coins"), 10);
 }
 

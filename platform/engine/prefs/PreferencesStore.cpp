@@ -208,9 +208,9 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
         const int err = errno;
         ::close(lockFd);
         if (err == EWOULDBLOCK) {
+            // Not logged: the caller stops the game with this message, the one line the player sees.
             result.status = OpenStatus::Locked;
             result.message = "Preferences file " + file.string() + " is in use by another running copy of Rampline";
-            Log::Warning(result.message);
             return result;
         }
         return failed("cannot lock " + lockPath.string() + ": " + std::strerror(err));
