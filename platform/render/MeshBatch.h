@@ -3,11 +3,12 @@
 // handed, so a few large draws beat thousands of small or instanced ones.
 //
 // The CPU also does the work that would otherwise run per vertex and per triangle inside the
-// rasteriser on the submitting thread: each vertex arrives lit (the directional light and
-// ambient are baked into its colour), and triangles facing away from the camera are left out
-// of the index list. What the shaders still do is project and fog.
+// rasteriser on the submitting thread: triangles facing away from the camera are left out, and
+// so are the vertices only they use; each vertex arrives lit (the directional light and ambient
+// are baked into its colour). What the shaders still do is project and fog.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,20 +26,27 @@ struct BatchVertex {
 
 struct MeshBatch {
     std::string texture;  // empty: plain colour
-    std::vector<BatchVertex> vertices;
+    std::vector<BatchVertex> vertices;   // those of the camera-facing triangles
     std::vector<std::uint32_t> indices;  // the camera-facing triangles
 };
 
-// The primitives' vertex data at both levels of detail, built once.
+// A primitive at one level of detail, with each triangle's plane in the mesh's own space
+// (the unnormalised outward normal n and n . a), so culling needs no per-triangle cross product.
+struct LibraryMesh {
+    MeshData data;
+    std::vector<std::array<float, 4>> facePlanes;  // one per triangle
+};
+
+// The primitives' vertex data at every level of detail, built once.
 class MeshLibrary {
 public:
     MeshLibrary();
-    const MeshData& Get(engine::PrimitiveMesh mesh, MeshDetail detail) const {
+    const LibraryMesh& Get(engine::PrimitiveMesh mesh, MeshDetail detail) const {
         return meshes_[static_cast<int>(mesh)][static_cast<int>(detail)];
     }
 
 private:
-    MeshData meshes_[kPrimitiveMeshCount][kMeshDetailCount];
+    LibraryMesh meshes_[kPrimitiveMeshCount][kMeshDetailCount];
 };
 
 // Fills `batches` (reusing its storage) from the frame's groups, keeping their order, lit by

@@ -1,5 +1,5 @@
-// The merged mesh buffers: triangles facing away from the camera are left out, and the light
-// is baked into each vertex's colour.
+// The merged mesh buffers: triangles facing away from the camera are left out with the vertices
+// only they use, and the light is baked into each vertex's colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +13,14 @@ namespace {
 using engine::PrimitiveMesh;
 using engine::Vec3;
 
-// One instance of `mesh` at `position`, unrotated and unscaled, in a frame seen from `camera`.
-render::SceneFrame FrameWith(PrimitiveMesh mesh, Vec3 position, Vec3 camera, engine::Color colour = engine::Color::White()) {
+// One instance of `mesh` at `position`, unrotated, in a frame seen from `camera`.
+render::SceneFrame FrameWith(PrimitiveMesh mesh, Vec3 position, Vec3 camera, engine::Color colour = engine::Color::White(),
+                             Vec3 scale = {1, 1, 1}) {
     render::SceneFrame frame;
     frame.hasCamera = true;
     frame.cameraPosition = camera;
     render::MeshInstance instance{};
-    const render::Mat4 model = render::Mat4::TRS(position, engine::Quat{}, {1, 1, 1});
+    const render::Mat4 model = render::Mat4::TRS(position, engine::Quat{}, scale);
     std::copy(std::begin(model.m), std::end(model.m), instance.model);
     render::NormalMatrix(model, instance.normal);
     instance.color[0] = colour.r, instance.color[1] = colour.g, instance.color[2] = colour.b, instance.color[3] = colour.a;
@@ -27,41 +28,48 @@ render::SceneFrame FrameWith(PrimitiveMesh mesh, Vec3 position, Vec3 camera, eng
     return frame;
 }
 
-// Each kept triangle's outward normal, as the winding gives it.
-std::vector<Vec3> KeptNormals(const render::MeshBatch& batch) {
-    std::vector<Vec3> normals;
+// How many kept triangles wind towards the camera on screen (the GPU's own culling rule): the
+// camera on the side of the plane that cross(b - a, c - a) points to.
+std::size_t WoundTowards(const render::MeshBatch& batch, Vec3 camera) {
+    std::size_t count = 0;
     for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
         const float* a = batch.vertices[batch.indices[i]].position;
         const float* b = batch.vertices[batch.indices[i + 1]].position;
         const float* c = batch.vertices[batch.indices[i + 2]].position;
         const Vec3 u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        normals.push_back(Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x}.Normalized());
+        const Vec3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        if (Vec3::Dot(n, camera - Vec3{a[0], a[1], a[2]}) > 0) ++count;
     }
-    return normals;
+    return count;
 }
 
 TEST(MeshBatch, KeepsOnlyTheTrianglesThatFaceTheCamera) {
     struct Case {
         const char* view;
         Vec3 camera;
+        Vec3 scale;
         std::size_t triangles;  // of the box's twelve
+        std::size_t vertices;   // of its 24 (four per face)
     };
     const Case cases[] = {
-        {"head-on from -z: the near face only", {0, 0, -5}, 2},
-        {"from a corner: three faces", {4, 4, -4}, 6},
-        {"from inside: none", {0, 0, 0}, 0},
+        {"head-on from -z: the near face only", {0, 0, -5}, {1, 1, 1}, 2, 4},
+        {"from a corner: three faces", {4, 4, -4}, {1, 1, 1}, 6, 12},
+        {"from a corner, stretched and flattened", {4, 4, -4}, {3, 0.5f, 1}, 6, 12},
+        {"from inside: none", {0, 0, 0}, {1, 1, 1}, 0, 0},
+        // A mirroring scale turns the box inside out, as the GPU would draw it: the near face
+        // winds away and the far one and the four sides, seen from inside, wind towards.
+        {"head-on, mirrored", {0, 0, -5}, {-1, 1, 1}, 10, 20},
     };
     const render::MeshLibrary meshes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         std::vector<render::MeshBatch> batches;
-        render::BuildBatches(FrameWith(PrimitiveMesh::Box, {0, 0, 0}, c.camera), meshes, batches);
+        render::BuildBatches(FrameWith(PrimitiveMesh::Box, {0, 0, 0}, c.camera, engine::Color::White(), c.scale), meshes,
+                             batches);
         ASSERT_EQ(batches.size(), 1u);
-        EXPECT_EQ(batches[0].vertices.size(), 24u) << "vertices are kept; only the index list is culled";
         EXPECT_EQ(batches[0].indices.size(), c.triangles * 3);
-        for (const Vec3& n : KeptNormals(batches[0])) {
-            EXPECT_GT(Vec3::Dot(n, (c.camera - Vec3{}).Normalized()), 0.0f) << "a kept face points towards the camera";
-        }
+        EXPECT_EQ(batches[0].vertices.size(), c.vertices) << "only the kept triangles' vertices are placed";
+        EXPECT_EQ(WoundTowards(batches[0], c.camera), c.triangles) << "every kept triangle winds towards the camera";
     }
 }
 
