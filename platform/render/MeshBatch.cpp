@@ -101,14 +101,14 @@ void Append(const LibraryMesh& mesh, const MeshInstance& instance, const Lightin
 
 LibraryMesh Prepare(MeshData data) {
     LibraryMesh mesh;
+    auto at = [&](std::uint32_t index) {
+        const float* p = data.vertices[index].position;
+        return engine::Vec3{p[0], p[1], p[2]};
+    };
     for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        const float* a = data.vertices[data.indices[i]].position;
-        const float* b = data.vertices[data.indices[i + 1]].position;
-        const float* c = data.vertices[data.indices[i + 2]].position;
-        const float ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
-        const float vx = c[0] - a[0], vy = c[1] - a[1], vz = c[2] - a[2];
-        const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        mesh.facePlanes.push_back({nx, ny, nz, nx * a[0] + ny * a[1] + nz * a[2]});
+        const engine::Vec3 a = at(data.indices[i]), b = at(data.indices[i + 1]), c = at(data.indices[i + 2]);
+        const engine::Vec3 n = engine::Vec3::Cross(b - a, c - a);
+        mesh.facePlanes.push_back({n.x, n.y, n.z, engine::Vec3::Dot(n, a)});
     }
     mesh.data = std::move(data);
     return mesh;

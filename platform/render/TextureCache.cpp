@@ -6,9 +6,7 @@
 
 namespace render {
 
-TextureCache::TextureCache(std::filesystem::path texturesDir) : dir_(std::move(texturesDir)) {
-    white_ = Upload({1, 1, {255, 255, 255, 255}}, false);
-}
+TextureCache::TextureCache(std::filesystem::path texturesDir) : dir_(std::move(texturesDir)) {}
 
 TextureCache::~TextureCache() {
     if (!owned_.empty()) glDeleteTextures(static_cast<GLsizei>(owned_.size()), owned_.data());

@@ -22,14 +22,11 @@ public:
     UiTexture Get(const std::string& name);
     // A texture the cache owns; mipmaps for surfaces seen at a distance.
     unsigned Upload(const RgbaImage& image, bool mipmaps);
-    // The 1x1 white texture that stands for "no texture" when drawing.
-    unsigned white() const { return white_; }
 
 private:
     std::filesystem::path dir_;
     std::unordered_map<std::string, UiTexture> byName_;
     std::vector<unsigned> owned_;
-    unsigned white_ = 0;
 };
 
 }  // namespace render
