@@ -120,7 +120,7 @@ MeshLibrary::MeshLibrary() {
     for (int kind = 0; kind < kPrimitiveMeshCount; ++kind) {
         for (int detail = 0; detail < kMeshDetailCount; ++detail) {
             meshes_[kind][detail] =
-                Prepare(BuildPrimitive(static_cast<engine::PrimitiveMesh>(kind), static_cast<MeshDetail>(detail)));
+                Prepare(BuildPrimitive(static_cast<engine::PrimitiveMesh>(kind), detail));
         }
     }
 }

@@ -41,8 +41,8 @@ struct LibraryMesh {
 class MeshLibrary {
 public:
     MeshLibrary();
-    const LibraryMesh& Get(engine::PrimitiveMesh mesh, MeshDetail detail) const {
-        return meshes_[static_cast<int>(mesh)][static_cast<int>(detail)];
+    const LibraryMesh& Get(engine::PrimitiveMesh mesh, int detail) const {
+        return meshes_[static_cast<int>(mesh)][detail];
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "render/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -7,16 +8,6 @@ namespace {
 
 using engine::Vec3;
 constexpr float kPi = 3.14159265358979f;
-// Segments around round shapes at each level of detail: smooth enough with smooth normals,
-// and few vertices, as a software rasteriser runs its vertex stage on one thread.
-int SegmentsFor(MeshDetail detail) {
-    switch (detail) {
-        case MeshDetail::Near: return 12;
-        case MeshDetail::Far: return 6;
-        case MeshDetail::Distant: return 4;
-    }
-    return 6;
-}
 
 void AddVertex(MeshData& m, Vec3 p, Vec3 n, float u, float v) {
     m.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
@@ -95,22 +86,27 @@ MeshData Revolve(int segments, int rings, Profile profile) {
     return m;
 }
 
+// A flat disc's rim, cut into triangles zigzagging across it: two fewer than a fan from the
+// centre, and none of them a sliver.
 void AddDisc(MeshData& m, int segments, float y, bool facingUp) {
-    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
     const Vec3 n{0, facingUp ? 1.0f : -1.0f, 0};
-    AddVertex(m, {0, y, 0}, n, 0.5f, 0.5f);
-    for (int s = 0; s <= segments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
         AddVertex(m, {0.5f * std::cos(a), y, 0.5f * std::sin(a)}, n, 0.5f + 0.5f * std::cos(a),
                   0.5f + 0.5f * std::sin(a));
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-        const std::uint32_t a = centre + 1 + s, b = a + 1;
-        if (facingUp) {
-            m.indices.insert(m.indices.end(), {centre, b, a});
-        } else {
-            m.indices.insert(m.indices.end(), {centre, a, b});
-        }
+    // Rim vertices in the order 0, n-1, 1, n-2, 2, ...; each run of three is a triangle.
+    std::vector<std::uint32_t> zigzag;
+    for (int low = 0, high = segments - 1; low <= high;) {
+        zigzag.push_back(static_cast<std::uint32_t>(low++));
+        if (low <= high) zigzag.push_back(static_cast<std::uint32_t>(high--));
+    }
+    for (std::size_t i = 0; i + 2 < zigzag.size(); ++i) {
+        std::uint32_t t[3] = {zigzag[i], zigzag[i + 1], zigzag[i + 2]};
+        std::sort(std::begin(t), std::end(t));  // rising angle: faces down
+        if (facingUp) std::swap(t[1], t[2]);
+        m.indices.insert(m.indices.end(), {base + t[0], base + t[1], base + t[2]});
     }
 }
 
@@ -161,8 +157,23 @@ MeshData Plane() {
 
 }  // namespace
 
-MeshData BuildPrimitive(engine::PrimitiveMesh mesh, MeshDetail detail) {
-    const int segments = SegmentsFor(detail);
+int DetailForRadius(float radiusPixels) {
+    // A circle of radius r drawn as n segments strays r * (1 - cos(pi / n)) from its outline
+    // at the middle of each segment.
+    for (int level = kMeshDetailCount - 1; level > 0; --level) {
+        const float error = radiusPixels * (1 - std::cos(kPi / static_cast<float>(kMeshDetailSegments[level])));
+        if (error <= kMaxFacetErrorPixels) return level;
+    }
+    return 0;
+}
+
+bool IsRound(engine::PrimitiveMesh mesh) {
+    return mesh == engine::PrimitiveMesh::Cylinder || mesh == engine::PrimitiveMesh::Sphere ||
+           mesh == engine::PrimitiveMesh::Capsule;
+}
+
+MeshData BuildPrimitive(engine::PrimitiveMesh mesh, int detail) {
+    const int segments = kMeshDetailSegments[std::clamp(detail, 0, kMeshDetailCount - 1)];
     switch (mesh) {
         case engine::PrimitiveMesh::Box: return Box();
         case engine::PrimitiveMesh::Ramp: return Ramp();

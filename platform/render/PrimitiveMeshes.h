@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/scene3d/MeshRenderer.h"
@@ -23,11 +24,21 @@ struct MeshData {
 
 constexpr int kPrimitiveMeshCount = 6;
 
-// Round shapes have fewer segments the farther they are from the camera; flat ones are the
-// same at every level.
-enum class MeshDetail { Near, Far, Distant };
-constexpr int kMeshDetailCount = 3;
+// Levels of detail, finest first: how many segments go around a round shape at each. Flat
+// shapes are the same at every level.
+constexpr int kMeshDetailSegments[] = {16, 12, 8, 6, 4};
+constexpr int kMeshDetailCount = static_cast<int>(std::size(kMeshDetailSegments));
 
-MeshData BuildPrimitive(engine::PrimitiveMesh mesh, MeshDetail detail);
+// How far, in pixels, a round shape's facets may stray from its true outline: the coarsest
+// level within this is drawn.
+constexpr float kMaxFacetErrorPixels = 1.2f;
+
+// The level for a round shape whose curved surface has this radius on screen, in pixels.
+int DetailForRadius(float radiusPixels);
+
+// Whether the shape has curved surfaces, drawn at the levels of detail.
+bool IsRound(engine::PrimitiveMesh mesh);
+
+MeshData BuildPrimitive(engine::PrimitiveMesh mesh, int detail);
 
 }  // namespace render

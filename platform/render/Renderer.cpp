@@ -92,7 +92,7 @@ void Renderer::Prepare(int width, int height, const std::string& overlayText) {
     Parts& p = *parts_;
     p.width = width;
     p.height = height;
-    CollectScene(static_cast<float>(width) / static_cast<float>(height), p.frame);
+    CollectScene(width, height, p.frame);
     BuildBatches(p.frame, p.meshes, p.batches);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);

@@ -12,7 +12,7 @@
 namespace render {
 namespace {
 
-MeshGroup& GroupFor(SceneFrame& frame, std::size_t& used, engine::PrimitiveMesh mesh, MeshDetail detail,
+MeshGroup& GroupFor(SceneFrame& frame, std::size_t& used, engine::PrimitiveMesh mesh, int detail,
                     const std::string& texture) {
     for (std::size_t i = 0; i < used; ++i) {
         const MeshGroup& g = frame.groups[i];
@@ -65,6 +65,18 @@ float BoundingRadius(const Mat4& model, engine::PrimitiveMesh mesh) {
     return longest * (mesh == engine::PrimitiveMesh::Capsule ? 1.12f : 0.87f);
 }
 
+// The radius of the primitive's curved surface under `model`: its unit shapes are 0.5 round,
+// times the longest axis across which they curve (a cylinder's sides run straight along y).
+float RoundRadius(const Mat4& model, engine::PrimitiveMesh mesh) {
+    float longest = 0;
+    for (int col = 0; col < 3; ++col) {
+        if (col == 1 && mesh == engine::PrimitiveMesh::Cylinder) continue;
+        const engine::Vec3 axis{model.at(0, col), model.at(1, col), model.at(2, col)};
+        longest = std::max(longest, axis.Length());
+    }
+    return 0.5f * longest;
+}
+
 // Nearest first within each group, and planes (grounds, roads) after the other shapes: what
 // stands on a ground covers it, so its hidden pixels fail the depth test instead of shading.
 void SortFrontToBack(SceneFrame& frame, engine::Vec3 camera) {
@@ -82,7 +94,8 @@ void SortFrontToBack(SceneFrame& frame, engine::Vec3 camera) {
 
 }  // namespace
 
-void CollectScene(float aspect, SceneFrame& frame) {
+void CollectScene(int width, int height, SceneFrame& frame) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     frame.environment = engine::RenderSettings::Current();
     if (engine::Light* light = engine::Light::active()) {
         frame.lightDirection = light->transform().forward();
@@ -110,6 +123,8 @@ void CollectScene(float aspect, SceneFrame& frame) {
     }
 
     const Frustum frustum(frame.projection * frame.view);
+    // Pixels per unit of size at unit distance: half the viewport's height over tan(fov / 2).
+    const float pixelScale = 0.5f * static_cast<float>(height) * frame.projection.at(1, 1);
     std::size_t used = 0;
     for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
@@ -119,10 +134,11 @@ void CollectScene(float aspect, SceneFrame& frame) {
         const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
         const float radius = BoundingRadius(model, renderer->mesh);
         if (frustum.Outside(centre, radius)) continue;
-        const float distance = engine::Vec3::Distance(centre, position);
-        const MeshDetail detail = distance >= radius * kDistantDetailRadii ? MeshDetail::Distant
-                                  : distance >= radius * kFarDetailRadii  ? MeshDetail::Far
-                                                                          : MeshDetail::Near;
+        int detail = 0;
+        if (IsRound(renderer->mesh)) {
+            const float distance = std::max(engine::Vec3::Distance(centre, position), 1e-3f);
+            detail = DetailForRadius(RoundRadius(model, renderer->mesh) * pixelScale / distance);
+        }
         std::copy(std::begin(model.m), std::end(model.m), instance.model);
         NormalMatrix(model, instance.normal);
         const engine::Color c = renderer->color;

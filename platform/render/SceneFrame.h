@@ -23,7 +23,7 @@ struct MeshInstance {
 
 struct MeshGroup {
     engine::PrimitiveMesh mesh;
-    MeshDetail detail;
+    int detail;  // level of detail, an index into kMeshDetailSegments
     std::string texture;
     std::vector<MeshInstance> instances;
 };
@@ -47,15 +47,9 @@ struct SceneFrame {
     std::vector<ParticleInstance> particles;
 };
 
-// A mesh whose bounding sphere is this many radii or more away from the camera draws at
-// MeshDetail::Far (a one-metre sphere from 20 m on), and from kDistantDetailRadii at
-// MeshDetail::Distant (from 45 m, where a 60-degree camera on a 720-pixel-high window shows it
-// about 14 pixels across).
-constexpr float kFarDetailRadii = 40;
-constexpr float kDistantDetailRadii = 90;
-
-// Fills `frame` from the loaded scenes for a viewport of the given aspect ratio (width / height).
+// Fills `frame` from the loaded scenes for a viewport of the given size in pixels. A round
+// shape gets the level of detail its size on screen calls for (DetailForRadius).
 // Reuses the frame's vectors, so a frame kept from the last call allocates nothing new.
-void CollectScene(float aspect, SceneFrame& frame);
+void CollectScene(int width, int height, SceneFrame& frame);
 
 }  // namespace render
