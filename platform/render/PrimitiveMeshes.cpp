@@ -1,6 +1,7 @@
 #include "render/PrimitiveMeshes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace render {
@@ -159,10 +160,18 @@ MeshData Plane() {
 
 int DetailForRadius(float radiusPixels) {
     // A circle of radius r drawn as n segments strays r * (1 - cos(pi / n)) from its outline
-    // at the middle of each segment.
+    // at the middle of each segment, so each level holds up to the radius where that reaches
+    // the budget. Worked out once: this runs for every round shape in every frame.
+    static const auto largest = [] {
+        std::array<float, kMeshDetailCount> radius{};
+        for (int level = 0; level < kMeshDetailCount; ++level) {
+            radius[level] = kMaxFacetErrorPixels /
+                            (1 - std::cos(kPi / static_cast<float>(kMeshDetailSegments[level])));
+        }
+        return radius;
+    }();
     for (int level = kMeshDetailCount - 1; level > 0; --level) {
-        const float error = radiusPixels * (1 - std::cos(kPi / static_cast<float>(kMeshDetailSegments[level])));
-        if (error <= kMaxFacetErrorPixels) return level;
+        if (radiusPixels <= largest[level]) return level;
     }
     return 0;
 }
