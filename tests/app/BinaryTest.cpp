@@ -110,4 +110,16 @@ TEST_F(BinaryTest, AStoreHeldByAnotherCopyStopsWithAClearMessage) {
     EXPECT_EQ(held.store->GetInt("coins"), 10);
 }
 
+TEST_F(BinaryTest, AStoreThatCannotBeOpenedStopsWithTheReasonSaidOnce) {
+    // A file where the data directory should be: the store cannot be made inside it.
+    const std::filesystem::path blocker = dir / "not-a-directory";
+    std::ofstream(blocker) << "a file";
+    GameRun run = RunGame("--headless --seconds 1 --data-dir " + Quote(blocker.string()));
+    EXPECT_NE(run.exitCode, 0);
+    const std::size_t first = run.output.find("could not be opened");
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("could not be opened", first + 1), std::string::npos)
+        << "said once, not twice:\n" << run.output;
+}
+
 }  // namespace

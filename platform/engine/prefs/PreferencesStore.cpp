@@ -188,10 +188,11 @@ PreferencesStore::~PreferencesStore() {
 
 PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
     OpenResult result{nullptr, OpenStatus::Failed, {}};
+    // Failures are not logged: the caller stops the game with the message, the one line the
+    // player sees.
     auto failed = [&](const std::string& why) {
         result.status = OpenStatus::Failed;
         result.message = "Preferences file " + file.string() + " could not be opened: " + why;
-        Log::Error(result.message);
         return std::move(result);
     };
 
@@ -208,7 +209,6 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
         const int err = errno;
         ::close(lockFd);
         if (err == EWOULDBLOCK) {
-            // Not logged: the caller stops the game with this message, the one line the player sees.
             result.status = OpenStatus::Locked;
             result.message = "Preferences file " + file.string() + " is in use by another running copy of Rampline";
             return result;

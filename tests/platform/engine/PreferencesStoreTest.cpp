@@ -253,7 +253,6 @@ TEST_F(PreferencesStoreTest, FailsWhenTheDirectoryCannotBeMade) {
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.store, nullptr);
     EXPECT_NE(result.message.find(file_.string()), std::string::npos) << result.message;
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, file_.string()));
 }
 
 // Writes a real preferences database with enough rows to span many pages.
