@@ -19,7 +19,7 @@ using engine::Vec2;
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 PixelRect ScreenRect(const engine::Canvas& canvas, const engine::RectTransform& rect) {
-    const engine::Rect r = rect.worldRect();
+    const engine::Rect r = rect.canvasRect();
     // Canvas space is y up; the top-left corner on screen is (min.x, max.y) in canvas space.
     return {canvas.CanvasToScreen({r.min.x, r.max.y}), canvas.CanvasToScreen({r.max.x, r.min.y})};
 }

@@ -53,7 +53,7 @@ void CollectGraphics(GameObject& go, const Canvas& canvas, Vec2 point, std::vect
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
         auto* rect = go.GetComponent<RectTransform>();
-        if (rect && rect->worldRect().Contains(point)) {
+        if (rect && rect->canvasRect().Contains(point)) {
             hits.push_back(&go);
             break;
         }
@@ -65,7 +65,7 @@ Vec2 CentreOnScreen(GameObject& object) {
     auto* rect = object.GetComponent<RectTransform>();
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (!rect || !canvas) return {};
-    return canvas->CanvasToScreen(rect->worldRect().center());
+    return canvas->CanvasToScreen(rect->canvasRect().center());
 }
 
 }  // namespace

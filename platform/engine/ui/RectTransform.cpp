@@ -45,11 +45,20 @@ Rect RectTransform::localRect() const {
     return {Vec2{-pivot.x * s.x, -pivot.y * s.y}, Vec2{(1 - pivot.x) * s.x, (1 - pivot.y) * s.y}};
 }
 
-Rect RectTransform::worldRect() const {
-    Rect local = localRect();
+Rect RectTransform::canvasRect() const {
+    // The outermost canvas at or above this rectangle is the root whose space we want.
+    const Transform* root = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) root = t;
+    }
+    const Rect local = localRect();
     const Transform& t = transform();
-    Vec3 corners[4] = {t.TransformPoint({local.min.x, local.min.y, 0}), t.TransformPoint({local.max.x, local.min.y, 0}),
-                       t.TransformPoint({local.min.x, local.max.y, 0}), t.TransformPoint({local.max.x, local.max.y, 0})};
+    auto toCanvas = [&](float x, float y) {
+        const Vec3 world = t.TransformPoint({x, y, 0});
+        return root ? root->InverseTransformPoint(world) : world;
+    };
+    const Vec3 corners[4] = {toCanvas(local.min.x, local.min.y), toCanvas(local.max.x, local.min.y),
+                             toCanvas(local.min.x, local.max.y), toCanvas(local.max.x, local.max.y)};
     Rect out{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
     for (const Vec3& c : corners) {
         out.min = {std::min(out.min.x, c.x), std::min(out.min.y, c.y)};

@@ -28,8 +28,10 @@ public:
     Vec2 size() const;
     // This rectangle in its own local space (the pivot at the origin).
     Rect localRect() const;
-    // This rectangle in canvas space (axis-aligned bounds of its world corners).
-    Rect worldRect() const;
+    // This rectangle in its root canvas's space (axis-aligned bounds of its corners there).
+    // Whatever holds the root canvas, moved or not, does not move the rectangle: a root
+    // canvas always covers the screen.
+    Rect canvasRect() const;
 
     // Fills the parent: anchors (0,0)-(1,1), no size delta, centred.
     void Stretch();

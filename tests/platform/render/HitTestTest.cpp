@@ -73,12 +73,19 @@ TEST(HitTest, CanvasesUnderPlainObjectsAreRootsAndNestedCanvasesDrawOnce) {
     inner.transform().SetParent(&hud.transform());
     scene.Image(inner, "Badge", {0.75f, 0.5f}, {0, 0}, {100, 100});
 
+    // Moving the organising object moves nothing on screen: a root canvas covers the screen.
+    pages.transform().SetPosition({300, -200, 0});
+    pages.transform().SetLocalScale({2, 2, 1});
+
     EXPECT_EQ(Names(engine::EventSystem::RaycastAll({320, 360})), std::vector<std::string>{"Play"});
     EXPECT_EQ(Names(engine::EventSystem::RaycastAll({960, 360})), std::vector<std::string>{"Badge"});
     rendertest::FakeResources resources;
     render::UiBatch batch;
     render::BatchCanvases(resources, batch);
-    EXPECT_EQ(batch.vertices().size(), 12u) << "each image drawn exactly once";
+    ASSERT_EQ(batch.vertices().size(), 12u) << "each image drawn exactly once";
+    // Play: 100 x 100 with its pivot at its anchor, a quarter of the way across 1280 x 720.
+    EXPECT_FLOAT_EQ(batch.vertices()[0].x, 295);
+    EXPECT_FLOAT_EQ(batch.vertices()[0].y, 310);
 }
 
 TEST(HitTest, SkipsNonTargetsInactiveObjectsAndPointsOutside) {
