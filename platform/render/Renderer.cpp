@@ -9,6 +9,7 @@
 #include "render/MeshBatch.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
+#include "render/SceneTarget.h"
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
 #include "render/UiRenderer.h"
@@ -69,6 +70,7 @@ struct Renderer::Parts {
     GpuUiResources resources;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    SceneTarget target;
     MeshLibrary meshes;
     SceneFrame frame;
     std::vector<MeshBatch> batches;
@@ -85,6 +87,7 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     if (!parts->scene) return nullptr;
     parts->ui = UiRenderer::Create(error);
     if (!parts->ui) return nullptr;
+    if (!parts->target.Build(error)) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
 
@@ -102,12 +105,15 @@ void Renderer::Prepare(int width, int height, const std::string& overlayText) {
 
 void Renderer::Draw() {
     Parts& p = *parts_;
+    // The 3D pass offscreen, with its depth buffer; then its copy in the window, the UI over it.
+    const bool offscreen = p.target.Bind(p.width, p.height);
     glViewport(0, 0, p.width, p.height);
     glDepthMask(GL_TRUE);
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     p.scene->Draw(p.frame, p.batches, p.textures);
+    if (offscreen) p.target.CopyToWindow();
     p.ui->Draw(p.batch, p.width, p.height);
     glFlush();
 }
