@@ -121,6 +121,7 @@ void Renderer::Draw() {
 RgbaImage Renderer::ReadPixels(int width, int height) const {
     RgbaImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the window's own pixels, what is presented
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     // OpenGL's rows start at the bottom; images start at the top.

@@ -2,6 +2,8 @@
 // written as a PNG that shows the title, not an empty frame. Skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,41 @@ TEST(Screenshot, SplashUnderAVirtualDisplayShowsTheTitle) {
     }
     EXPECT_GT(colours.size(), 20u) << "a blank or single-colour frame";
     EXPECT_GT(warm, 2000) << "the title text is missing";
+    fs::remove_all(dir);
+}
+
+TEST(Screenshot, TheThreeDPassReachesTheWindowUnderItsUi) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    const fs::path dir = fs::temp_directory_path() / ("rampline-bench-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path png = dir / "bench.png";
+    const std::string command = "xvfb-run -a -s '-screen 0 640x360x24' '" RAMPLINE_BINARY
+                                "' --bench-render --size 480x270 --screenshot '" + png.string() + "' >/dev/null";
+    ASSERT_EQ(RunCommand(command), 0) << command;
+
+    auto image = render::LoadImageFile(png);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 480);
+    ASSERT_EQ(image->height, 270);
+    auto pixel = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4;
+        return std::array<int, 3>{image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]};
+    };
+    // The benchmark's camera looks down on a green field of shapes under a blue sky, with
+    // translucent panels and labels over both.
+    const auto sky = pixel(240, 1);
+    EXPECT_GT(sky[2], sky[0]) << "the top row should be sky blue";
+    int ground = 0, shapes = 0;
+    for (int y = 225; y < 270; ++y) {
+        for (int x = 0; x < 480; ++x) {
+            const auto [r, g, b] = pixel(x, y);
+            if (g > r + 20 && g > b + 20) ++ground;
+            if (r > g + 40 || b > g + 40) ++shapes;  // the shapes run from red to blue to purple
+        }
+    }
+    EXPECT_GT(ground, 500) << "no ground under the shapes";
+    EXPECT_GT(shapes, 500) << "no shapes on the ground";
     fs::remove_all(dir);
 }
 
