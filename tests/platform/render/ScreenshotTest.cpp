@@ -1,17 +1,18 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
-// written as a PNG that shows the title, not an empty frame. Skipped where xvfb-run is missing.
+// written as a PNG that shows the title, not an empty frame, and the 3D pass reaches the
+// window under the UI. Skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
-
-#include <array>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -28,18 +29,26 @@ int RunCommand(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Screenshot, SplashUnderAVirtualDisplayShowsTheTitle) {
-    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
-    const fs::path dir = fs::temp_directory_path() / ("rampline-shot-" + std::to_string(getpid()));
+// Runs the game with `args` on a virtual screen and returns the screenshot it writes (empty,
+// with a test failure, when it writes none).
+std::optional<render::RgbaImage> Screenshot(const std::string& name, const std::string& args) {
+    const fs::path dir = fs::temp_directory_path() / ("rampline-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path png = dir / "splash.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY "' --screenshot '" +
-                                png.string() + "' --after 0.5 --data-dir '" + (dir / "data").string() +
-                                "' --log-level error";
-    ASSERT_EQ(RunCommand(command), 0) << command;
-
+    const fs::path png = dir / "shot.png";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY "' " + args +
+                                " --screenshot '" + png.string() + "' --data-dir '" + (dir / "data").string() +
+                                "' --log-level error >/dev/null";
+    EXPECT_EQ(RunCommand(command), 0) << command;
     auto image = render::LoadImageFile(png);
+    EXPECT_TRUE(image.has_value()) << command;
+    fs::remove_all(dir);
+    return image;
+}
+
+TEST(Screenshot, SplashUnderAVirtualDisplayShowsTheTitle) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("splash", "--after 0.5");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 1280);
     EXPECT_EQ(image->height, 720);
@@ -52,20 +61,11 @@ TEST(Screenshot, SplashUnderAVirtualDisplayShowsTheTitle) {
     }
     EXPECT_GT(colours.size(), 20u) << "a blank or single-colour frame";
     EXPECT_GT(warm, 2000) << "the title text is missing";
-    fs::remove_all(dir);
 }
 
 TEST(Screenshot, TheThreeDPassReachesTheWindowUnderItsUi) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
-    const fs::path dir = fs::temp_directory_path() / ("rampline-bench-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path png = dir / "bench.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 640x360x24' '" RAMPLINE_BINARY
-                                "' --bench-render --size 480x270 --screenshot '" + png.string() + "' >/dev/null";
-    ASSERT_EQ(RunCommand(command), 0) << command;
-
-    auto image = render::LoadImageFile(png);
+    auto image = Screenshot("bench", "--bench-render --size 480x270");
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 480);
     ASSERT_EQ(image->height, 270);
@@ -87,7 +87,6 @@ TEST(Screenshot, TheThreeDPassReachesTheWindowUnderItsUi) {
     }
     EXPECT_GT(ground, 500) << "no ground under the shapes";
     EXPECT_GT(shapes, 500) << "no shapes on the ground";
-    fs::remove_all(dir);
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
