@@ -98,7 +98,7 @@ int RunDesktop(const AppOptions& options) {
             window->KeepScreenAwake(screenAwake);
         }
         renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
-        if (drawn) window->Present();
+        if (drawn) renderer->Present(*window);
         renderer->Draw();
         drawn = true;
 
@@ -111,7 +111,7 @@ int RunDesktop(const AppOptions& options) {
             return 0;
         }
         if (frame == 0) {  // the first frame goes on screen at once
-            window->Present();
+            renderer->Present(*window);
             drawn = false;
             engine::Log::Info("First frame drawn ", std::lround(MillisecondsSince(g_launch)), " ms after launch");
             sound.OpenDevice();  // after the first frame: probing for a device can be slow

@@ -133,7 +133,8 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     DesktopInput input;
     FrameTimes times;
     // Mean time per frame in each phase: the game's update, the CPU's scene reading and
-    // batching, presenting the last frame (waiting for its rasterisation) and submitting this one.
+    // batching, presenting the last frame (its copy into the window and its UI, waiting for
+    // their rasterisation) and submitting this one's 3D pass.
     enum Phase { kUpdate, kPrepare, kPresent, kSubmit, kPhases };
     double phaseTotals[kPhases] = {};
     int width = options.width, height = options.height;
@@ -153,7 +154,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
         const auto updated = Clock::now();
         renderer->Prepare(width, height);
         const auto prepared = Clock::now();
-        if (drawn) window->Present();
+        if (drawn) renderer->Present(*window);
         const auto presented = Clock::now();
         renderer->Draw();
         drawn = true;
@@ -169,7 +170,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     if (drawn && !options.screenshot.empty() && !WritePng(options.screenshot, renderer->ReadPixels(width, height))) {
         std::fprintf(stderr, "render benchmark: cannot write %s\n", options.screenshot.string().c_str());
     }
-    if (drawn) window->Present();
+    if (drawn) renderer->Present(*window);
     const double n = std::max<double>(1, static_cast<double>(times.count()));
     std::printf("render benchmark: %d meshes, %d UI elements, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms\n"
                 "  mean per frame: update %.2f ms, prepare %.2f ms, present %.2f ms, submit %.2f ms\n",

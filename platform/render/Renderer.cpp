@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "render/FontLibrary.h"
 #include "render/MeshBatch.h"
@@ -74,8 +75,12 @@ struct Renderer::Parts {
     MeshLibrary meshes;
     SceneFrame frame;
     std::vector<MeshBatch> batches;
-    UiBatch batch;
+    UiBatch batch;        // being prepared
+    UiBatch drawnBatch;   // of the frame drawn last, for Finish
+    bool finishPending = false;
+    bool offscreen = false;  // the frame drawn last went to the scene target
     int width = 1, height = 1;
+    int drawnWidth = 1, drawnHeight = 1;
 };
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -105,20 +110,40 @@ void Renderer::Prepare(int width, int height, const std::string& overlayText) {
 
 void Renderer::Draw() {
     Parts& p = *parts_;
-    // The 3D pass offscreen, with its depth buffer; then its copy in the window, the UI over it.
-    const bool offscreen = p.target.Bind(p.width, p.height);
+    Finish();
+    // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
+    p.offscreen = p.target.Bind(p.width, p.height);
     glViewport(0, 0, p.width, p.height);
     glDepthMask(GL_TRUE);
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     p.scene->Draw(p.frame, p.batches, p.textures);
-    if (offscreen) p.target.CopyToWindow();
-    p.ui->Draw(p.batch, p.width, p.height);
+    glFlush();
+    std::swap(p.batch, p.drawnBatch);
+    p.drawnWidth = p.width;
+    p.drawnHeight = p.height;
+    p.finishPending = true;
+}
+
+void Renderer::Finish() {
+    Parts& p = *parts_;
+    if (!p.finishPending) return;
+    p.finishPending = false;
+    // Copying waits for the 3D pass to be rasterised: done here, after the caller's CPU work.
+    if (p.offscreen) p.target.CopyToWindow();
+    glViewport(0, 0, p.drawnWidth, p.drawnHeight);
+    p.ui->Draw(p.drawnBatch, p.drawnWidth, p.drawnHeight);
     glFlush();
 }
 
-RgbaImage Renderer::ReadPixels(int width, int height) const {
+void Renderer::Present(Window& window) {
+    Finish();
+    window.Present();
+}
+
+RgbaImage Renderer::ReadPixels(int width, int height) {
+    Finish();
     RgbaImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the window's own pixels, what is presented

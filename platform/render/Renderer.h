@@ -2,10 +2,11 @@
 // everything, and an optional text overlay (frame times) in the top-left corner.
 // Needs a current OpenGL 3.3 context; textures and fonts come from the assets folder.
 //
-// A frame is prepared on the CPU (what to draw, read from the scenes) and then drawn. Draw
-// returns once the GPU has the work, so the caller can run the next frame's game step and
-// Prepare while the previous frame is still being rasterised, and present it afterwards;
-// on a software rasteriser the two halves then share the frame time instead of adding up.
+// A frame is prepared on the CPU (what to draw, read from the scenes), drawn, and presented.
+// Draw hands the 3D pass to the GPU and returns at once; Present copies it into the window,
+// draws the UI over it and shows the result. Callers run the next frame's game step and Prepare
+// between the two, so on a software rasteriser that CPU work overlaps the 3D pass's
+// rasterisation instead of adding to it.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "render/Image.h"
+#include "render/Window.h"
 
 namespace render {
 
@@ -24,12 +26,16 @@ public:
 
     // Reads the loaded scenes for a framebuffer of width x height pixels.
     void Prepare(int width, int height, const std::string& overlayText = {});
-    // Submits the prepared frame to the current framebuffer.
+    // Submits the prepared frame's 3D pass (presenting a frame still waiting first).
     void Draw();
-    // The frame just drawn (before it is presented), top row first.
-    RgbaImage ReadPixels(int width, int height) const;
+    // Finishes the frame drawn last (its copy into the window and its UI) and shows it.
+    void Present(Window& window);
+    // The frame drawn last as the window will show it, top row first.
+    RgbaImage ReadPixels(int width, int height);
 
 private:
+    void Finish();  // the window's part of the frame drawn last, once
+
     struct Parts;
     explicit Renderer(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts_;
