@@ -14,6 +14,7 @@
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
 #include "render/UiRenderer.h"
+#include "render/Window.h"
 #ifdef RAMPLINE_HAS_TWEEN
 #include "tween/CameraFade.h"
 #endif

@@ -14,9 +14,10 @@
 #include <string>
 
 #include "render/Image.h"
-#include "render/Window.h"
 
 namespace render {
+
+class Window;
 
 class Renderer {
 public:
@@ -26,7 +27,7 @@ public:
 
     // Reads the loaded scenes for a framebuffer of width x height pixels.
     void Prepare(int width, int height, const std::string& overlayText = {});
-    // Submits the prepared frame's 3D pass (presenting a frame still waiting first).
+    // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).
     void Draw();
     // Finishes the frame drawn last (its copy into the window and its UI) and shows it.
     void Present(Window& window);
