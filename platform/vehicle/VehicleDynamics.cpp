@@ -144,12 +144,14 @@ WheelState VehicleDynamics::Wheel(int index) const {
     return s;
 }
 
-float VehicleDynamics::MaxSteerDegrees(float speed) const {
+float VehicleDynamics::MaxSteerDegrees(float speed) const { return SteerLimitDegrees(def_, speed); }
+
+float VehicleDynamics::SteerLimitDegrees(const VehicleDefinition& d, float speed) {
     // The angle whose turn the tyres can hold: tan(angle) = wheelbase * lateral grip / v^2.
     const float v = std::abs(speed);
-    const float lateral = def_.grip * kGravity * 0.8f;
-    const float gripAngle = std::atan(def_.wheelbase * lateral / std::max(v * v, 1e-3f)) * engine::kRadToDeg;
-    return std::clamp(gripAngle, 3.0f, def_.maxSteerAngle);
+    const float lateral = d.grip * kGravity * 0.8f;
+    const float gripAngle = std::atan(d.wheelbase * lateral / std::max(v * v, 1e-3f)) * engine::kRadToDeg;
+    return std::clamp(gripAngle, 3.0f, d.maxSteerAngle);
 }
 
 float VehicleDynamics::TopSpeed(float boost) const {

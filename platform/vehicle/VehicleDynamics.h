@@ -55,6 +55,7 @@ public:
     // The steering angle the front wheels may reach at a speed: full at walking pace, then
     // only as far as the tyres' grip can carry.
     float MaxSteerDegrees(float speed) const;
+    static float SteerLimitDegrees(const VehicleDefinition& definition, float speed);
     float TopSpeed(float boost) const;      // m/s the engine reaches with this boost factor
 
     // After the body was moved by hand (a respawn): forget suspension and air state.
