@@ -15,8 +15,6 @@ namespace vehicle {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kIdleRpm = 1100;
-constexpr float kMaxRpm = 9500;
 constexpr int kGears = 5;
 constexpr float kReverseTopSpeed = 7;    // m/s
 constexpr float kSteerRate = 3.0f;       // rad/s the front wheel turns toward the input
@@ -98,7 +96,7 @@ VehicleDynamics::VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, c
     }
     driveForce_.assign(static_cast<std::size_t>(vehicle_->getNumWheels()), 0);
     brakeForce_.assign(driveForce_.size(), 0);
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     world_.addAction(this);
 }
 
@@ -164,7 +162,7 @@ void VehicleDynamics::Reset() {
     airTime_ = 0;
     landingTimer_ = 0;
     leanDegrees_ = 0;
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->getWheelInfo(i).m_rotation = 0;
 }
 
@@ -389,7 +387,7 @@ void VehicleDynamics::ApplyDrag(float speed, float dt) {
 void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
     float target;
     if (!grounded) {
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * inputs_.gas;
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * inputs_.gas;
     } else {
         const float top = TopSpeed(inputs_.boost);
         const float gearSpan = top / kGears;
@@ -397,8 +395,8 @@ void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
         const int gear = std::min(kGears - 1, static_cast<int>(v / gearSpan));
         const float within = Clamp((v - static_cast<float>(gear) * gearSpan) / gearSpan, 0, 1);
         const float floor = gear == 0 ? 0.0f : 0.45f;
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * (floor + (1 - floor) * within);
-        target = std::max(target, kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * (floor + (1 - floor) * within);
+        target = std::max(target, VehicleDynamics::kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
     }
     rpm_ = MoveToward(rpm_, target, 20000 * dt);
 }

@@ -36,6 +36,9 @@ struct WheelState {
 
 class VehicleDynamics : public btActionInterface {
 public:
+    static constexpr float kIdleRpm = 1100;
+    static constexpr float kMaxRpm = 9500;
+
     // Adds itself to `world` as an action; `chassis` must already be in the world. Both outlive it.
     VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDefinition& definition);
     ~VehicleDynamics() override;
