@@ -9,6 +9,7 @@ namespace game::scenes {
 
 void BuildSplash(engine::SceneBuild& build);
 void BuildLoading(engine::SceneBuild& build);
+void BuildProvingGround(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
 
 // Registers every scene name of the game in the engine's scene table.

@@ -6,9 +6,22 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "physics/Rigidbody.h"
+#include "vehicle/VehicleBody.h"
 #include "vehicle/VehicleController.h"
 
 namespace vehicle {
+
+// The body's pose as of the last physics step; what is drawn may be between two steps.
+engine::Vec3 Autopilot::Position() const {
+    if (auto* body = GetComponent<physics::Rigidbody>()) return body->position();
+    return transform().position();
+}
+
+engine::Quat Autopilot::Rotation() const {
+    if (auto* body = GetComponent<physics::Rigidbody>()) return body->rotation();
+    return transform().rotation();
+}
 
 void Autopilot::Start() {
     controller_ = GetComponent<VehicleController>();
@@ -31,8 +44,8 @@ void Autopilot::Start() {
 void Autopilot::FixedUpdate() {
     if (!driver_ || !controller_) return;
     const float dt = engine::Time::fixedDeltaTime();
-    const engine::Transform& t = transform();
-    VehicleState state{t.position(), t.forward(), t.up(), controller_->speed(), controller_->grounded()};
+    VehicleState state{Position(), Rotation() * engine::Vec3::Forward(), Rotation() * engine::Vec3::Up(),
+                       controller_->speed(), controller_->grounded()};
     DriveInputs in = driver_->Drive(state, dt);
     controller_->SetGas(in.gas);
     controller_->SetBrake(in.brake);
@@ -50,15 +63,23 @@ void Autopilot::FixedUpdate() {
 
 // Fallen: upside down or on its side for a second, or well below the line.
 void Autopilot::CheckForFall(float dt) {
-    const engine::Transform& t = transform();
-    upsideDownFor_ = t.up().y < 0.3f ? upsideDownFor_ + dt : 0.0f;
-    const bool down = upsideDownFor_ > 1.0f || t.position().y < lowestPoint_ - 5.0f;
+    const engine::Vec3 p = Position();
+    upsideDownFor_ = (Rotation() * engine::Vec3::Up()).y < 0.3f ? upsideDownFor_ + dt : 0.0f;
+    const bool down = upsideDownFor_ > 1.0f || p.y < lowestPoint_ - 5.0f;
     if (down && !fallen_) {
         ++falls_;
-        const engine::Vec3 p = t.position();
         engine::Log::Warning("autopilot: the vehicle fell at (", p.x, ", ", p.y, ", ", p.z, ")");
     }
     fallen_ = down;
+}
+
+Autopilot* HandToAutopilot(engine::GameObject& vehicle) {
+    auto* body = vehicle.GetComponent<VehicleBody>();
+    auto* controller = vehicle.GetComponent<VehicleController>();
+    if (!body || !controller) return nullptr;
+    if (auto* existing = vehicle.GetComponent<Autopilot>()) return existing;
+    controller->isAI = true;
+    return &vehicle.AddComponent<Autopilot>(body->definition());
 }
 
 }  // namespace vehicle

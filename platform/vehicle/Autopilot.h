@@ -33,6 +33,8 @@ protected:
 
 private:
     void CheckForFall(float dt);
+    engine::Vec3 Position() const;
+    engine::Quat Rotation() const;
 
     VehicleDefinition vehicle_;
     std::unique_ptr<PursuitDriver> driver_;
@@ -43,5 +45,9 @@ private:
     int falls_ = 0;
     int reportedLaps_ = 0;
 };
+
+// Hands a vehicle (one with a VehicleBody) to a new Autopilot and marks it as driven by the
+// game, so the on-screen controls leave it alone; returns null for any other object.
+Autopilot* HandToAutopilot(engine::GameObject& vehicle);
 
 }  // namespace vehicle

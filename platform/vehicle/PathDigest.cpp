@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/GameObject.h"
+#include "physics/Rigidbody.h"
+
 namespace vehicle {
 
 void PathDigest::Add(engine::Vec3 position) {
@@ -17,6 +20,11 @@ void PathDigest::Add(engine::Vec3 position) {
         }
     }
     ++steps_;
+}
+
+void PathDigest::FixedUpdate() {
+    auto* body = GetComponent<physics::Rigidbody>();
+    Add(body ? body->position() : transform().position());
 }
 
 std::string PathDigest::Hex() const {

@@ -1,4 +1,5 @@
-// A fingerprint of the path its object takes: every fixed step folds the position, rounded to
+// A fingerprint of the path its object takes: every fixed step folds the position (its body's,
+// when it has one, not the pose drawn between steps), rounded to
 // millimetres, into a 64-bit FNV-1a hash. Two runs of the same build with the same inputs give
 // the same digest; any change to the simulation shows up as a different one.
 #pragma once
@@ -20,7 +21,7 @@ public:
     void Add(engine::Vec3 position);
 
 protected:
-    void FixedUpdate() override { Add(transform().position()); }
+    void FixedUpdate() override;
 
 private:
     std::uint64_t hash_ = 14695981039346656037ull;

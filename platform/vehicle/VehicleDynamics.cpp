@@ -43,12 +43,11 @@ public:
         callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
-        if (!body) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
         result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
         result.m_distFraction = callback.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
+        // Static level pieces are plain collision objects, not bodies; any hit will do.
+        return const_cast<btCollisionObject*>(callback.m_collisionObject);
     }
 
 private:
@@ -104,6 +103,11 @@ VehicleDynamics::~VehicleDynamics() { world_.removeAction(this); }
 
 std::unique_ptr<btCollisionShape> VehicleDynamics::MakeChassisShape(const VehicleDefinition& definition) {
     return std::make_unique<btBoxShape>(HalfExtents(definition));
+}
+
+engine::Vec3 VehicleDynamics::ChassisHalfExtents(const VehicleDefinition& definition) {
+    const btVector3 h = HalfExtents(definition);
+    return {static_cast<float>(h.x()), static_cast<float>(h.y()), static_cast<float>(h.z())};
 }
 
 engine::Vec3 VehicleDynamics::ChassisInertia(const VehicleDefinition& d) {

@@ -66,6 +66,7 @@ public:
 
     // The chassis collision shape and the inertia to give its body; the caller owns the shape.
     static std::unique_ptr<btCollisionShape> MakeChassisShape(const VehicleDefinition& definition);
+    static engine::Vec3 ChassisHalfExtents(const VehicleDefinition& definition);
     static engine::Vec3 ChassisInertia(const VehicleDefinition& definition);
 
     void updateAction(btCollisionWorld* world, btScalar step) override;
