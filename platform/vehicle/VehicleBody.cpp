@@ -12,9 +12,14 @@ namespace vehicle {
 
 VehicleBody::VehicleBody(VehicleDefinition definition) : definition_(std::move(definition)) {}
 
-VehicleBody::~VehicleBody() = default;
+// Destroyed without being disabled first (the engine shutting down, after its physics world):
+// the action has no world left to leave.
+VehicleBody::~VehicleBody() {
+    if (dynamics_ && !(rigidbody_ && physics::BulletBody(*rigidbody_))) dynamics_->Abandon();
+}
 
 bool VehicleBody::Attach() {
+    if (dynamics_ && !rigidbody_) dynamics_.reset();  // the body was taken away; its action goes too
     if (dynamics_) return true;
     rigidbody_ = GetComponent<physics::Rigidbody>();
     controller_ = GetComponent<VehicleController>();

@@ -49,7 +49,7 @@ private:
 
     VehicleDefinition definition_;
     std::unique_ptr<VehicleDynamics> dynamics_;
-    physics::Rigidbody* rigidbody_ = nullptr;
+    engine::Handle<physics::Rigidbody> rigidbody_;
     VehicleController* controller_ = nullptr;
     bool wasKinematic_ = false;
 };

@@ -99,7 +99,9 @@ VehicleDynamics::VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, c
     world_.addAction(this);
 }
 
-VehicleDynamics::~VehicleDynamics() { world_.removeAction(this); }
+VehicleDynamics::~VehicleDynamics() {
+    if (!abandoned_) world_.removeAction(this);
+}
 
 std::unique_ptr<btCollisionShape> VehicleDynamics::MakeChassisShape(const VehicleDefinition& definition) {
     return std::make_unique<btBoxShape>(HalfExtents(definition));

@@ -63,6 +63,9 @@ public:
 
     // After the body was moved by hand (a respawn): forget suspension and air state.
     void Reset();
+    // The Bullet world is already gone (the engine shutting down): the destructor must not
+    // reach into it.
+    void Abandon() { abandoned_ = true; }
 
     // The chassis collision shape and the inertia to give its body; the caller owns the shape.
     static std::unique_ptr<btCollisionShape> MakeChassisShape(const VehicleDefinition& definition);
@@ -95,6 +98,7 @@ private:
     float leanDegrees_ = 0;
     float airTime_ = 0;
     float landingTimer_ = 0;
+    bool abandoned_ = false;
 };
 
 }  // namespace vehicle
