@@ -221,7 +221,7 @@ TrackLayout ReadTrackLayout(std::string_view xml, std::string_view fileName) {
     // A road that comes back to where it began, facing the same way, is driven in laps.
     const float miss = Vec3::Distance(Vec3{t.at.x, 0, t.at.z}, Vec3{out.start.x, 0, out.start.z});
     const float turnedBy = std::fmod(std::abs(t.heading - out.startYawDegrees), 360.0f);
-    out.loop = miss < 1.0f && (turnedBy < 1.0f || turnedBy > 359.0f);
+    out.loop = out.line.size() >= 3 && miss < 1.0f && (turnedBy < 1.0f || turnedBy > 359.0f);
     if (!out.loop && !out.line.empty()) {
         out.errors.push_back(std::string(fileName) + ": the road ends " + std::to_string(static_cast<int>(miss + 0.5f)) +
                              " m from its start; it is driven once, not in laps");
