@@ -294,7 +294,9 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
         target.normalize();
         const float error = std::atan2(static_cast<float>(up.cross(target).dot(forward)), static_cast<float>(up.dot(target)));
         const float rate = static_cast<float>(omega.dot(forward));
-        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 5.0f;
+        // Off its wheels (flying, or lying on its side) it rights itself hard enough to roll
+        // even the buggy's wide chassis back over.
+        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 8.0f;
         const float rollInertia = inertia.z() > 0 ? 1.0f / static_cast<float>(inertia.z()) : 0.0f;
         const float torque = rollInertia * (wn * wn * error - 2.0f * wn * rate);
         chassis_.applyTorqueImpulse(forward * (torque * dt));
