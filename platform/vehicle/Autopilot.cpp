@@ -31,6 +31,10 @@ void Autopilot::Start() {
                            " to drive with; it does nothing");
         return;
     }
+    if (!line->speeds.empty() && line->speeds.size() != line->points.size()) {
+        engine::Log::Warning("autopilot: the driving line on \"", line->gameObject().name(), "\" has ", line->speeds.size(),
+                             " speeds for ", line->points.size(), " points; it picks its own speeds");
+    }
     driver_ = std::make_unique<PursuitDriver>(line->points, line->speeds, line->loop, vehicle_);
     if (!driver_->usable()) {
         engine::Log::Error("autopilot: the driving line on \"", line->gameObject().name(), "\" has fewer than two points");
