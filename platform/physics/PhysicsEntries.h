@@ -82,6 +82,8 @@ struct BodyEntry : BulletUser {
     bool simulatedBefore = false;         // keeps its simulated pose through a rebuild
     bool fellOut = false;
     bool badPoseReported = false;
+    btVector3 linearBefore{0, 0, 0};      // velocities before the internal step, for contacts
+    btVector3 angularBefore{0, 0, 0};
     Pose previous, current;               // the last two stepped object poses
     Pose written;                         // what the transform read after the last write
 };

@@ -84,7 +84,23 @@ void Rigidbody::SetAngularDrag(float drag) {
 
 void Rigidbody::SetConstraints(std::uint32_t constraints) {
     constraints_ = constraints & kFreezeAll;
+    if (entry_) {
+        // Bullet's factors only filter forces; a velocity already set would keep moving.
+        btRigidBody& body = *entry_->body;
+        body.setLinearVelocity(body.getLinearVelocity() * LinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * AngularFactor());
+    }
     BodyChanged();
+}
+
+btVector3 Rigidbody::LinearFactor() const {
+    const std::uint32_t k = constraints_;
+    return {k & kFreezePositionX ? 0.0f : 1.0f, k & kFreezePositionY ? 0.0f : 1.0f, k & kFreezePositionZ ? 0.0f : 1.0f};
+}
+
+btVector3 Rigidbody::AngularFactor() const {
+    const std::uint32_t k = constraints_;
+    return {k & kFreezeRotationX ? 0.0f : 1.0f, k & kFreezeRotationY ? 0.0f : 1.0f, k & kFreezeRotationZ ? 0.0f : 1.0f};
 }
 
 void Rigidbody::SetCenterOfMass(engine::Vec3 local) {
@@ -106,9 +122,9 @@ engine::Vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(engine::Vec3 velocity) {
     if (!Accept(velocity, "velocity")) return;
     if (isKinematic_) return;
-    pendingVelocity_ = velocity;
+    pendingVelocity_ = detail::FromBt(detail::ToBt(velocity) * LinearFactor());
     if (!entry_) return;
-    entry_->body->setLinearVelocity(detail::ToBt(velocity));
+    entry_->body->setLinearVelocity(detail::ToBt(pendingVelocity_));
     WakeUp();
 }
 
@@ -119,9 +135,9 @@ engine::Vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(engine::Vec3 radiansPerSecond) {
     if (!Accept(radiansPerSecond, "angular velocity")) return;
     if (isKinematic_) return;
-    pendingAngularVelocity_ = radiansPerSecond;
+    pendingAngularVelocity_ = detail::FromBt(detail::ToBt(radiansPerSecond) * AngularFactor());
     if (!entry_) return;
-    entry_->body->setAngularVelocity(detail::ToBt(radiansPerSecond));
+    entry_->body->setAngularVelocity(detail::ToBt(pendingAngularVelocity_));
     WakeUp();
 }
 

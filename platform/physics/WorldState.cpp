@@ -37,10 +37,14 @@ const BulletUser* UserOf(const btCollisionObject* object) {
     return object ? static_cast<const BulletUser*>(object->getUserPointer()) : nullptr;
 }
 
+// How fast the point of the object moved into the contact: the velocity before the solver
+// resolved it.
 engine::Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
-    const btRigidBody* body = btRigidBody::upcast(object);
-    if (!body || body->isStaticObject()) return {};
-    return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
+    const BulletUser* user = UserOf(object);
+    if (!user || user->kind != BulletUser::Kind::Body) return {};
+    const auto* entry = static_cast<const BodyEntry*>(user);
+    const btVector3 arm = point - entry->body->getCenterOfMassPosition();
+    return FromBt(entry->linearBefore + entry->angularBefore.cross(arm));
 }
 
 struct Side {
@@ -362,9 +366,8 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
 
-    const std::uint32_t k = rb.constraints_;
-    body.setLinearFactor(btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
+    body.setLinearFactor(rb.LinearFactor());
+    body.setAngularFactor(rb.AngularFactor());
     // Bullet damps by (1 - d)^dt; this makes drag a rate per second, as exp(-drag * dt).
     body.setDamping(1.0f - std::exp(-rb.drag_), 1.0f - std::exp(-rb.angularDrag_));
     if (rb.useGravity_) {
@@ -478,6 +481,11 @@ void WorldState::PreTick(btDynamicsWorld* bulletWorld, btScalar step) {
         at.setOrigin(move.from.getOrigin().lerp(move.to.getOrigin(), share));
         at.setRotation(move.from.getRotation().slerp(move.to.getRotation(), share));
         move.body->setWorldTransform(at);
+    }
+    for (auto& entry : self.bodies) {
+        if (!entry->inWorld) continue;
+        entry->linearBefore = entry->body->getLinearVelocity();
+        entry->angularBefore = entry->body->getAngularVelocity();
     }
     // A callback may remove itself or others: walk a copy of the ids.
     std::vector<std::uint64_t> ids;
