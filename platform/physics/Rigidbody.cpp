@@ -15,7 +15,12 @@ btRigidBody* Simulated(detail::BodyEntry* entry) { return entry && entry->inWorl
 
 }  // namespace
 
-Rigidbody::Rigidbody(float mass) : mass_(std::isfinite(mass) && mass > 0 ? mass : 1.0f) {}
+Rigidbody::Rigidbody(float mass) : mass_(mass) {
+    if (!std::isfinite(mass) || mass <= 0) {
+        engine::Log::Error("Rigidbody: ignored a mass of ", mass, " (it must be above 0)");
+        mass_ = 1.0f;
+    }
+}
 
 Rigidbody::~Rigidbody() {
     if (entry_ && world_) world_->Forget(*this);

@@ -248,9 +248,26 @@ bool WorldState::LayersCollide(LayerMask a, LayerMask b) const {
     return false;
 }
 
+void WorldState::Refilter() {
+    auto again = [&](btRigidBody* object) {
+        const int activation = object->getActivationState();
+        world.removeRigidBody(object);
+        world.addRigidBody(object, 1, -1);
+        object->forceActivationState(activation);
+    };
+    for (auto& c : colliders) {
+        if (c->objectInWorld) again(c->object.get());
+    }
+    for (auto& b : bodies) {
+        if (b->inWorld) again(b->body.get());
+    }
+    WakeBodies();
+}
+
 // ---- rebuilding ---------------------------------------------------------------------------
 
 void WorldState::Flush() {
+    if (!structureDirty) return;
     while (structureDirty) {
         structureDirty = false;
         for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -259,6 +276,14 @@ void WorldState::Flush() {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             if (bodies[i]->dirty) RebuildBody(*bodies[i]);
         }
+    }
+    WakeBodies();
+}
+
+void WorldState::WakeBodies() {
+    // A body asleep on something that changed or went away must notice.
+    for (auto& b : bodies) {
+        if (b->inWorld && !b->fellOut && !b->rigidbody->isKinematic_) b->body->activate(true);
     }
 }
 

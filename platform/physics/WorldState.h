@@ -61,6 +61,8 @@ struct WorldState {
     void WriteBack();
     void Interpolate(float alpha);
     bool LayersCollide(LayerMask a, LayerMask b) const;
+    // Every object leaves and re-enters the broadphase, so the pairs it holds are filtered again.
+    void Refilter();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -91,6 +93,7 @@ struct WorldState {
     engine::Vec3 gravity{0, -9.81f, 0};
 
 private:
+    void WakeBodies();
     void RebuildCollider(ColliderEntry& entry);
     void RebuildBody(BodyEntry& entry);
     void PlaceStandalone(ColliderEntry& entry, const Pose& pose);

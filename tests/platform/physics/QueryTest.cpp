@@ -113,6 +113,12 @@ TEST_F(PhysicsFixture, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_NEAR(GameObject::Find("Ball")->transform().position().y, 0.5f, 0.05f);
     EXPECT_LT(GameObject::Find("GhostBall")->transform().position().y, -2.0f);
     EXPECT_TRUE(world.GetIgnoreLayerCollision(9, 8));
+    // Changed while the ball rests, asleep by now: it drops through at once.
+    h.RunFor(2.0);
+    ASSERT_TRUE(GameObject::Find("Ball")->GetComponent<physics::Rigidbody>()->IsSleeping());
+    world.IgnoreLayerCollision(8, 0);
+    h.RunFor(1.0);
+    EXPECT_LT(GameObject::Find("Ball")->transform().position().y, -1.0f);
 }
 
 // Static triangle meshes: given as triangles, or taken from the object's primitive shapes.
