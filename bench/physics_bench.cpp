@@ -3,10 +3,12 @@
 // Bullet's raycast vehicle (four wheel rays per internal step) circling over them.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "physics/BoxCollider.h"
 #include "physics/BulletAccess.h"
@@ -43,7 +45,8 @@ struct Level {
             engine::GameObject& gate = scene.CreateObject("Gate", &root);
             const float a = 6.2831853f * static_cast<float>(i) / 60;
             gate.transform().SetLocalPosition({18 * std::cos(a), 1, 18 * std::sin(a)});
-            gate.AddComponent<physics::BoxCollider>(engine::Vec3{2, 2, 0.5f}).SetTrigger(true);
+            gate.transform().SetLocalEulerAngles({0, -a * engine::kRadToDeg, 0});  // across the ring
+            gate.AddComponent<physics::BoxCollider>(engine::Vec3{4, 2, 0.5f}).SetTrigger(true);
         }
         bike = &scene.CreateObject("Bike");
         bike->SetTag("Player");
@@ -67,12 +70,12 @@ struct Level {
     ~Level() { physics::BulletWorld(world).removeAction(vehicle.get()); }
 
     void Drive() {
-        // Full throttle up to about 12 m/s, steered into a circle over the ring of gates.
+        // Full throttle up to about 12 m/s, steered into a circle near the ring of gates.
         const float force = vehicle->getCurrentSpeedKmHour() < 45 ? 900.0f : 0.0f;
         vehicle->applyEngineForce(force, 2);
         vehicle->applyEngineForce(force, 3);
-        vehicle->setSteeringValue(-0.12f, 0);
-        vehicle->setSteeringValue(-0.12f, 1);
+        vehicle->setSteeringValue(-0.089f, 0);
+        vehicle->setSteeringValue(-0.089f, 1);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "physics/WorldState.h"

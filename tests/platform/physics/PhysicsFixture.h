@@ -10,6 +10,7 @@
 
 #include "Harness.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "physics/BoxCollider.h"
 #include "physics/Collider.h"
