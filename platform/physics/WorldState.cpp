@@ -241,13 +241,6 @@ void WorldState::MarkDirty(BodyEntry& entry) {
     structureDirty = true;
 }
 
-bool WorldState::LayersCollide(LayerMask a, LayerMask b) const {
-    for (int i = 0; i < kLayerCount; ++i) {
-        if ((a & LayerBit(i)) && (collidesWith[i] & b)) return true;
-    }
-    return false;
-}
-
 void WorldState::Refilter() {
     auto again = [&](btRigidBody* object) {
         const int activation = object->getActivationState();

@@ -60,7 +60,6 @@ struct WorldState {
     void Step(float dt);
     void WriteBack();
     void Interpolate(float alpha);
-    bool LayersCollide(LayerMask a, LayerMask b) const;
     // Every object leaves and re-enters the broadphase, so the pairs it holds are filtered again.
     void Refilter();
 
