@@ -49,8 +49,12 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
     if (entry_ && entry_->inWorld) {
-        // The transform may show an interpolated pose: both take the body's real one.
-        if (!entry_->fellOut) {
+        const detail::Pose now{transform().position(), transform().rotation()};
+        if (!(now == entry_->written)) {
+            // Placed by the game since the last step: that is where the body goes.
+            entry_->previous = entry_->current = entry_->written = now;
+        } else {
+            // The transform may show an interpolated pose: both take the body's real one.
             entry_->previous = entry_->current;
             transform().SetRotation(entry_->current.rotation);
             transform().SetPosition(entry_->current.position);

@@ -340,6 +340,9 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
 void WorldState::RebuildBody(BodyEntry& entry) {
     entry.dirty = false;
     btRigidBody& body = *entry.body;
+    if (entry.inWorld && entry.dynamicInWorld && body.getActivationState() != DISABLE_SIMULATION) {
+        entry.keepAwake = body.getActivationState() == DISABLE_DEACTIVATION;
+    }
     if (entry.inWorld) world.removeRigidBody(&body);
     entry.inWorld = false;
     if (!entry.live) return;
@@ -405,12 +408,13 @@ void WorldState::RebuildBody(BodyEntry& entry) {
 
     world.addRigidBody(&body, 1, -1);
     entry.inWorld = true;
+    entry.dynamicInWorld = !rb.isKinematic_;
     if (rb.isKinematic_) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else if (entry.fellOut) {
         body.forceActivationState(DISABLE_SIMULATION);
     } else {
-        body.forceActivationState(ACTIVE_TAG);
+        body.forceActivationState(entry.keepAwake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body.setDeactivationTime(0);
     }
 }
@@ -453,7 +457,7 @@ void WorldState::SyncFromTransforms() {
             body.setInterpolationWorldTransform(placed);
             if (entry->fellOut) {
                 entry->fellOut = false;
-                body.forceActivationState(ACTIVE_TAG);
+                body.forceActivationState(entry->keepAwake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
             }
             body.activate(true);
             world.updateSingleAabb(&body);
@@ -578,6 +582,7 @@ void WorldState::WriteBack() {
         entry->written = ObjectPose(t);
         if (entry->current.position.y < killHeight) {
             entry->fellOut = true;
+            entry->keepAwake = body.getActivationState() == DISABLE_DEACTIVATION;
             entry->previous = entry->current;
             body.setLinearVelocity(btVector3(0, 0, 0));
             body.setAngularVelocity(btVector3(0, 0, 0));

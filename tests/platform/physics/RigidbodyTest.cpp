@@ -7,6 +7,7 @@
 #include "PhysicsFixture.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "physics/BulletAccess.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -138,6 +139,9 @@ TEST_F(PhysicsFixture, BodyBelowTheKillHeightIsStoppedAndReportedOnce) {
     auto& ball = Make("Ball", {0, 0, 0});
     ball.AddComponent<physics::SphereCollider>();
     auto& rb = ball.AddComponent<physics::Rigidbody>();
+    Steps();
+    // As the vehicle keeps its chassis awake: that survives the stop and the respawn.
+    physics::BulletBody(rb)->setActivationState(DISABLE_DEACTIVATION);
     h.RunFor(3.0);
     EXPECT_EQ(fell, std::vector<std::string>{"Ball"});
     EXPECT_TRUE(rb.fellOutOfWorld());
@@ -153,6 +157,13 @@ TEST_F(PhysicsFixture, BodyBelowTheKillHeightIsStoppedAndReportedOnce) {
     EXPECT_LT(ball.transform().position().y, -0.5f);
     h.RunFor(3.0);
     EXPECT_EQ(fell.size(), 2u);
+    // Placed, then switched kinematic and back before the next step: the placing holds.
+    ball.transform().SetPosition({0, 0, 0});
+    rb.SetKinematic(true);
+    rb.SetKinematic(false);
+    Steps();
+    EXPECT_GT(ball.transform().position().y, -0.1f);
+    EXPECT_EQ(physics::BulletBody(rb)->getActivationState(), DISABLE_DEACTIVATION);
 }
 
 // Values that are not numbers, written into a dynamic body in flight.
