@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "physics/BulletConvert.h"
 #include "physics/Layers.h"
+#include "physics/TransformWatch.h"
 
 namespace physics {
 class Collider;
@@ -61,6 +62,7 @@ struct ColliderEntry : BulletUser {
     bool trigger = false;
     LayerMask layerBit = 1;
     Pose pose;                            // last pose given to `object`
+    TransformWatch watch;                 // whether `object` may need moving
     bool badPoseReported = false;
 };
 

@@ -294,6 +294,7 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
     if (!entry.live) return;
 
     Collider& c = *entry.collider;
+    entry.watch.Reset();
     entry.trigger = c.isTrigger_;
     entry.layerBit = LayerBit(c.layer_);
     entry.shapeScale = Abs(c.transform().lossyScale());
@@ -468,6 +469,7 @@ void WorldState::SyncFromTransforms() {
         ColliderEntry& entry = *colliders[i];
         if (!entry.objectInWorld) continue;
         const engine::Transform& t = entry.collider->transform();
+        if (!entry.watch.Update(t)) continue;
         const Pose pose{t.TransformPoint(entry.collider->center_), t.rotation()};
         if (!Finite(pose)) {
             if (!entry.badPoseReported) {
