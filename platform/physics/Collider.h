@@ -6,8 +6,6 @@
 // the same collider reports no new enter.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "engine/Component.h"

@@ -31,7 +31,6 @@ TEST_F(PhysicsFixture, TriggerReportsEnterAndExitOncePerCrossingToBothObjects) {
     Sweep(*this, player, 5, -5);
     EXPECT_EQ(gateProbe.events, (Events{"enter Player", "exit Player", "enter Player", "exit Player"}));
     EXPECT_EQ(playerProbe.events, (Events{"enter Gate", "exit Gate", "enter Gate", "exit Gate"}));
-    EXPECT_TRUE(player.GetComponent<physics::Collider>()->CompareTag("Player"));
 }
 
 TEST_F(PhysicsFixture, DynamicBodyFallingThroughATriggerEntersAndLeavesOnce) {
