@@ -34,11 +34,14 @@ float Approach(float from, float to, float smoothTime, float dt) {
 
 std::array<CameraFraming, DrivingCamera::kModeCount> DrivingCamera::DefaultFramings() {
     std::array<CameraFraming, kModeCount> f{};
-    f[static_cast<std::size_t>(Mode::Chase)] = {{0, 2.2f, -5.5f}, 1.0f, 0.35f, 0.2f, 60, false};
-    f[static_cast<std::size_t>(Mode::FarChase)] = {{0, 4.5f, -11}, 1.2f, 0.5f, 0.3f, 55, false};
-    f[static_cast<std::size_t>(Mode::FirstPerson)] = {{0, 1.45f, 0.25f}, 0, 0, 0, 70, true};
-    f[static_cast<std::size_t>(Mode::Side)] = {{6, 1.5f, 0.5f}, 0.8f, 0.3f, 0.35f, 50, false};
-    f[static_cast<std::size_t>(Mode::Overhead)] = {{0, 16, -7}, 0, 0.4f, 0.4f, 50, false};
+    // Chasing at a steady speed v, each view trails by v x smoothTime beyond its place (about
+    // 1.7 m at 14 m/s behind the bike): enough pull-back to feel the speed.
+    f[static_cast<std::size_t>(Mode::Chase)] = {{0, 2.2f, -5.5f}, 1.0f, 0.35f, 0.12f, 60, false};
+    f[static_cast<std::size_t>(Mode::FarChase)] = {{0, 4.5f, -11}, 1.2f, 0.5f, 0.2f, 55, false};
+    // The rider's eyes, looking a little down so the front of the bike is in view.
+    f[static_cast<std::size_t>(Mode::FirstPerson)] = {{0, 1.45f, 0.25f}, -1.5f, 0, 0, 70, true};
+    f[static_cast<std::size_t>(Mode::Side)] = {{6, 1.5f, 0.5f}, 0.8f, 0.3f, 0.25f, 50, false};
+    f[static_cast<std::size_t>(Mode::Overhead)] = {{0, 16, -7}, 0, 0.4f, 0.3f, 50, false};
     return f;
 }
 
@@ -118,7 +121,7 @@ void DrivingCamera::Desired(Vec3& eye, Vec3& look) {
     const CameraFraming& f = framing();
     if (f.onBoard) {
         eye = position + t.rotation() * f.eye;
-        look = eye + forward * kOnBoardLookDistance;
+        look = eye + forward * kOnBoardLookDistance + t.up() * f.lookHeight;
         return;
     }
     const Vec3 flat{forward.x, 0, forward.z};

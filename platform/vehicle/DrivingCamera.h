@@ -38,6 +38,7 @@ namespace vehicle {
 struct CameraFraming {
     engine::Vec3 eye;         // the camera's place
     float lookHeight = 1;     // height above the vehicle's origin of the point looked at
+                              // (on board: above the point 10 m ahead of the eyes)
     float lookAhead = 0;      // seconds of the vehicle's velocity added to that point
     float smoothTime = 0.25f; // of the springs; 0: rigid
     float fieldOfView = 60;   // degrees, vertical

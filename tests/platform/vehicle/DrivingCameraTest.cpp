@@ -89,7 +89,7 @@ TEST_F(CameraFixture, EachModeFollowsAMovingVehicleAndAimsAheadOfIt) {
         ExpectNear(OffsetFrom(bike), f.eye - Vec3{0, 0, lag}, 0.05f);
         const engine::Transform& t = bike.transform();
         if (f.onBoard) {
-            EXPECT_LT(AimError(cameraPosition() + t.forward()), 0.5f);
+            EXPECT_LT(AimError(cameraPosition() + t.forward() * 10 + Vec3{0, f.lookHeight, 0}), 0.5f);
         } else {
             // The aim leads by lookAhead seconds and its own spring trails by half the smooth time.
             const Vec3 aim = t.position() + Vec3{0, f.lookHeight, 0} + t.forward() * (cruise.speed * (f.lookAhead - f.smoothTime * 0.5f));
