@@ -74,6 +74,9 @@ void DrivingCamera::Retarget() {
 void DrivingCamera::Detach() { detached_ = true; }
 
 void DrivingCamera::OnEnable() {
+    // Switched on after a while off (the game swapping cameras), it starts behind the vehicle
+    // where it is now rather than gliding there from where it was left.
+    placed_ = false;
     spawnSubscription_ = PlayerSpawned::Subscribe([this](VehicleController& vehicle) {
         if (!vehicle.isAI && vehicle.gameObject().CompareTag(kPlayerTag)) SetTarget(&vehicle.gameObject());
     });

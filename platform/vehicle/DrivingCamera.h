@@ -5,7 +5,8 @@
 // and the camera never goes below the ground plus `groundClearance`.
 //
 // The target is the object tagged "Player" when the camera starts, then whichever
-// player vehicle raises PlayerSpawned (a respawned vehicle is picked up by itself).
+// player vehicle raises PlayerSpawned (a respawned vehicle is picked up by itself). Each time
+// the camera is switched on it starts behind the vehicle.
 // After the game moves the vehicle, Retarget() snaps the camera behind it instead of letting it
 // swoop across the level; Detach() leaves the camera where it is (a fall watched from the edge)
 // until the next Retarget(), SetTarget() or spawn.

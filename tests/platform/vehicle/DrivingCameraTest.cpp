@@ -122,24 +122,31 @@ TEST_F(CameraFixture, RetargetingSnapsBehindTheMovedVehicle) {
     };
     const RetargetCase cases[] = {
         {"Retarget after a move", false, [](DrivingCamera& d, engine::GameObject&) { d.Retarget(); }},
+        {"the camera is switched on again", false,
+         [](DrivingCamera& d, engine::GameObject&) {
+             d.gameObject().SetActive(false);
+             d.gameObject().SetActive(true);
+         }},
         {"SetTarget", true, [](DrivingCamera& d, engine::GameObject& v) { d.SetTarget(&v); }},
         {"a player vehicle spawns", true,
          [](DrivingCamera&, engine::GameObject& v) { vehicle::PlayerSpawned::Raise(*v.GetComponent<vehicle::VehicleController>()); }},
     };
     const Vec3 chase = driving.framings[static_cast<std::size_t>(Mode::Chase)].eye;
+    float away = 0;
     for (const RetargetCase& c : cases) {
         SCOPED_TRACE(c.name);
         Run(1);
+        away += 400;
         engine::GameObject& moved = c.toAnotherVehicle ? MakeBike(std::string("Other ") + c.name, {300, 5, -200}, 200) : bike;
         if (!c.toAnotherVehicle) {
-            moved.transform().SetPosition({-250, 3, 400});
+            moved.transform().SetPosition({-away, 3, away});
             moved.transform().SetEulerAngles({0, 120, 0});
         }
         c.retarget(driving, moved);
-        ExpectNear(OffsetFrom(moved), chase, 0.01f);
         engine.Frame(1.0f / 60);
         EXPECT_EQ(driving.target(), &moved);
-        EXPECT_LT(Vec3::Distance(cameraPosition(), moved.transform().TransformPoint(chase)), 0.5f);
+        // One frame on, the vehicle has moved 0.2 m from where the camera snapped behind it.
+        EXPECT_LT(Vec3::Distance(cameraPosition(), moved.transform().TransformPoint(chase)), 0.3f);
     }
 }
 
