@@ -6,16 +6,16 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/EventPump.h"
+#include "desktop/MixerAudioBackend.h"
+#include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "render/DesktopInput.h"
-#include "render/EventPump.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
-#include "render/MixerAudioBackend.h"
 #include "render/RenderBenchmark.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 
 namespace app {
 namespace {

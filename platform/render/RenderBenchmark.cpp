@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop/DesktopInput.h"
+#include "desktop/EventPump.h"
+#include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,12 +20,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "render/DesktopInput.h"
-#include "render/EventPump.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 
 namespace render {
 namespace {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "desktop/Window.h"
 #include "render/FontLibrary.h"
 #include "render/MeshBatch.h"
 #include "render/SceneFrame.h"
@@ -14,7 +15,6 @@
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
 #include "render/UiRenderer.h"
-#include "render/Window.h"
 #ifdef RAMPLINE_HAS_TWEEN
 #include "tween/CameraFade.h"
 #endif

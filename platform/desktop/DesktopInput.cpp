@@ -1,4 +1,4 @@
-#include "render/DesktopInput.h"
+#include "desktop/DesktopInput.h"
 
 #include <SDL.h>
 

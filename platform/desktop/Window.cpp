@@ -1,4 +1,4 @@
-#include "render/Window.h"
+#include "desktop/Window.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "render/MixerAudioBackend.h"
+#include "desktop/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,9 +1,9 @@
-#include "render/EventPump.h"
+#include "desktop/EventPump.h"
 
 #include <SDL.h>
 
-#include "render/DesktopInput.h"
-#include "render/Window.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/Window.h"
 
 namespace render {
 
