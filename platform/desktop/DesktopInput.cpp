@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace render {
+namespace desktop {
 namespace {
 
 using engine::Key;
@@ -149,4 +149,4 @@ void DesktopInput::Apply(engine::InputState& state) {
     buttonPressedThisFrame_ = {};
 }
 
-}  // namespace render
+}  // namespace desktop

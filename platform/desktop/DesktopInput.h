@@ -20,7 +20,7 @@
 union SDL_Event;
 struct _SDL_GameController;
 
-namespace render {
+namespace desktop {
 
 class DesktopInput {
 public:
@@ -53,4 +53,4 @@ private:
     std::vector<_SDL_GameController*> controllers_;
 };
 
-}  // namespace render
+}  // namespace desktop

@@ -134,7 +134,7 @@ void Renderer::Finish() {
     glFlush();
 }
 
-void Renderer::Present(Window& window) {
+void Renderer::Present(desktop::Window& window) {
     Finish();
     window.Present();
 }

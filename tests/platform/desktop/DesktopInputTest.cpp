@@ -71,7 +71,7 @@ TEST(DesktopInput, ATapOrClickReachesTheTopButtonOnly) {
         CountingButton(canvas, "Under", under);
         CountingButton(canvas, "Top", top);
 
-        render::DesktopInput input;
+        desktop::DesktopInput input;
         input.SetScreen(1, 1280, 720);
         // Down and up inside one frame, as a quick tap is: still a press and a release.
         if (c.touch) {
@@ -93,7 +93,7 @@ TEST(DesktopInput, ATapOrClickReachesTheTopButtonOnly) {
 
 TEST(DesktopInput, TouchFollowsTheFirstFingerAndIgnoresSynthesisedMouseEvents) {
     auto engine = EngineOnScreen(1920, 1080);
-    render::DesktopInput input;
+    desktop::DesktopInput input;
     input.SetScreen(1, 1920, 1080);
     input.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.5f));
     SDL_Event second = Finger(SDL_FINGERDOWN, 0.9f, 0.9f);

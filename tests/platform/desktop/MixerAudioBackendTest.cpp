@@ -12,7 +12,7 @@ namespace {
 TEST(MixerAudioBackend, SoundsPlayOnADeviceAndMissingClipsStaySilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing, on any machine
     engine::LogCapture log;
-    render::MixerAudioBackend audio(RAMPLINE_ASSETS_DIR "/sounds");
+    desktop::MixerAudioBackend audio(RAMPLINE_ASSETS_DIR "/sounds");
     const int music = audio.Play("menu_music", true, 0.8f);  // before the device opens
     EXPECT_TRUE(audio.IsPlaying(music));
     ASSERT_TRUE(audio.OpenDevice());
@@ -31,7 +31,7 @@ TEST(MixerAudioBackend, SoundsPlayOnADeviceAndMissingClipsStaySilent) {
 TEST(MixerAudioBackend, NoSoundDeviceLogsOneLineAndPlaysOnSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::LogCapture log;
-    render::MixerAudioBackend audio(RAMPLINE_ASSETS_DIR "/sounds");
+    desktop::MixerAudioBackend audio(RAMPLINE_ASSETS_DIR "/sounds");
     EXPECT_FALSE(audio.OpenDevice());
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No audio device"));
