@@ -6,16 +6,16 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/EventPump.h"
+#include "desktop/MixerAudioBackend.h"
+#include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "render/DesktopInput.h"
-#include "render/EventPump.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
-#include "render/MixerAudioBackend.h"
 #include "render/RenderBenchmark.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 
 namespace app {
 namespace {
@@ -45,14 +45,14 @@ int RunDesktop(const AppOptions& options) {
     }
     const bool screenshot = !options.screenshot.empty();
 
-    render::WindowOptions windowOptions;
+    desktop::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.vsync = !screenshot;  // a screenshot run goes as fast as it can draw
     std::string error;
     bool noDisplay = false;
-    auto window = render::Window::Open(windowOptions, error, noDisplay);
+    auto window = desktop::Window::Open(windowOptions, error, noDisplay);
     if (!window) {
         if (noDisplay) {
             std::fprintf(stderr, "rampline: no display to open a window on (%s); run with --headless to play without one\n",
@@ -67,15 +67,15 @@ int RunDesktop(const AppOptions& options) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
-    auto audio = std::make_unique<render::MixerAudioBackend>(options.assetsDir / "sounds");
-    render::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
+    auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
+    desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
     auto session = GameSession::Start(options, std::move(audio), std::make_unique<engine::SystemUrlOpener>(), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;
     }
 
-    render::DesktopInput input;
+    desktop::DesktopInput input;
     render::FrameTimes recent(120);
     const long long screenshotFrames = std::max(1LL, std::llround(options.after / kScreenshotStep));
     auto last = Clock::now();
@@ -83,7 +83,7 @@ int RunDesktop(const AppOptions& options) {
     bool screenAwake = false;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
-        if (!render::PumpEvents(*window, input) || session->quitRequested()) break;
+        if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
         int width = 0, height = 0;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);

@@ -27,7 +27,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-// The desktop window loop (platform/render); returns the process exit code.
+// The desktop window loop (platform/desktop, platform/render); returns the process exit code.
 int RunDesktop(const AppOptions& options);
 // The windowless loop: fixed steps of 1/60 s for options.seconds of game time.
 int RunHeadless(const AppOptions& options);

@@ -5,7 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "tween/CameraFade.h"
+#include "engine/scene3d/FadeOverlay.h"
 
 namespace tween {
 namespace {
@@ -62,7 +62,7 @@ float NearestAngle(float from, float to) {
 }  // namespace
 
 // The overlay belongs to this engine's tweens; a later engine starts without one.
-TweenSystem::~TweenSystem() { CameraFade::State() = {false, 0, engine::Color::Black()}; }
+TweenSystem::~TweenSystem() { engine::FadeOverlay::Set({}); }
 
 TweenSystem::Channel TweenSystem::ChannelOf(Kind kind) {
     switch (kind) {
@@ -282,7 +282,7 @@ void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool 
         case Kind::Vector2: arg = engine::Vec2{v.v[0], v.v[1]}; break;
         case Kind::Vector3: arg = engine::Vec3{v.v[0], v.v[1], v.v[2]}; break;
         case Kind::Colour: arg = engine::Color{v.v[0], v.v[1], v.v[2], v.v[3]}; break;
-        case Kind::Fade: CameraFade::State().alpha = v.v[0]; break;
+        case Kind::Fade: engine::FadeOverlay::SetAlpha(v.v[0]); break;
     }
     engine::GameObject* target = t.callbackTarget.get();
     if (!target || t.onUpdate.empty()) return;
@@ -298,7 +298,7 @@ void TweenSystem::Retire(Tween& t) {
     }
     if (t.kind == Kind::Fade && fadeOwner_ == t.id) {
         fadeOwner_ = 0;
-        CameraFade::State() = {false, 0, CameraFade::Current().color};
+        engine::FadeOverlay::Set({false, 0, engine::FadeOverlay::Current().color});
     }
     if (--record.count == 0) records_.erase(t.record);
 }

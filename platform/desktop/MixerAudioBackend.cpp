@@ -1,4 +1,4 @@
-#include "render/MixerAudioBackend.h"
+#include "desktop/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,7 @@
 
 #include "engine/Log.h"
 
-namespace render {
+namespace desktop {
 namespace {
 constexpr int kChannels = 32;
 
@@ -145,4 +145,4 @@ void MixerAudioBackend::Update() {
     });
 }
 
-}  // namespace render
+}  // namespace desktop

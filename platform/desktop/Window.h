@@ -8,7 +8,7 @@
 
 struct SDL_Window;
 
-namespace render {
+namespace desktop {
 
 struct WindowOptions {
     int width = 1280;   // window size in screen coordinates
@@ -44,4 +44,4 @@ private:
     bool fullscreen_ = false;
 };
 
-}  // namespace render
+}  // namespace desktop

@@ -1,8 +1,8 @@
-#include "render/Window.h"
+#include "desktop/Window.h"
 
 #include <SDL.h>
 
-namespace render {
+namespace desktop {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error, bool& noDisplay) {
     noDisplay = false;
@@ -70,4 +70,4 @@ float Window::PixelScale() const {
     return w > 0 ? static_cast<float>(pixels) / static_cast<float>(w) : 1.0f;
 }
 
-}  // namespace render
+}  // namespace desktop

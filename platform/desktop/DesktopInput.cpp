@@ -1,11 +1,11 @@
-#include "render/DesktopInput.h"
+#include "desktop/DesktopInput.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace render {
+namespace desktop {
 namespace {
 
 using engine::Key;
@@ -165,4 +165,4 @@ void DesktopInput::Apply(engine::InputState& state) {
     buttonPressedThisFrame_ = {};
 }
 
-}  // namespace render
+}  // namespace desktop

@@ -2,7 +2,7 @@
 // the window. Shared by the game loop and the render benchmark.
 #pragma once
 
-namespace render {
+namespace desktop {
 
 class Window;
 class DesktopInput;
@@ -10,4 +10,4 @@ class DesktopInput;
 // Returns false once the window was closed.
 bool PumpEvents(Window& window, DesktopInput& input);
 
-}  // namespace render
+}  // namespace desktop

@@ -24,7 +24,7 @@
 union SDL_Event;
 struct _SDL_GameController;
 
-namespace render {
+namespace desktop {
 
 class DesktopInput {
 public:
@@ -57,4 +57,4 @@ private:
     std::vector<_SDL_GameController*> controllers_;
 };
 
-}  // namespace render
+}  // namespace desktop

@@ -17,7 +17,7 @@
 
 struct Mix_Chunk;
 
-namespace render {
+namespace desktop {
 
 class MixerAudioBackend : public engine::AudioBackend {
 public:
@@ -58,4 +58,4 @@ private:
     float master_ = 1;
 };
 
-}  // namespace render
+}  // namespace desktop

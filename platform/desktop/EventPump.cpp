@@ -1,11 +1,11 @@
-#include "render/EventPump.h"
+#include "desktop/EventPump.h"
 
 #include <SDL.h>
 
-#include "render/DesktopInput.h"
-#include "render/Window.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/Window.h"
 
-namespace render {
+namespace desktop {
 
 bool PumpEvents(Window& window, DesktopInput& input) {
     int width = 0, height = 0;
@@ -21,4 +21,4 @@ bool PumpEvents(Window& window, DesktopInput& input) {
     return open;
 }
 
-}  // namespace render
+}  // namespace desktop
