@@ -1,6 +1,6 @@
 // Feeds the engine's InputState from SDL events each frame: the keyboard (arrows or WASD to
 // drive, Space handbrake, Shift boost, Escape back), game controllers, the mouse and touch.
-// Several devices may hold the same key (a stick and an arrow); the key is held while any does.
+// Several devices may hold the same key (a d-pad and an arrow); the key is held while any does.
 //
 // Controllers (SDL GameController layout):
 //   left stick x                     steer axis                right trigger        gas axis
