@@ -75,8 +75,10 @@ void DrivingCamera::Detach() { detached_ = true; }
 
 void DrivingCamera::OnEnable() {
     // Switched on after a while off (the game swapping cameras), it starts behind the vehicle
-    // where it is now rather than gliding there from where it was left.
+    // where it is now rather than gliding there from where it was left. A vehicle that
+    // spawned while it was off is found by its tag.
     placed_ = false;
+    if (!target_) target_ = engine::GameObject::FindWithTag(kPlayerTag);
     spawnSubscription_ = PlayerSpawned::Subscribe([this](VehicleController& vehicle) {
         if (!vehicle.isAI && vehicle.gameObject().CompareTag(kPlayerTag)) SetTarget(&vehicle.gameObject());
     });

@@ -150,6 +150,19 @@ TEST_F(CameraFixture, RetargetingSnapsBehindTheMovedVehicle) {
     }
 }
 
+TEST_F(CameraFixture, ACameraSwitchedOnLaterFindsTheVehicleThatSpawnedMeanwhile) {
+    bike.SetActive(false);
+    engine.Frame(1.0f / 60);  // the camera starts with no vehicle about
+    cameraObject.SetActive(false);
+    bike.SetActive(true);
+    vehicle::PlayerSpawned::Raise(*bike.GetComponent<vehicle::VehicleController>());
+    Run(1);
+    cameraObject.SetActive(true);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(driving.target(), &bike);
+    EXPECT_LT(Vec3::Distance(cameraPosition(), bike.transform().TransformPoint(driving.framings[0].eye)), 0.3f);
+}
+
 TEST_F(CameraFixture, ADetachedCameraStaysWhereItIsUntilRetargeted) {
     Run(1);
     driving.Detach();
