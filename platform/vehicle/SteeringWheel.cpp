@@ -27,8 +27,8 @@ float WrapDegrees(float degrees) {
 
 void SteeringWheel::OnPointerDown(const engine::PointerEventData& eventData) {
     held_ = true;
-    float degrees = 0;
-    grabAngle_ = PointerAngle(eventData.position, degrees) ? degrees : grabAngle_;
+    // Grabbed at the very centre, the wheel takes hold at the first direction the drag gives.
+    gripped_ = PointerAngle(eventData.position, grabAngle_);
 }
 
 void SteeringWheel::OnPointerUp(const engine::PointerEventData&) { held_ = false; }
@@ -37,6 +37,11 @@ void SteeringWheel::OnDrag(const engine::PointerEventData& eventData) {
     if (!held_) return;
     float degrees = 0;
     if (!PointerAngle(eventData.position, degrees)) return;
+    if (!gripped_) {
+        gripped_ = true;
+        grabAngle_ = degrees;
+        return;
+    }
     // The shortest way round from the last direction, so crossing the far side of the wheel
     // does not read as a full turn the other way.
     angle_ = std::clamp(angle_ + WrapDegrees(degrees - grabAngle_), -maximumAngle, maximumAngle);

@@ -51,7 +51,8 @@ private:
 
     bool held_ = false;
     float angle_ = 0;
-    float grabAngle_ = 0;  // the pointer's direction last seen while held
+    bool gripped_ = false;  // grabAngle_ holds a direction of this grab
+    float grabAngle_ = 0;   // the pointer's direction last seen while held
 };
 
 }  // namespace vehicle

@@ -160,6 +160,16 @@ TEST_F(InputFixture, TheWheelTurnsWithADragRoundItsCentreAndSpringsBack) {
         RunFor(wheel.maximumAngle / wheel.returnSpeed);
         EXPECT_EQ(wheel.input, 0) << "springs back to the centre";
     }
+
+    // Grabbed at the centre, where there is no direction: the turn counts from where the drag
+    // first gives one.
+    Pointer(centre, true);
+    Step();
+    for (float degrees : {0.0f, 45.0f, 90.0f}) {
+        Pointer(Around(centre, degrees), true);
+        Step();
+    }
+    EXPECT_NEAR(wheel.input, 0.5f, 1e-3f);
 }
 
 struct Driven {
