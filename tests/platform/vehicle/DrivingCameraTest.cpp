@@ -3,8 +3,10 @@
 // never entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
