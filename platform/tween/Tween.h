@@ -37,6 +37,11 @@ void ValueTo(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, Arg
 void ValueTo(engine::GameObject& object, engine::Vec3 from, engine::Vec3 to, Args args);
 void ValueTo(engine::GameObject& object, engine::Color from, engine::Color to, Args args);
 
+// Drops every tween on the object, those still in their delay included, and leaves the object
+// where they had put it; no update or completion method is called. Tweens started afterwards,
+// even in the same frame, run as usual.
+void Stop(engine::GameObject& object);
+
 // Whether any tween is on the object: from the moment it is created (its delay counts, as does
 // a pause while the object is inactive) until it ends, is replaced or its object is destroyed.
 bool IsTweening(const engine::GameObject& object);

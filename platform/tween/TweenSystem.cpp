@@ -132,6 +132,23 @@ bool TweenSystem::IsTweening(const engine::GameObject& object) const {
     return it != records_.end() && it->second.count > 0;
 }
 
+void TweenSystem::Stop(const engine::GameObject& object) {
+    const auto record = records_.find(object.GetLifetime().Watch());
+    if (record == records_.end()) return;
+    // Retiring the last one erases the record, so the search ends there. tweens_ may be mid-step:
+    // its retired entries wait for the step's sweep.
+    int remaining = record->second.count;
+    for (auto* list : {&tweens_, &incoming_}) {
+        for (Tween& t : *list) {
+            if (remaining == 0) break;
+            if (t.done || t.record != record) continue;
+            --remaining;
+            Retire(t);
+        }
+    }
+    std::erase_if(incoming_, [](const Tween& t) { return t.done; });
+}
+
 void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
     const engine::Transform& tr = object.transform();
     switch (t.kind) {
@@ -243,7 +260,7 @@ void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {
     }
     const Ease ease = t.kind == Kind::Punch ? Ease::punch : t.ease;
     Apply(t, object, Evaluate(ease, progress), finished);
-    if (!finished) return;
+    if (!finished || t.done) return;  // done: its update method stopped it
     if (engine::GameObject* target = t.callbackTarget.get(); target && !t.onComplete.empty()) {
         target->SendMessage(t.onComplete);
     }
@@ -291,6 +308,7 @@ void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool 
 }
 
 void TweenSystem::Retire(Tween& t) {
+    if (t.done) return;  // a completion method may already have stopped it
     t.done = true;
     ObjectRecord& record = t.record->second;
     if (const Channel channel = ChannelOf(t.kind); channel != kNoChannel && record.owner[channel] == t.id) {

@@ -43,6 +43,8 @@ public:
     // tweens only, the others start from their object's state when they start.
     void Add(Kind kind, engine::GameObject& object, const Args& args, Values from, Values to, std::uint8_t axes);
     bool IsTweening(const engine::GameObject& object) const;
+    // Retires every tween of the object without callbacks; safe from within a tween's callback.
+    void Stop(const engine::GameObject& object);
 
     void AfterRoutines() override;
 

@@ -261,6 +261,49 @@ TEST_F(Lifetime, APausedGameHoldsEveryTween) {
     EXPECT_EQ(moving.transform().position().x, 1);
 }
 
+TEST_F(Lifetime, StopDropsEveryTweenOfTheObjectWhereItIsWithoutCallbacks) {
+    auto& go = Make("Go");
+    auto& other = Make("Other");
+    auto& probe = go.AddComponent<Probe>();
+    tween::MoveTo(go, Axes().X(4), Linear(1).OnComplete("OnDone"));
+    tween::ScaleTo(go, Vec3{3, 3, 3}, Linear(1).Delay(0.5f).OnComplete("OnDone"));
+    tween::ValueTo(go, 0.0f, 1.0f, Linear(1).OnUpdate("OnFloat").OnComplete("OnDone"));
+    tween::MoveTo(other, Axes().X(4), Linear(1));
+    Step(1);
+    tween::MoveFrom(go, Axes().Y(9), Linear(1));  // created in the frame it is stopped
+    tween::Stop(go);
+    EXPECT_FALSE(tween::IsTweening(go));
+    const std::size_t updates = probe.floats.size();
+    Step(8);
+    EXPECT_EQ(go.transform().position(), (Vec3{1, 9, 0})) << "stays where it was, the jump included";
+    EXPECT_EQ(go.transform().localScale(), (Vec3{1, 1, 1})) << "the delayed tween never starts";
+    EXPECT_EQ(probe.floats.size(), updates);
+    EXPECT_EQ(probe.completed, 0);
+    EXPECT_EQ(other.transform().position().x, 4) << "other objects' tweens run on";
+
+    tween::MoveTo(go, Axes().X(0), Linear(0.5f));
+    Step(2);
+    EXPECT_EQ(go.transform().position().x, 0) << "a tween started after the stop runs";
+}
+
+TEST_F(Lifetime, ACallbackMayStopItsOwnObject) {
+    auto& byCompletion = Make("ByCompletion");
+    auto& byUpdate = Make("ByUpdate");
+    auto& completing = byCompletion.AddComponent<Probe>();
+    auto& updating = byUpdate.AddComponent<Probe>();
+    tween::MoveTo(byCompletion, Axes().X(4), Linear(1));
+    tween::ValueTo(byCompletion, 0.0f, 1.0f, Linear(0.25f).OnComplete("StopAll"));
+    tween::MoveTo(byUpdate, Axes().X(2), Linear(0).OnUpdate("StopAll").OnComplete("OnDone"));
+    Step(3);
+    EXPECT_FALSE(tween::IsTweening(byCompletion));
+    EXPECT_EQ(byCompletion.transform().position().x, 1);
+    EXPECT_EQ(completing.completed, 1);
+    EXPECT_EQ(updating.completed, 1) << "stopped by its update, it does not complete";
+    tween::MoveTo(byCompletion, Axes().X(4), Linear(0.25f));
+    Step(4);
+    EXPECT_EQ(byCompletion.transform().position().x, 4) << "the object's record survived";
+}
+
 TEST_F(Lifetime, DeactivationPausesAndDestructionDrops) {
     auto& parent = Make("Page");
     auto& child = Make("Element", {}, &parent);
