@@ -19,9 +19,10 @@ namespace tween {
 void MoveTo(engine::GameObject& object, Axes position, Args args = {});
 // By an offset from where the object is when the tween starts.
 void MoveBy(engine::GameObject& object, Axes amount, Args args = {});
-// Puts the named axes at `position` now, then travels back to where the object rests: its
-// position now, or where a move-from still under way on it was taking it. The jump stops the
-// move tween running on the object at once.
+// Puts the named axes at `position` now, then travels back to where the object rests in its
+// parent: its place now, or where a move-from still under way on it was taking it, so a parent
+// that moves or grows meanwhile still receives it there. The jump stops the move tween running
+// on the object at once.
 void MoveFrom(engine::GameObject& object, Axes position, Args args = {});
 // The local scale, on the named axes.
 void ScaleTo(engine::GameObject& object, Axes scale, Args args = {});

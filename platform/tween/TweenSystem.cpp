@@ -100,11 +100,13 @@ void TweenSystem::Add(Kind kind, engine::GameObject& object, const Args& args, V
     t.axes = axes;
 
     if (kind == Kind::MoveFrom) {
-        // Jump now; the way back leads to where the object rests, which is where an earlier
-        // move-from still under way (a page shown again mid-entrance) would have put it.
+        // Jump now; the way back leads to where the object rests in its parent, which is where an
+        // earlier move-from still under way (a page shown again mid-entrance) would have put it.
+        // Kept in the parent's space, so a parent that moves or grows meanwhile (a panel of the
+        // same entrance) still receives it at its place.
         engine::Transform& tr = object.transform();
-        Values rest = FromVec3(Position(tr, t.space));
-        if (!inserted) TakePendingRest(record, t.space, rest);
+        Values rest = FromVec3(tr.localPosition());
+        if (!inserted) TakePendingRest(record, rest);
         const engine::Vec3 jump = Merge(Position(tr, t.space), to, axes);
         if (t.space == Space::local) tr.SetLocalPosition(jump); else tr.SetPosition(jump);
         t.to = rest;
@@ -116,10 +118,10 @@ void TweenSystem::Add(Kind kind, engine::GameObject& object, const Args& args, V
     incoming_.push_back(std::move(t));
 }
 
-void TweenSystem::TakePendingRest(RecordMap::iterator record, Space space, Values& rest) const {
+void TweenSystem::TakePendingRest(RecordMap::iterator record, Values& rest) const {
     for (const auto* list : {&tweens_, &incoming_}) {
         for (const Tween& other : *list) {
-            if (other.done || other.record != record || other.kind != Kind::MoveFrom || other.space != space) continue;
+            if (other.done || other.record != record || other.kind != Kind::MoveFrom) continue;
             for (int i = 0; i < 3; ++i) {
                 if (HasAxis(other.axes, i)) rest.v[i] = other.to.v[i];
             }
@@ -166,8 +168,9 @@ void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
             break;
         default: break;
     }
-    // Axes a tween leaves alone keep their start value, so they add nothing to its distance.
-    if (t.kind != Kind::Punch) {
+    // Axes a tween leaves alone keep their start value, so they add nothing to its distance (a
+    // move-from's rest is in another space, and Distance skips those axes anyway).
+    if (t.kind != Kind::Punch && t.kind != Kind::MoveFrom) {
         for (int i = 0; i < 4; ++i) {
             if (!HasAxis(t.axes, i)) t.to.v[i] = t.from.v[i];
         }
@@ -175,7 +178,7 @@ void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
     if (const Channel channel = ChannelOf(t.kind); channel != kNoChannel) t.record->second.owner[channel] = t.id;
     if (t.speed >= 0) {
         const float distance = t.kind == Kind::Punch ? Distance({}, t.to, 3, t.axes)
-                                                     : Distance(t.from, t.to, Dimensions(t.kind), t.axes);
+                                                     : Distance(t.from, Target(t, tr), Dimensions(t.kind), t.axes);
         // A speed of 0 never gets there (an endless tween); no distance takes no time.
         t.time = distance == 0 ? 0 : distance / t.speed;
     }
@@ -267,18 +270,24 @@ void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {
     Retire(t);
 }
 
+Values TweenSystem::Target(const Tween& t, const engine::Transform& tr) {
+    if (t.kind != Kind::MoveFrom || t.space == Space::local || !tr.parent()) return t.to;
+    return FromVec3(tr.parent()->TransformPoint({t.to.v[0], t.to.v[1], t.to.v[2]}));
+}
+
 void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool finished) {
+    engine::Transform& tr = object.transform();
+    const Values to = Target(t, tr);
     Values v;
     if (t.kind == Kind::Punch) {
         // The punch curve swings around 0, so the start scale is where it settles exactly.
         for (int i = 0; i < 3; ++i) v.v[i] = finished ? t.from.v[i] : t.from.v[i] + t.to.v[i] * eased;
     } else if (finished) {
-        v = t.to;
+        v = to;
     } else {
-        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (t.to.v[i] - t.from.v[i]) * eased;
+        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (to.v[i] - t.from.v[i]) * eased;
     }
 
-    engine::Transform& tr = object.transform();
     engine::Arg arg;
     switch (t.kind) {
         case Kind::MoveTo:

@@ -80,6 +80,32 @@ TEST_F(Moves, FromAgainWhileTheFirstIsUnderWayStillEndsAtRest) {
     EXPECT_FALSE(tween::IsTweening(go));
 }
 
+TEST_F(Moves, FromComesHomeToItsPlaceInAParentThatMovesOrGrowsMeanwhile) {
+    struct Case {
+        const char* name;
+        Vec3 parentScale;
+        void (*meanwhile)(engine::GameObject& parent);
+    };
+    const Case cases[] = {
+        {"a panel growing from nothing", {0, 0, 0},
+         [](engine::GameObject& p) { tween::ScaleTo(p, Vec3{1, 1, 1}, Linear(0.5f).Delay(0.5f)); }},
+        {"a panel sliding in", {1, 1, 1},
+         [](engine::GameObject& p) { tween::MoveTo(p, Axes().Y(-300), Linear(0.5f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& panel = Make("Panel", {100, 0, 0});
+        auto& button = Make("Button", {50, 60, 0}, &panel);
+        panel.transform().SetLocalScale(c.parentScale);
+        tween::MoveFrom(button, Axes().Y(1000), Linear(1));
+        c.meanwhile(panel);
+        Step(6);
+        EXPECT_EQ(button.transform().localPosition(), (Vec3{50, 60, 0}));
+        engine::GameObject::Destroy(&panel);
+        Step();
+    }
+}
+
 TEST_F(Moves, AtASpeedTakeDistanceOverSpeed) {
     auto& go = Make("Go");
     tween::MoveTo(go, Vec3{3, 4, 0}, Args().Speed(2.5f).Ease(Ease::linear));  // 5 units: 2 s
