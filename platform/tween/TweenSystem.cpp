@@ -250,7 +250,10 @@ void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {
     float progress = 0;
     bool finished = false;
     if (T <= 0) {
-        finished = true;  // no time to spend: straight to the end, looping or not
+        // No time to spend: straight to the end. A looped tween stays there, for a loop never
+        // completes (a pulse whose target is where it already is must go on counting as running).
+        progress = 1;
+        finished = t.loop == LoopType::none;
     } else if (t.loop == LoopType::none) {
         finished = t.elapsed >= T;
         progress = t.elapsed / T;

@@ -245,14 +245,29 @@ TEST_F(Loops, LoopRestartsAndPingPongTurnsBackEndlessly) {
     EXPECT_TRUE(tween::IsTweening(pingPong));
 }
 
-TEST_F(Loops, ZeroTimeJumpsToTheEndEvenWhenLooped) {
-    auto& go = Make("Go");
-    auto& probe = go.AddComponent<Probe>();
-    tween::MoveTo(go, Axes().X(7), Args().Time(0).Loop(LoopType::pingPong).OnComplete("OnDone"));
-    Step(2);
-    EXPECT_EQ(go.transform().position().x, 7);
-    EXPECT_EQ(probe.completed, 1);
-    EXPECT_FALSE(tween::IsTweening(go));
+TEST_F(Loops, ZeroTimeJumpsToTheEndAndOnlyALoopedTweenKeepsRunning) {
+    struct Case {
+        const char* name;
+        float startX;
+        Args args;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"no loop, no time", 0, Args().Time(0), true},
+        {"loop, no time", 0, Args().Time(0).Loop(LoopType::loop), false},
+        {"ping-pong, no time", 0, Args().Time(0).Loop(LoopType::pingPong), false},
+        {"ping-pong to where it is, at a speed", 7, Args().Speed(2).Loop(LoopType::pingPong), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& go = Make(c.name, {c.startX, 0, 0});
+        auto& probe = go.AddComponent<Probe>();
+        tween::MoveTo(go, Axes().X(7), Args(c.args).OnComplete("OnDone"));
+        Step(4);
+        EXPECT_EQ(go.transform().position().x, 7);
+        EXPECT_EQ(probe.completed, c.completes ? 1 : 0);
+        EXPECT_EQ(tween::IsTweening(go), !c.completes);
+    }
 }
 
 using Lifetime = TweenFixture;
