@@ -280,15 +280,20 @@ Values TweenSystem::Target(const Tween& t, const engine::Transform& tr) {
 
 void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool finished) {
     engine::Transform& tr = object.transform();
-    const Values to = Target(t, tr);
+    Values rest;
+    const Values* to = &t.to;
+    if (t.kind == Kind::MoveFrom && t.space == Space::world && tr.parent()) {
+        rest = Target(t, tr);
+        to = &rest;
+    }
     Values v;
     if (t.kind == Kind::Punch) {
         // The punch curve swings around 0, so the start scale is where it settles exactly.
         for (int i = 0; i < 3; ++i) v.v[i] = finished ? t.from.v[i] : t.from.v[i] + t.to.v[i] * eased;
     } else if (finished) {
-        v = to;
+        v = *to;
     } else {
-        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (to.v[i] - t.from.v[i]) * eased;
+        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (to->v[i] - t.from.v[i]) * eased;
     }
 
     engine::Arg arg;
