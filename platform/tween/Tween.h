@@ -44,7 +44,8 @@ void ValueTo(engine::GameObject& object, engine::Color from, engine::Color to, A
 void Stop(engine::GameObject& object);
 
 // Whether any tween is on the object: from the moment it is created (its delay counts, as does
-// a pause while the object is inactive) until it ends, is replaced or its object is destroyed.
+// a pause while the object is inactive) until it ends, is replaced or stopped, or its object is
+// destroyed.
 bool IsTweening(const engine::GameObject& object);
 
 }  // namespace tween
