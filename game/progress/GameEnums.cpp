@@ -21,7 +21,7 @@ void GameEnums::SetVehiclesUnlocked(const std::string& unlocks) {
 int GameEnums::AddCoins(int delta) { return GameEnumsManager::AddCoins(delta); }
 bool GameEnums::IsVehicleUnlocked(int index) { return UnlockString::IsUnlocked(VehiclesUnlocked(), index); }
 void GameEnums::UnlockVehicle(int index) {
-    if (index >= 0) SetVehiclesUnlocked(UnlockString::WithUnlocked(VehiclesUnlocked(), index));
+    if (auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index)) SetVehiclesUnlocked(*unlocks);
 }
 
 }  // namespace game

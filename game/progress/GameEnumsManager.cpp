@@ -25,13 +25,13 @@ int GameEnumsManager::AddCoins(int delta) {
 
 bool GameEnumsManager::IsVehicleUnlocked(int index) { return UnlockString::IsUnlocked(VehiclesUnlocked(), index); }
 void GameEnumsManager::UnlockVehicle(int index) {
-    if (index >= 0) SetVehiclesUnlocked(UnlockString::WithUnlocked(VehiclesUnlocked(), index));
+    if (auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index)) SetVehiclesUnlocked(*unlocks);
 }
 bool GameEnumsManager::IsCharacterUnlocked(int index) {
     return UnlockString::IsUnlocked(CharactersUnlocked(), index);
 }
 void GameEnumsManager::UnlockCharacter(int index) {
-    if (index >= 0) SetCharactersUnlocked(UnlockString::WithUnlocked(CharactersUnlocked(), index));
+    if (auto unlocks = UnlockString::WithUnlocked(CharactersUnlocked(), index)) SetCharactersUnlocked(*unlocks);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/World.h"
+#include "tween/Tween.h"
 
 namespace tweentest {
 
@@ -31,6 +32,7 @@ public:
             engine::Method("OnColor", &Probe::OnColor),
             engine::Method("OnMoved", &Probe::OnMoved),
             engine::Method("OnDone", &Probe::OnDone),
+            engine::Method("StopAll", &Probe::StopAll),
         }};
         return table;
     }
@@ -42,6 +44,10 @@ private:
     void OnColor(engine::Color c) { colors.push_back(c); }
     void OnMoved() { ++moved; }
     void OnDone() { ++completed; }
+    void StopAll() {
+        ++completed;
+        tween::Stop(gameObject());
+    }
 };
 
 struct TweenFixture : ::testing::Test {
