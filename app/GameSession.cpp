@@ -1,7 +1,11 @@
 #include "GameSession.h"
 
+#include "engine/Application.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneNames.h"
 

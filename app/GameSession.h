@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 
 namespace app {

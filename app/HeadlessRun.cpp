@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "engine/Application.h"
 #include "engine/audio/AudioBackend.h"
 
 namespace app {

@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "scenes/SceneBuilders.h"

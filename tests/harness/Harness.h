@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 
 namespace harness {

@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
-
-struct PointerState {
-    Handle<GameObject> pressed;   // receiver of the down event
-    Handle<GameObject> clickTarget;
-    Handle<GameObject> hovered;
-    Vec2 lastPosition{-1, -1};
-};
-PointerState g_pointer;
 
 template <typename I>
 bool HasHandler(GameObject& go) {
@@ -108,35 +100,35 @@ void EventSystem::Press(GameObject& object) {
     if (keep) PointerClick(object, data);
 }
 
-void EventSystem::ProcessPointer() {
+void EventSystem::FrameStart() {
     const Vec2 position = Input::mousePosition();
     PointerEventData data;
     data.position = position;
 
-    if (position != g_pointer.lastPosition || Input::GetMouseButtonDown(0)) {
-        g_pointer.lastPosition = position;
+    if (position != lastPosition_ || Input::GetMouseButtonDown(0)) {
+        lastPosition_ = position;
         GameObject* hit = Raycast(position);
         GameObject* enter = hit ? FindHandler<IPointerEnterHandler>(*hit) : nullptr;
-        if (enter != g_pointer.hovered.get()) {
-            if (GameObject* old = g_pointer.hovered.get()) {
+        if (enter != hovered_.get()) {
+            if (GameObject* old = hovered_.get()) {
                 Execute<IPointerExitHandler>(*old, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
             }
-            g_pointer.hovered = enter;
+            hovered_ = enter;
             if (enter) Execute<IPointerEnterHandler>(*enter, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         }
     }
     if (Input::GetMouseButtonDown(0)) {
         if (GameObject* hit = Raycast(position)) {
-            g_pointer.pressed = PointerDown(*hit, data);
-            g_pointer.clickTarget = FindHandler<IPointerClickHandler>(*hit);
-            if (!g_pointer.pressed) g_pointer.pressed = hit;
+            pressed_ = PointerDown(*hit, data);
+            clickTarget_ = FindHandler<IPointerClickHandler>(*hit);
+            if (!pressed_) pressed_ = hit;
         }
     }
     if (Input::GetMouseButtonUp(0)) {
-        GameObject* pressed = g_pointer.pressed.get();
-        GameObject* clickTarget = g_pointer.clickTarget.get();
-        g_pointer.pressed = nullptr;
-        g_pointer.clickTarget = nullptr;
+        GameObject* pressed = pressed_.get();
+        GameObject* clickTarget = clickTarget_.get();
+        pressed_ = nullptr;
+        clickTarget_ = nullptr;
         if (pressed) {
             data.pointerPress = pressed;
             PointerUp(*pressed, data);
@@ -148,7 +140,5 @@ void EventSystem::ProcessPointer() {
         }
     }
 }
-
-void EventSystem::Reset() { g_pointer = {}; }
 
 }  // namespace engine

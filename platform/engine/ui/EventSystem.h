@@ -1,10 +1,11 @@
 // Pointer events for the UI: the element under the pointer (topmost first, raycast targets
 // only) receives down, up and click; an event goes to the first object up the hierarchy from
-// the hit graphic that has a handler for it.
+// the hit graphic that has a handler for it. The engine runs one at the start of each frame.
 #pragma once
 
 #include <vector>
 
+#include "engine/EngineSystem.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -44,7 +45,7 @@ public:
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
-class EventSystem {
+class EventSystem : public EngineSystem {
 public:
     // Graphics under a screen point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
@@ -59,8 +60,13 @@ public:
     static void Press(GameObject& object);
 
     // Reads the pointer from the input state and delivers this frame's events.
-    static void ProcessPointer();
-    static void Reset();
+    void FrameStart() override;
+
+private:
+    Handle<GameObject> pressed_;  // receiver of the down event
+    Handle<GameObject> clickTarget_;
+    Handle<GameObject> hovered_;
+    Vec2 lastPosition_{-1, -1};
 };
 
 }  // namespace engine
