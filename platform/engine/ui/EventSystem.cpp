@@ -11,6 +11,15 @@
 namespace engine {
 namespace {
 
+struct PointerState {
+    Handle<GameObject> pressed;   // receiver of the down event
+    Handle<GameObject> clickTarget;
+    Handle<GameObject> hovered;
+    Vec2 lastPosition{-1, -1};
+};
+// One engine, so one event system, runs at a time; each new one starts the pointer afresh.
+PointerState g_pointer;
+
 template <typename I>
 bool HasHandler(GameObject& go) {
     for (const auto& c : go.components()) {
@@ -100,35 +109,37 @@ void EventSystem::Press(GameObject& object) {
     if (keep) PointerClick(object, data);
 }
 
+EventSystem::EventSystem() { g_pointer = {}; }
+
 void EventSystem::FrameStart() {
     const Vec2 position = Input::mousePosition();
     PointerEventData data;
     data.position = position;
 
-    if (position != lastPosition_ || Input::GetMouseButtonDown(0)) {
-        lastPosition_ = position;
+    if (position != g_pointer.lastPosition || Input::GetMouseButtonDown(0)) {
+        g_pointer.lastPosition = position;
         GameObject* hit = Raycast(position);
         GameObject* enter = hit ? FindHandler<IPointerEnterHandler>(*hit) : nullptr;
-        if (enter != hovered_.get()) {
-            if (GameObject* old = hovered_.get()) {
+        if (enter != g_pointer.hovered.get()) {
+            if (GameObject* old = g_pointer.hovered.get()) {
                 Execute<IPointerExitHandler>(*old, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
             }
-            hovered_ = enter;
+            g_pointer.hovered = enter;
             if (enter) Execute<IPointerEnterHandler>(*enter, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         }
     }
     if (Input::GetMouseButtonDown(0)) {
         if (GameObject* hit = Raycast(position)) {
-            pressed_ = PointerDown(*hit, data);
-            clickTarget_ = FindHandler<IPointerClickHandler>(*hit);
-            if (!pressed_) pressed_ = hit;
+            g_pointer.pressed = PointerDown(*hit, data);
+            g_pointer.clickTarget = FindHandler<IPointerClickHandler>(*hit);
+            if (!g_pointer.pressed) g_pointer.pressed = hit;
         }
     }
     if (Input::GetMouseButtonUp(0)) {
-        GameObject* pressed = pressed_.get();
-        GameObject* clickTarget = clickTarget_.get();
-        pressed_ = nullptr;
-        clickTarget_ = nullptr;
+        GameObject* pressed = g_pointer.pressed.get();
+        GameObject* clickTarget = g_pointer.clickTarget.get();
+        g_pointer.pressed = nullptr;
+        g_pointer.clickTarget = nullptr;
         if (pressed) {
             data.pointerPress = pressed;
             PointerUp(*pressed, data);

@@ -1,6 +1,6 @@
 // Pointer events for the UI: the element under the pointer (topmost first, raycast targets
 // only) receives down, up and click; an event goes to the first object up the hierarchy from
-// the hit graphic that has a handler for it. The engine runs one at the start of each frame.
+// the hit graphic that has a handler for it.
 #pragma once
 
 #include <vector>
@@ -45,8 +45,11 @@ public:
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
+// The engine runs one as a system at the start of each frame.
 class EventSystem : public EngineSystem {
 public:
+    EventSystem();
+
     // Graphics under a screen point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
     static GameObject* Raycast(Vec2 screenPoint);
@@ -61,12 +64,6 @@ public:
 
     // Reads the pointer from the input state and delivers this frame's events.
     void FrameStart() override;
-
-private:
-    Handle<GameObject> pressed_;  // receiver of the down event
-    Handle<GameObject> clickTarget_;
-    Handle<GameObject> hovered_;
-    Vec2 lastPosition_{-1, -1};
 };
 
 }  // namespace engine
