@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/Application.h"
+#include "engine/DeviceServices.h"
 #include "engine/EngineConfig.h"
 #include "engine/Input.h"
 #include "engine/Invoker.h"
@@ -13,7 +14,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/EventSystem.h"
 
@@ -35,9 +35,8 @@ Engine::Engine(EngineConfig config)
     g_engine = this;
     app_->info = std::move(config.app);
     if (app_->info.dataDirectory.empty()) app_->info.dataDirectory = Application::DefaultDataDirectory();
-    app_->urlOpener = std::move(config.urlOpener);
-    app_->clock = std::move(config.clock);
-    audio_ = config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>();
+    devices_ = std::make_unique<DeviceServices>(std::move(config.devices));
+    devices_->FillDefaults();
     Random::InitState(config.randomSeed ? config.randomSeed
                                         : static_cast<std::uint32_t>(std::chrono::steady_clock::now()
                                                                          .time_since_epoch()
@@ -67,6 +66,8 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Running() { return g_engine != nullptr; }
+
+AudioBackend& Engine::audio() { return *devices_->audio; }
 
 void Engine::Post(std::function<void()> task) {
     std::lock_guard lock(postedMutex_);
@@ -110,7 +111,7 @@ void Engine::Frame(float unscaledDelta) {
     world_->RunLateUpdate();
     world_->FlushDestroyed(time.time);
     scenes_->EndOfFrame();
-    audio_->Update();
+    devices_->audio->Update();
 }
 
 }  // namespace engine

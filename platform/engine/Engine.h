@@ -25,6 +25,7 @@ namespace engine {
 
 struct ApplicationState;
 class AudioBackend;
+struct DeviceServices;
 struct EngineConfig;
 struct InputState;
 class Invoker;
@@ -55,8 +56,9 @@ public:
     SceneLoader& scenes() { return *scenes_; }
     InputState& input() { return *input_; }
     PreferencesStore& prefs() { return *prefs_; }
-    AudioBackend& audio() { return *audio_; }
+    AudioBackend& audio();
     ApplicationState& app() { return *app_; }
+    DeviceServices& devices() { return *devices_; }
 
     // Runs `task` on the main thread at the start of the next frame. Safe from any thread.
     void Post(std::function<void()> task);
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<InputState> input_;
     std::unique_ptr<ApplicationState> app_;
     std::unique_ptr<PreferencesStore> prefs_;
-    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<DeviceServices> devices_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
     std::mutex postedMutex_;

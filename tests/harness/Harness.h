@@ -29,6 +29,16 @@ private:
     std::vector<std::string>& log_;
 };
 
+// Reads the time the test has set.
+class TestClock : public engine::Clock {
+public:
+    explicit TestClock(const engine::WallClock::TimePoint& now) : now_(now) {}
+    engine::WallClock::TimePoint Now() override { return now_; }
+
+private:
+    const engine::WallClock::TimePoint& now_;
+};
+
 struct HarnessOptions {
     std::filesystem::path dataDir;  // empty: a fresh temporary directory, removed afterwards
     std::uint32_t randomSeed = 12345;
