@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneNames.h"
 
