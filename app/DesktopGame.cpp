@@ -67,9 +67,12 @@ int RunDesktop(const AppOptions& options) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
+    engine::DeviceServices devices;
     auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
-    auto session = GameSession::Start(options, std::move(audio), std::make_unique<engine::SystemUrlOpener>(), error);
+    devices.audio = std::move(audio);
+    devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;

@@ -1,14 +1,15 @@
 #include <cstdio>
 
 #include "GameSession.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/Application.h"
 
 namespace app {
 
 int RunHeadless(const AppOptions& options) {
     std::string error;
-    auto session = GameSession::Start(options, std::make_unique<engine::SilentAudioBackend>(),
-                                      std::make_unique<engine::SystemUrlOpener>(), error);
+    engine::DeviceServices devices;  // sound stays the silent default
+    devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;

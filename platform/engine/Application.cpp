@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -31,6 +32,11 @@ bool SystemUrlOpener::Open(const std::string& url) {
     return true;
 }
 
+bool RefusingUrlOpener::Open(const std::string& url) {
+    Log::Warning("No link opener on this device: ", url);
+    return false;
+}
+
 const std::filesystem::path& Application::persistentDataPath() { return Engine::Get().app().info.dataDirectory; }
 
 bool Application::IsOpenableUrl(std::string_view url) {
@@ -50,12 +56,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("Refused to open a link that is not http, https or market: ", url);
         return false;
     }
-    auto& opener = Engine::Get().app().urlOpener;
-    if (!opener) {
-        Log::Warning("No link opener on this device: ", url);
-        return false;
-    }
-    return opener->Open(std::string(url));
+    return Engine::Get().devices().urlOpener->Open(std::string(url));
 }
 
 void Application::Quit() { Engine::Get().app().quitRequested = true; }
@@ -76,8 +77,7 @@ std::filesystem::path Application::DefaultDataDirectory() {
 }
 
 WallClock::TimePoint WallClock::Now() {
-    auto& clock = Engine::Get().app().clock;
-    return clock ? clock() : std::chrono::system_clock::now();
+    return Engine::Get().devices().clock->Now();
 }
 
 int Screen::width() { return Engine::Get().app().screenWidth; }
