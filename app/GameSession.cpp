@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace app {
 

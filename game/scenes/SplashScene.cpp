@@ -2,7 +2,7 @@
 #include "pages/SplashIntroScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace game::scenes {
 

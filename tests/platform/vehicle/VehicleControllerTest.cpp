@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "vehicle/PlayerSpawned.h"
