@@ -1,39 +1,18 @@
 // Runs the real rampline binary, as a player or a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "GameRun.h"
 #include "Harness.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-GameRun RunGame(const std::string& args) {
-    std::string command = Quote(RAMPLINE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    GameRun run{-1, {}};
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using apptest::GameRun;
+using apptest::Quote;
+using apptest::RunGame;
 
 struct BinaryTest : ::testing::Test {
     std::filesystem::path dir = harness::MakeTempDir("rampline-binary");
@@ -44,7 +23,8 @@ struct BinaryTest : ::testing::Test {
 
 TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--seconds -3", "--log-level loud",
-                             "--scene NoSuchScene --headless", "--size 12x"}) {
+                             "--scene NoSuchScene --headless", "--size 12x",
+                             "--headless --screenshot x.png"}) {
         GameRun run = RunGame(std::string(args) + " " + DataDir());
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.output.rfind("rampline: ", 0), 0u) << args << ":\n" << run.output;

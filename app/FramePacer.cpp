@@ -1,0 +1,16 @@
+#include "FramePacer.h"
+
+namespace app {
+
+FramePacer::FramePacer(int refreshRate)
+    : period_(std::chrono::nanoseconds(1'000'000'000LL / (refreshRate > 0 ? refreshRate : 60))) {}
+
+FramePacer::Clock::time_point FramePacer::NextFrameAt(Clock::time_point frameStart) {
+    // Following the previous deadline rather than frameStart + period keeps the average rate
+    // exact when each wake-up comes a little late.
+    next_ += period_;
+    if (next_ <= frameStart || next_ > frameStart + period_) next_ = frameStart + period_;
+    return next_;
+}
+
+}  // namespace app
