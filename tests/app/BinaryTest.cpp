@@ -102,4 +102,36 @@ TEST_F(BinaryTest, AStoreThatCannotBeOpenedStopsWithTheReasonSaidOnce) {
         << "said once, not twice:\n" << run.output;
 }
 
+// Without --data-dir the progress goes where the XDG base directory rules say, and nowhere
+// else: never into the directory the game was started from.
+TEST_F(BinaryTest, TheDefaultDataDirectoryFollowsTheXdgRules) {
+    namespace fs = std::filesystem;
+    const fs::path cwd = dir / "cwd";
+    fs::create_directories(cwd);
+    const std::string d = dir.string();
+    struct Case {
+        std::string environment;
+        fs::path store;  // empty: the game refuses to start
+    } cases[] = {
+        {"XDG_DATA_HOME=" + d + "/xdg HOME=" + d + "/home", dir / "xdg/rampline/prefs.db"},
+        {"XDG_DATA_HOME=relative HOME=" + d + "/home", dir / "home/.local/share/rampline/prefs.db"},
+        {"-u XDG_DATA_HOME HOME=" + d + "/home", dir / "home/.local/share/rampline/prefs.db"},
+        {"-u XDG_DATA_HOME -u HOME", {}},
+        {"-u HOME XDG_DATA_HOME=relative", {}},
+    };
+    for (const Case& c : cases) {
+        GameRun run = RunGame("--headless --seconds 0.1", "cd " + Quote(cwd.string()) + " && env " + c.environment);
+        if (c.store.empty()) {
+            EXPECT_EQ(run.exitCode, 1) << c.environment << ":\n" << run.output;
+            EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << c.environment << ":\n" << run.output;
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << c.environment << ":\n" << run.output;
+            EXPECT_TRUE(fs::is_regular_file(c.store)) << c.environment;
+        }
+        EXPECT_TRUE(fs::is_empty(cwd)) << c.environment << ": nothing is kept in the current directory";
+        fs::remove_all(dir / "xdg");
+        fs::remove_all(dir / "home");
+    }
+}
+
 }  // namespace
