@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "GameRun.h"
@@ -91,15 +92,29 @@ TEST_F(BinaryTest, AStoreHeldByAnotherCopyStopsWithAClearMessage) {
 }
 
 TEST_F(BinaryTest, AStoreThatCannotBeOpenedStopsWithTheReasonSaidOnce) {
-    // A file where the data directory should be: the store cannot be made inside it.
-    const std::filesystem::path blocker = dir / "not-a-directory";
-    std::ofstream(blocker) << "a file";
-    GameRun run = RunGame("--headless --seconds 1 --data-dir " + Quote(blocker.string()));
-    EXPECT_NE(run.exitCode, 0);
-    const std::size_t first = run.output.find("could not be opened");
-    EXPECT_NE(first, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("could not be opened", first + 1), std::string::npos)
-        << "said once, not twice:\n" << run.output;
+    namespace fs = std::filesystem;
+    const fs::path blocker = dir / "not-a-directory";
+    struct Case {
+        std::function<void()> make;
+        fs::path dataDir;
+        std::string reason;
+    } cases[] = {
+        {[&] { std::ofstream(blocker) << "a file"; }, blocker,
+         blocker.string() + ": part of that path is a file, not a directory"},
+        {[&] { fs::create_directory(PrefsFile()); }, dir, PrefsFile().string() + " is not a file: it is a directory"},
+        {[&] { fs::create_symlink(dir / "gone", PrefsFile()); }, dir,
+         PrefsFile().string() + " is not a file: it is a link to nothing"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        GameRun run = RunGame("--headless --seconds 1 --data-dir " + Quote(c.dataDir.string()));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::size_t first = run.output.find(c.reason);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(c.reason, first + 1), std::string::npos) << "said once, not twice:\n" << run.output;
+        fs::remove_all(blocker);
+        fs::remove_all(PrefsFile());
+    }
 }
 
 // Without --data-dir the progress goes where the XDG base directory rules say, and nowhere
