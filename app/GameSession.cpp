@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "pages/SaveNotice.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneNames.h"
 
@@ -21,6 +22,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::
         return nullptr;
     }
     game::scenes::RegisterScenes();
+    game::SaveNotice::Install();
     engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
     engine::SceneManager::LoadScene(options.startScene.empty() ? game::scenes::kFirstScene : options.startScene);

@@ -1,6 +1,9 @@
 // Runs the real rampline binary, as a player or a script would.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -147,6 +150,36 @@ TEST_F(BinaryTest, TheDefaultDataDirectoryFollowsTheXdgRules) {
         fs::remove_all(dir / "xdg");
         fs::remove_all(dir / "home");
     }
+}
+
+// Root ignores permission bits, so a read-only bind mount in a mount namespace of the game's
+// own stands in for a read-only data directory there.
+TEST_F(BinaryTest, AReadOnlyDataDirectoryIsSaidOnceAndTheGamePlaysOnWithItsProgress) {
+    {
+        auto opened = engine::PreferencesStore::Open(PrefsFile());
+        ASSERT_TRUE(opened.store);
+        opened.store->SetInt("coins", 41);
+    }
+    const std::string d = Quote(dir.string());
+    std::string prefix;
+    if (geteuid() == 0) {
+        if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace for a read-only mount";
+        prefix = "unshare -m --propagation private sh -c 'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro "
+                 "\"$0\" \"$0\" && shift && exec \"$@\"' " + d + " _";
+    } else {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    GameRun run = RunGame("--headless --seconds 5 " + DataDir(), prefix);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
+    const std::string reason = "cannot write to " + dir.string() + ": ";
+    const std::size_t first = run.output.find(reason);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(reason, first + 1), std::string::npos) << "said once:\n" << run.output;
+    auto reopened = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(reopened.store);
+    EXPECT_EQ(reopened.store->GetInt("coins"), 41);
 }
 
 }  // namespace

@@ -527,16 +527,27 @@ void PreferencesStore::LimitSize(std::int64_t bytes) {
     QueryTextRows(db_, sql.c_str(), rows);
 }
 
-bool PreferencesStore::Report(int rc, std::string_view what) {
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
-        if (problem_ != WriteProblem::None && !readOnly_) {
-            Log::Info("Preferences: writing to ", file_.string(), " works again");
+bool PreferencesStore::Report(int rc, std::string_view what, std::optional<std::string_view> key) {
+    if (rc == SQLITE_DONE) {
+        if (!key) {
+            unsaved_.clear();
+            deleteAllUnsaved_ = false;
+        } else if (auto it = unsaved_.find(*key); it != unsaved_.end()) {
+            unsaved_.erase(it);
+        }
+        if (problem_ != WriteProblem::None && !readOnly_ && unsaved_.empty() && !deleteAllUnsaved_) {
+            Log::Info("Preferences: every refused write to ", file_.string(), " is saved now");
             problem_ = WriteProblem::None;
             problemMessage_.clear();
         }
         return true;
     }
     if (readOnly_) return false;  // said once when the store was opened
+    if (key) {
+        unsaved_.emplace(*key);
+    } else {
+        deleteAllUnsaved_ = true;
+    }
     const int err = sqlite3_system_errno(db_);
     const WriteProblem problem = ProblemOf(rc, err);
     std::string message = file_.empty() ? "cannot write to the in-memory store: " + ErrorText(db_, rc)
@@ -549,11 +560,12 @@ bool PreferencesStore::Report(int rc, std::string_view what) {
     return false;
 }
 
-bool PreferencesStore::RunWrite(sqlite3_stmt* statement, std::string_view what) {
+bool PreferencesStore::RunWrite(sqlite3_stmt* statement, std::string_view what,
+                                std::optional<std::string_view> key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return Report(rc, what);
+    return Report(rc, what, key);
 }
 
 namespace {
@@ -565,7 +577,7 @@ bool PreferencesStore::SetInt(std::string_view key, int value) {
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
     sqlite3_bind_int(upsert, 3, value);
-    return RunWrite(upsert, KeyWrite("writing", key));
+    return RunWrite(upsert, KeyWrite("writing", key), key);
 }
 
 bool PreferencesStore::SetFloat(std::string_view key, float value) {
@@ -577,7 +589,7 @@ bool PreferencesStore::SetFloat(std::string_view key, float value) {
     } else {
         sqlite3_bind_double(upsert, 3, static_cast<double>(value));
     }
-    return RunWrite(upsert, KeyWrite("writing", key));
+    return RunWrite(upsert, KeyWrite("writing", key), key);
 }
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -585,16 +597,16 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
     BindText(upsert, 3, value);
-    return RunWrite(upsert, KeyWrite("writing", key));
+    return RunWrite(upsert, KeyWrite("writing", key), key);
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* deleteKey = statements_->deleteKey;
     BindText(deleteKey, 1, key);
-    return RunWrite(deleteKey, KeyWrite("deleting", key));
+    return RunWrite(deleteKey, KeyWrite("deleting", key), key);
 }
 
-bool PreferencesStore::DeleteAll() { return RunWrite(statements_->deleteAll, "deleting all keys"); }
+bool PreferencesStore::DeleteAll() { return RunWrite(statements_->deleteAll, "deleting all keys", std::nullopt); }
 
 bool PreferencesStore::Save() {
     if (file_.empty() || readOnly_) return !readOnly_;
@@ -604,7 +616,9 @@ bool PreferencesStore::Save() {
         Log::Warning("Preferences: checkpoint of ", file_.string(), " deferred, the file is busy");
         return true;
     }
-    return Report(rc, "checkpointing");
+    // Everything is committed already, so nothing is unsaved: said, not kept as a problem.
+    if (rc != SQLITE_OK) Log::Error("Preferences: checkpoint of ", file_.string(), " failed: ", ErrorText(db_, rc));
+    return rc == SQLITE_OK;
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,7 +35,9 @@ public:
         Failed,
         ReadOnly,   // readable but not writable; writeProblem() says why
     };
-    // Why the last write failed, kept until a write succeeds again.
+    // Why writes fail. Kept while any refused write is still unsaved: until each key refused
+    // has since been written or deleted (on a full disk a small write may fit where a larger
+    // one did not, so one success says little).
     enum class WriteProblem {
         None,
         DiskFull,     // no space left (or the size limit reached)
@@ -98,9 +102,11 @@ private:
     // The caller reads column 1 and must call EndLookup().
     bool BeginLookup(std::string_view key, Kind kind) const;
     void EndLookup() const;
-    bool RunWrite(sqlite3_stmt* statement, std::string_view what);
-    // Records the outcome of a write: clears the problem on success, names it on failure.
-    bool Report(int rc, std::string_view what);
+    // `key` is the key written; none for every key.
+    bool RunWrite(sqlite3_stmt* statement, std::string_view what, std::optional<std::string_view> key);
+    // Records the outcome of a write: names the problem on failure, and clears it once no
+    // refused write is left unsaved.
+    bool Report(int rc, std::string_view what, std::optional<std::string_view> key);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
@@ -109,6 +115,8 @@ private:
     bool readOnly_ = false;
     WriteProblem problem_ = WriteProblem::None;
     std::string problemMessage_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused
+    bool deleteAllUnsaved_ = false;
 };
 
 }  // namespace engine

@@ -499,7 +499,7 @@ TEST_F(PreferencesStoreTest, RefusedWritesAreLoggedNotFatal) {
 
 // A full disk, by the store's own size limit and, where a mount namespace can be had, by a tiny
 // real file system: every refused write says so, the old values stay, the cause is logged once
-// and named with the directory, and writes work again once there is room.
+// and named with the directory, and the problem ends once every refused key is saved.
 TEST_F(PreferencesStoreTest, AFullDiskRefusesWritesKeepsValuesAndSaysSoOnce) {
     auto fill = [](PreferencesStore& store, ChildChecks& checks, const std::string& dir, const char* how) {
         const std::string on = std::string(how) + ": ";
@@ -530,6 +530,8 @@ TEST_F(PreferencesStoreTest, AFullDiskRefusesWritesKeepsValuesAndSaysSoOnce) {
         fill(*store, checks, dir_.string(), "size limit");
         store->LimitSize(std::int64_t{1} << 30);
         EXPECT_TRUE(store->SetInt("coins", 42));
+        EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::DiskFull) << "the refused keys are unsaved";
+        for (int i = 0; i < 400; ++i) store->DeleteKey("filler" + std::to_string(i));
         EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::None);
         EXPECT_EQ(store->writeProblemMessage(), "");
         EXPECT_EQ(checks.failures, "");
