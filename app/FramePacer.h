@@ -11,7 +11,8 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `refreshRate` in Hz; 0 or less means unknown and paces at 60 Hz.
+    // `refreshRate` in Hz; 0 or less means unknown and paces at 60 Hz. The pace is a little
+    // faster than the rate, so where vsync works it alone decides.
     explicit FramePacer(int refreshRate);
 
     std::chrono::nanoseconds period() const { return period_; }

@@ -248,6 +248,14 @@ sqlite3* OpenForReading(const fs::path& file, bool useFile) {
     return attempt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
 }
 
+bool HasPreferencesTable(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    const bool found = db && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences LIMIT 0", -1, &statement,
+                                                nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -317,11 +325,14 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
     int lockFd = -1;
     // The game plays on with what is stored; the warning is the log's one line about it.
     auto readOnly = [&](WriteProblem problem, std::string message) {
-        std::unique_ptr<PreferencesStore> store(new PreferencesStore(OpenForReading(file, true), file, lockFd));
-        if (!store->db_ || !store->PrepareStatements().empty()) {
-            store.reset(new PreferencesStore(OpenForReading(file, false), file, lockFd));
-            store->PrepareStatements();
+        sqlite3* db = OpenForReading(file, true);
+        if (!HasPreferencesTable(db)) {
+            // A file with nothing of ours in it reads as an empty store.
+            CloseDb(db);
+            db = OpenForReading(file, false);
         }
+        std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, file, lockFd));
+        store->PrepareStatements();
         Log::Warning("Preferences: ", message, "; progress will not be saved");
         store->MakeReadOnly(problem, message);
         result.store = std::move(store);
@@ -527,7 +538,7 @@ void PreferencesStore::LimitSize(std::int64_t bytes) {
     QueryTextRows(db_, sql.c_str(), rows);
 }
 
-bool PreferencesStore::Report(int rc, std::string_view what, std::optional<std::string_view> key) {
+bool PreferencesStore::Report(int rc, const char* verb, std::optional<std::string_view> key) {
     if (rc == SQLITE_DONE) {
         if (!key) {
             unsaved_.clear();
@@ -553,31 +564,30 @@ bool PreferencesStore::Report(int rc, std::string_view what, std::optional<std::
     std::string message = file_.empty() ? "cannot write to the in-memory store: " + ErrorText(db_, rc)
                                         : ProblemText(problem, file_, err, ErrorText(db_, rc));
     if (problem != problem_ || message != problemMessage_) {
-        Log::Error("Preferences: ", what, " failed: ", message);
+        if (key) {
+            Log::Error("Preferences: ", verb, " key '", *key, "' failed: ", message);
+        } else {
+            Log::Error("Preferences: ", verb, " failed: ", message);
+        }
         problem_ = problem;
         problemMessage_ = std::move(message);
     }
     return false;
 }
 
-bool PreferencesStore::RunWrite(sqlite3_stmt* statement, std::string_view what,
-                                std::optional<std::string_view> key) {
+bool PreferencesStore::RunWrite(sqlite3_stmt* statement, const char* verb, std::optional<std::string_view> key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return Report(rc, what, key);
+    return Report(rc, verb, key);
 }
-
-namespace {
-std::string KeyWrite(const char* verb, std::string_view key) { return std::string(verb) + " key '" + std::string(key) + "'"; }
-}  // namespace
 
 bool PreferencesStore::SetInt(std::string_view key, int value) {
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
     sqlite3_bind_int(upsert, 3, value);
-    return RunWrite(upsert, KeyWrite("writing", key), key);
+    return RunWrite(upsert, "writing", key);
 }
 
 bool PreferencesStore::SetFloat(std::string_view key, float value) {
@@ -589,7 +599,7 @@ bool PreferencesStore::SetFloat(std::string_view key, float value) {
     } else {
         sqlite3_bind_double(upsert, 3, static_cast<double>(value));
     }
-    return RunWrite(upsert, KeyWrite("writing", key), key);
+    return RunWrite(upsert, "writing", key);
 }
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -597,13 +607,13 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
     BindText(upsert, 3, value);
-    return RunWrite(upsert, KeyWrite("writing", key), key);
+    return RunWrite(upsert, "writing", key);
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* deleteKey = statements_->deleteKey;
     BindText(deleteKey, 1, key);
-    return RunWrite(deleteKey, KeyWrite("deleting", key), key);
+    return RunWrite(deleteKey, "deleting", key);
 }
 
 bool PreferencesStore::DeleteAll() { return RunWrite(statements_->deleteAll, "deleting all keys", std::nullopt); }

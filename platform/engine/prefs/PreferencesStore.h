@@ -102,11 +102,11 @@ private:
     // The caller reads column 1 and must call EndLookup().
     bool BeginLookup(std::string_view key, Kind kind) const;
     void EndLookup() const;
-    // `key` is the key written; none for every key.
-    bool RunWrite(sqlite3_stmt* statement, std::string_view what, std::optional<std::string_view> key);
+    // `key` is the key written; none for every key. `verb` names the write in the log.
+    bool RunWrite(sqlite3_stmt* statement, const char* verb, std::optional<std::string_view> key);
     // Records the outcome of a write: names the problem on failure, and clears it once no
     // refused write is left unsaved.
-    bool Report(int rc, std::string_view what, std::optional<std::string_view> key);
+    bool Report(int rc, const char* verb, std::optional<std::string_view> key);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
