@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "pages/SaveNotice.h"
 #include "scenes/SceneBuilders.h"
 #include "progress/SceneNames.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
         return nullptr;
     }
     game::scenes::RegisterScenes();
+    game::SaveNotice::Install();
     engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
     engine::SceneManager::LoadScene(options.startScene.empty() ? game::scenes::kFirstScene : options.startScene);

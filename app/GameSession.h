@@ -14,7 +14,8 @@ namespace app {
 class GameSession {
 public:
     // Fails (null, with `error` set to one line) when the preferences store is held by another
-    // running copy of the game.
+    // running copy of the game, or cannot be had at all (no data directory, a path that is not a
+    // file). A store that can only be read is no failure: the game plays on with it.
     static std::unique_ptr<GameSession> Start(const AppOptions& options, engine::DeviceServices devices,
                                               std::string& error);
     ~GameSession();

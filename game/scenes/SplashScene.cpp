@@ -1,7 +1,7 @@
 // Scene "Splash": the title card shown at launch, then the loading page.
 #include "pages/SplashIntroScene.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
 
 namespace game::scenes {

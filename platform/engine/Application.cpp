@@ -69,11 +69,14 @@ void Application::SetScreenAwake(bool keepAwake) { Engine::Get().app().screenAwa
 bool Application::screenAwake() { return Engine::Get().app().screenAwake; }
 
 std::filesystem::path Application::DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "rampline";
-    if (const char* home = std::getenv("HOME"); home && *home) {
+    // The XDG base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "rampline";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
         return std::filesystem::path(home) / ".local" / "share" / "rampline";
     }
-    return std::filesystem::current_path() / "rampline-data";
+    return {};
 }
 
 WallClock::TimePoint WallClock::Now() {

@@ -73,7 +73,8 @@ public:
     static void SetScreenAwake(bool keepAwake);
     static bool screenAwake();
 
-    // The default data directory: $XDG_DATA_HOME/rampline, else ~/.local/share/rampline.
+    // The default data directory: $XDG_DATA_HOME/rampline, else ~/.local/share/rampline; an
+    // unset or relative variable does not count. Empty when neither gives a place.
     static std::filesystem::path DefaultDataDirectory();
 };
 

@@ -41,7 +41,11 @@ Engine::Engine(EngineConfig config)
                                         : static_cast<std::uint32_t>(std::chrono::steady_clock::now()
                                                                          .time_since_epoch()
                                                                          .count()));
-    if (config.openPreferences) {
+    if (config.openPreferences && app_->info.dataDirectory.empty()) {
+        // Guessing (the current directory, say) would scatter the player's progress.
+        startupError_ = "there is no place for the game's progress: neither HOME nor XDG_DATA_HOME names an "
+                        "absolute directory; run with --data-dir DIR";
+    } else if (config.openPreferences) {
         auto opened = PreferencesStore::Open(app_->info.dataDirectory / "prefs.db");
         prefs_ = std::move(opened.store);
         if (!prefs_) {
