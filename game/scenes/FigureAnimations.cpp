@@ -106,7 +106,7 @@ AnimationClip Riding() {
                 {.limb = "ArmR", .angles = {-68, 0, 10}},
                 {.limb = "ForearmL", .angles = {-14, 0, 0}},
                 {.limb = "ForearmR", .angles = {-14, 0, 0}},
-                {.limb = "Cape", .angles = {65, 0, 0}, .swing = {6, 0, 0}, .rate = 3},
+                {.limb = "Cape", .angles = {40, 0, 0}, .swing = {6, 0, 0}, .rate = 3},
             }};
 }
 

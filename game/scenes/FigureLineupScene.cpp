@@ -136,6 +136,26 @@ void BuildProps(engine::Scene& scene) {
     }
 }
 
+// A plain bike shape with a "RiderSeat", seen side on, carrying a rider in the riding pose.
+void BuildRidingCheck(engine::Scene& scene) {
+    GameObject& bike = scene.CreateObject("StandInBike");
+    bike.transform().SetPosition({6.4f, 0, 3.4f});
+    bike.transform().SetEulerAngles({0, -100, 0});  // heading left across the view
+    auto part = [&](const char* name, PrimitiveMesh mesh, Color color, Vec3 position, Vec3 size, Vec3 angles) {
+        AddPart(bike, name, mesh, color, position, size, angles);
+    };
+    const Color tyre{0.1f, 0.1f, 0.11f}, frame{0.85f, 0.2f, 0.15f};
+    part("WheelFront", PrimitiveMesh::Cylinder, tyre, {0, 0.33f, 0.72f}, {0.66f, 0.12f, 0.66f}, {0, 0, 90});
+    part("WheelRear", PrimitiveMesh::Cylinder, tyre, {0, 0.33f, -0.68f}, {0.66f, 0.12f, 0.66f}, {0, 0, 90});
+    part("Frame", PrimitiveMesh::Box, frame, {0, 0.62f, 0}, {0.22f, 0.3f, 1.1f}, {});
+    part("Fork", PrimitiveMesh::Box, frame, {0, 0.72f, 0.62f}, {0.08f, 0.75f, 0.08f}, {-20, 0, 0});
+    part("Handlebar", PrimitiveMesh::Cylinder, tyre, {0, 1.08f, 0.5f}, {0.05f, 0.7f, 0.05f}, {0, 0, 90});
+    part("SeatPad", PrimitiveMesh::Box, tyre, {0, 0.81f, -0.2f}, {0.26f, 0.08f, 0.5f}, {});
+    GameObject& seat = scene.CreateObject("RiderSeat", &bike);
+    seat.transform().SetLocalPosition({0, 0.85f, -0.2f});
+    BuildRider(seat, 0, FigureAnim::Riding);
+}
+
 }  // namespace
 
 void BuildFigureLineup(engine::SceneBuild& build) {
@@ -143,6 +163,7 @@ void BuildFigureLineup(engine::SceneBuild& build) {
     build.AddStep(BuildRiders);
     build.AddStep(BuildCrowd);
     build.AddStep(BuildProps);
+    build.AddStep(BuildRidingCheck);
 }
 
 }  // namespace game::scenes
