@@ -99,7 +99,7 @@ private:
     float BlendWeight(const Blend& blend) const;
     float CyclesPerSecond(const std::string& state) const;
     void ApplyClip(std::size_t clipIndex, std::vector<Pose>& pose) const;
-    std::vector<Pose> StatePose(const std::string& state) const;
+    void PoseState(const std::string& state);  // into pose_
 
     std::vector<AnimationClip> clips_;
     std::map<std::string, Blend, std::less<>> blends_;
@@ -114,6 +114,8 @@ private:
     bool bound_ = false;
     std::string current_;
     double phase_ = 0;  // cycles into the current state
+    std::vector<Pose> pose_;     // this frame's pose, kept to spare an allocation a frame
+    std::vector<Pose> blendTo_;
     std::vector<Pose> fadeFrom_;
     float fadeElapsed_ = 0;
 };
