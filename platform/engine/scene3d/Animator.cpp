@@ -190,10 +190,17 @@ void Animator::PoseState(const std::string& state) {
     }
 }
 
-void Animator::Update() {
+void Animator::Update() { Advance(Time::deltaTime()); }
+
+// A figure shown or built in the middle of a frame is posed at once, not drawn once standing
+// at rest (a rider on a bike, with its legs through the seat).
+void Animator::OnEnable() { Advance(0); }
+
+void Animator::PoseNow() { Advance(0); }
+
+void Animator::Advance(float dt) {
     if (clips_.empty()) return;
     if (!bound_) BindLimbs();
-    const float dt = Time::deltaTime();
     const std::string& chosen = ChooseState();
     if (chosen != current_) {
         const bool first = current_.empty();

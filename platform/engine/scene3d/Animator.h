@@ -68,7 +68,12 @@ public:
     const std::string& currentState() const { return current_; }
     bool HasState(std::string_view state) const;
 
+    // Puts the limbs in the chosen state's pose now, without moving time on; also done at
+    // every enabling. Frames do it on their own: this is for a figure set up mid-frame.
+    void PoseNow();
+
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -93,6 +98,7 @@ private:
         std::string state;
     };
 
+    void Advance(float dt);
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();

@@ -101,6 +101,7 @@ TEST_F(Figures, ARidingRiderSitsOnTheSeatWithFeetDownAndHandsForward) {
     GameObject& seat = scene.CreateObject("RiderSeat", &bike);
     seat.transform().SetLocalPosition({0, 0.9f, -0.2f});
     GameObject& rider = game::scenes::BuildRider(seat, 2);
+    EXPECT_NEAR(At(rider, "Pelvis").y, 0.9f + game::scenes::kHipAboveSeat, 0.02) << "seated before its first frame";
     Run(0.5);
     EXPECT_EQ(rider.GetComponent<engine::Animator>()->currentState(), "riding");
     const Vec3 s = seat.transform().position();
