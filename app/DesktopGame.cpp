@@ -4,18 +4,20 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
+#include "FramePacer.h"
 #include "GameSession.h"
+#include "desktop/DesktopInput.h"
+#include "desktop/EventPump.h"
+#include "desktop/MixerAudioBackend.h"
+#include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "render/DesktopInput.h"
-#include "render/EventPump.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
-#include "render/MixerAudioBackend.h"
 #include "render/RenderBenchmark.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 
 namespace app {
 namespace {
@@ -45,14 +47,16 @@ int RunDesktop(const AppOptions& options) {
     }
     const bool screenshot = !options.screenshot.empty();
 
-    render::WindowOptions windowOptions;
+    desktop::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
-    windowOptions.vsync = !screenshot;  // a screenshot run goes as fast as it can draw
+    // A screenshot run goes as fast as it can draw; it steps fixed game time and then exits.
+    const bool paced = !screenshot && !options.uncapped;
+    windowOptions.vsync = paced;
     std::string error;
     bool noDisplay = false;
-    auto window = render::Window::Open(windowOptions, error, noDisplay);
+    auto window = desktop::Window::Open(windowOptions, error, noDisplay);
     if (!window) {
         if (noDisplay) {
             std::fprintf(stderr, "rampline: no display to open a window on (%s); run with --headless to play without one\n",
@@ -67,23 +71,28 @@ int RunDesktop(const AppOptions& options) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
-    auto audio = std::make_unique<render::MixerAudioBackend>(options.assetsDir / "sounds");
-    render::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
-    auto session = GameSession::Start(options, std::move(audio), std::make_unique<engine::SystemUrlOpener>(), error);
+    engine::DeviceServices devices;
+    auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
+    desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
+    devices.audio = std::move(audio);
+    devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;
     }
 
-    render::DesktopInput input;
+    desktop::DesktopInput input;
     render::FrameTimes recent(120);
+    FramePacer pacer(window->RefreshRate());
+    double gameSeconds = 0;  // real time stepped so far, for --seconds
     const long long screenshotFrames = std::max(1LL, std::llround(options.after / kScreenshotStep));
     auto last = Clock::now();
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
     bool screenAwake = false;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
-        if (!render::PumpEvents(*window, input) || session->quitRequested()) break;
+        if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
         int width = 0, height = 0;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);
@@ -92,7 +101,9 @@ int RunDesktop(const AppOptions& options) {
 
         const float realDelta = std::chrono::duration<float>(start - last).count();
         last = start;
-        session->Frame(screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame));
+        const float step = screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
+        session->Frame(step);
+        gameSeconds += step;
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
             window->KeepScreenAwake(screenAwake);
@@ -117,6 +128,8 @@ int RunDesktop(const AppOptions& options) {
             sound.OpenDevice();  // after the first frame: probing for a device can be slow
         }
         recent.Add(MillisecondsSince(start));
+        if (options.seconds && gameSeconds >= *options.seconds) break;
+        if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/SceneNames.h"
 
 namespace game {
 
@@ -14,7 +16,13 @@ void LoadingPage::Start() {
 
 engine::Routine LoadingPage::ChangeScenewithDelay(float delay) {
     co_await engine::WaitForSeconds(delay);
-    _AsyncProcess = engine::SceneManager::LoadSceneAsync(GameEnumsManager::_SceneToLoad);
+    std::string target = GameEnumsManager::_SceneToLoad;
+    // A name no scene answers would leave the player on this page for good.
+    if (!engine::SceneTable::Contains(target)) {
+        engine::Log::Error("No scene named \"", target, "\" to load; loading ", scenes::kMenu, " instead");
+        target = scenes::kMenu;
+    }
+    _AsyncProcess = engine::SceneManager::LoadSceneAsync(target);
 }
 
 float LoadingPage::FillFor(float progress) { return std::clamp(progress / 0.9f, 0.0f, 1.0f); }

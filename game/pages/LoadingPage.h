@@ -1,5 +1,6 @@
 // The page of scene "Loading": loads GameEnumsManager::_SceneToLoad asynchronously and shows
-// the progress as a bar and a percentage.
+// the progress as a bar and a percentage. A name missing from the scene table is reported and
+// the menu loaded instead.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace game::scenes {
 
@@ -7,6 +7,7 @@ void RegisterScenes() {
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
+    SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kProvingGround, BuildProvingGround);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
                              kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,

@@ -105,6 +105,8 @@ void TweenHandler::Call_Anim() {
 
 void TweenHandler::Reverse_Anim() {
     engine::GameObject& self = gameObject();
+    // A tween-in still waiting out its delay would otherwise start later and bring the element back.
+    tween::Stop(self);
     auto* img = image();
     switch (m_EffectType) {
         case e_EffectType::Slide:

@@ -24,16 +24,34 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return ToLocal(world, {}); }
+
+Vec3 Transform::ToLocal(Vec3 world, Vec3 keep) const {
+    // An ancestor at zero scale is flat too: what it cannot tell is answered with `keep`, carried
+    // up into its space.
+    Vec3 inParent = parent_ ? parent_->ToLocal(world, localPosition() + localRotation_ * (localScale_ * keep)) : world;
     Vec3 v = localRotation_.Inverse() * (inParent - localPosition());
-    auto div = [](float a, float s) { return s != 0 ? a / s : 0.0f; };
-    return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
+    auto div = [](float a, float s, float kept) { return s != 0 ? a / s : kept; };
+    return {div(v.x, localScale_.x, keep.x), div(v.y, localScale_.y, keep.y), div(v.z, localScale_.z, keep.z)};
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
-void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) {
+        SetLocalPosition(world);
+        return;
+    }
+    // Under a parent at zero scale on an axis, every local coordinate there lands on the same world
+    // point: the child keeps its own, so it is still in place when the parent grows again. A
+    // coordinate the move leaves unchanged is kept as it is, which near zero scale, where the
+    // way through world space loses its digits, is the only exact answer.
+    const Vec3 local = localPosition();
+    const Vec3 target = parent_->ToLocal(world, local);
+    const Vec3 here = parent_->ToLocal(position(), local);
+    auto pick = [](float to, float from, float kept) { return to == from ? kept : to; };
+    SetLocalPosition({pick(target.x, here.x, local.x), pick(target.y, here.y, local.y), pick(target.z, here.z, local.z)});
+}
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 

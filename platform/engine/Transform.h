@@ -41,6 +41,7 @@ public:
     Vec3 up() const { return rotation() * Vec3::Up(); }
 
     Vec3 TransformPoint(Vec3 local) const;
+    // Along an axis where this transform or an ancestor has zero scale, the answer is 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void LookAt(Vec3 worldTarget);
@@ -63,6 +64,10 @@ private:
     friend class GameObject;
     friend class RectTransform;
     friend class World;
+
+    // `world` in this transform's space; along flat (zero-scale) axes, where any point would
+    // do, the coordinate of `keep`.
+    Vec3 ToLocal(Vec3 world, Vec3 keep) const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

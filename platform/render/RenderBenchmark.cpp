@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop/DesktopInput.h"
+#include "desktop/EventPump.h"
+#include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/scene3d/Camera.h"
@@ -17,12 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "render/DesktopInput.h"
-#include "render/EventPump.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
-#include "render/Window.h"
 
 namespace render {
 namespace {
@@ -112,11 +113,11 @@ void BuildUi() {
 int RunRenderBenchmark(const BenchmarkOptions& options) {
     std::string error;
     bool noDisplay = false;
-    WindowOptions windowOptions;
+    desktop::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.vsync = false;  // measure the frame, not the display's refresh
-    auto window = Window::Open(windowOptions, error, noDisplay);
+    auto window = desktop::Window::Open(windowOptions, error, noDisplay);
     if (!window) {
         std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
         return 1;
@@ -130,7 +131,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     BuildField();
     BuildUi();
 
-    DesktopInput input;
+    desktop::DesktopInput input;
     FrameTimes times;
     // Mean time per frame in each phase: the game's update, the CPU's scene reading and
     // batching, presenting the last frame (its copy into the window and its UI, waiting for
@@ -145,7 +146,7 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     bool drawn = false;  // a frame drawn and not yet presented
     for (int frame = 0; frame < options.warmupFrames + options.frames; ++frame) {
         const auto start = Clock::now();
-        if (!PumpEvents(*window, input)) break;
+        if (!desktop::PumpEvents(*window, input)) break;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);
         engine.input().BeginFrame();

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "desktop/Window.h"
+#include "engine/scene3d/FadeOverlay.h"
 #include "render/FontLibrary.h"
 #include "render/MeshBatch.h"
 #include "render/SceneFrame.h"
@@ -14,10 +16,6 @@
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
 #include "render/UiRenderer.h"
-#include "render/Window.h"
-#ifdef RAMPLINE_HAS_TWEEN
-#include "tween/CameraFade.h"
-#endif
 
 namespace render {
 namespace {
@@ -45,13 +43,11 @@ private:
     std::unordered_map<const FontAtlas*, unsigned> uploaded_;
 };
 
-void AddCameraFade([[maybe_unused]] UiBatch& batch, [[maybe_unused]] float width, [[maybe_unused]] float height) {
-#ifdef RAMPLINE_HAS_TWEEN
-    const auto& fade = tween::CameraFade::Current();
+void AddCameraFade(UiBatch& batch, float width, float height) {
+    const engine::FadeOverlay& fade = engine::FadeOverlay::Current();
     if (fade.active && fade.alpha > 0) {
         batch.AddQuad({{0, 0}, {width, height}}, {{0, 0}, {1, 1}}, fade.color.WithAlpha(fade.color.a * fade.alpha), 0);
     }
-#endif
 }
 
 void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text) {
@@ -138,7 +134,7 @@ void Renderer::Finish() {
     glFlush();
 }
 
-void Renderer::Present(Window& window) {
+void Renderer::Present(desktop::Window& window) {
     Finish();
     window.Present();
 }

@@ -15,9 +15,11 @@
 
 #include "render/Image.h"
 
-namespace render {
-
+namespace desktop {
 class Window;
+}
+
+namespace render {
 
 class Renderer {
 public:
@@ -30,7 +32,7 @@ public:
     // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).
     void Draw();
     // Finishes the frame drawn last (its copy into the window and its UI) and shows it.
-    void Present(Window& window);
+    void Present(desktop::Window& window);
     // The frame drawn last as the window will show it, top row first.
     RgbaImage ReadPixels(int width, int height);
 

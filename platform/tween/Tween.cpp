@@ -57,6 +57,7 @@ void ValueTo(engine::GameObject& object, engine::Color from, engine::Color to, A
     AddValue(object, {{from.r, from.g, from.b, from.a}}, {{to.r, to.g, to.b, to.a}}, args, Kind::Colour);
 }
 
+void Stop(engine::GameObject& object) { System().Stop(object); }
 bool IsTweening(const engine::GameObject& object) { return System().IsTweening(object); }
 
 }  // namespace tween

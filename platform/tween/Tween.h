@@ -19,9 +19,10 @@ namespace tween {
 void MoveTo(engine::GameObject& object, Axes position, Args args = {});
 // By an offset from where the object is when the tween starts.
 void MoveBy(engine::GameObject& object, Axes amount, Args args = {});
-// Puts the named axes at `position` now, then travels back to where the object rests: its
-// position now, or where a move-from still under way on it was taking it. The jump stops the
-// move tween running on the object at once.
+// Puts the named axes at `position` now, then travels back to where the object rests in its
+// parent: its place now, or where a move-from still under way on it was taking it, so a parent
+// that moves or grows meanwhile still receives it there. The jump stops the move tween running
+// on the object at once.
 void MoveFrom(engine::GameObject& object, Axes position, Args args = {});
 // The local scale, on the named axes.
 void ScaleTo(engine::GameObject& object, Axes scale, Args args = {});
@@ -37,8 +38,14 @@ void ValueTo(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, Arg
 void ValueTo(engine::GameObject& object, engine::Vec3 from, engine::Vec3 to, Args args);
 void ValueTo(engine::GameObject& object, engine::Color from, engine::Color to, Args args);
 
+// Drops every tween on the object, those still in their delay included, and leaves the object
+// where they had put it; no update or completion method is called. Tweens started afterwards,
+// even in the same frame, run as usual.
+void Stop(engine::GameObject& object);
+
 // Whether any tween is on the object: from the moment it is created (its delay counts, as does
-// a pause while the object is inactive) until it ends, is replaced or its object is destroyed.
+// a pause while the object is inactive) until it ends, is replaced or stopped, or its object is
+// destroyed.
 bool IsTweening(const engine::GameObject& object);
 
 }  // namespace tween

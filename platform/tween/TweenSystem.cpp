@@ -5,7 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "tween/CameraFade.h"
+#include "engine/scene3d/FadeOverlay.h"
 
 namespace tween {
 namespace {
@@ -62,7 +62,7 @@ float NearestAngle(float from, float to) {
 }  // namespace
 
 // The overlay belongs to this engine's tweens; a later engine starts without one.
-TweenSystem::~TweenSystem() { CameraFade::State() = {false, 0, engine::Color::Black()}; }
+TweenSystem::~TweenSystem() { engine::FadeOverlay::Set({}); }
 
 TweenSystem::Channel TweenSystem::ChannelOf(Kind kind) {
     switch (kind) {
@@ -100,11 +100,13 @@ void TweenSystem::Add(Kind kind, engine::GameObject& object, const Args& args, V
     t.axes = axes;
 
     if (kind == Kind::MoveFrom) {
-        // Jump now; the way back leads to where the object rests, which is where an earlier
-        // move-from still under way (a page shown again mid-entrance) would have put it.
+        // Jump now; the way back leads to where the object rests in its parent, which is where an
+        // earlier move-from still under way (a page shown again mid-entrance) would have put it.
+        // Kept in the parent's space, so a parent that moves or grows meanwhile (a panel of the
+        // same entrance) still receives it at its place.
         engine::Transform& tr = object.transform();
-        Values rest = FromVec3(Position(tr, t.space));
-        if (!inserted) TakePendingRest(record, t.space, rest);
+        Values rest = FromVec3(tr.localPosition());
+        if (!inserted) TakePendingRest(record, rest);
         const engine::Vec3 jump = Merge(Position(tr, t.space), to, axes);
         if (t.space == Space::local) tr.SetLocalPosition(jump); else tr.SetPosition(jump);
         t.to = rest;
@@ -116,10 +118,10 @@ void TweenSystem::Add(Kind kind, engine::GameObject& object, const Args& args, V
     incoming_.push_back(std::move(t));
 }
 
-void TweenSystem::TakePendingRest(RecordMap::iterator record, Space space, Values& rest) const {
+void TweenSystem::TakePendingRest(RecordMap::iterator record, Values& rest) const {
     for (const auto* list : {&tweens_, &incoming_}) {
         for (const Tween& other : *list) {
-            if (other.done || other.record != record || other.kind != Kind::MoveFrom || other.space != space) continue;
+            if (other.done || other.record != record || other.kind != Kind::MoveFrom) continue;
             for (int i = 0; i < 3; ++i) {
                 if (HasAxis(other.axes, i)) rest.v[i] = other.to.v[i];
             }
@@ -130,6 +132,23 @@ void TweenSystem::TakePendingRest(RecordMap::iterator record, Space space, Value
 bool TweenSystem::IsTweening(const engine::GameObject& object) const {
     auto it = records_.find(object.GetLifetime().Watch());
     return it != records_.end() && it->second.count > 0;
+}
+
+void TweenSystem::Stop(const engine::GameObject& object) {
+    const auto record = records_.find(object.GetLifetime().Watch());
+    if (record == records_.end()) return;
+    // Retiring the last one erases the record, so the search ends there. tweens_ may be mid-step:
+    // its retired entries wait for the step's sweep.
+    int remaining = record->second.count;
+    for (auto* list : {&tweens_, &incoming_}) {
+        for (Tween& t : *list) {
+            if (remaining == 0) break;
+            if (t.done || t.record != record) continue;
+            --remaining;
+            Retire(t);
+        }
+    }
+    std::erase_if(incoming_, [](const Tween& t) { return t.done; });
 }
 
 void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
@@ -149,8 +168,9 @@ void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
             break;
         default: break;
     }
-    // Axes a tween leaves alone keep their start value, so they add nothing to its distance.
-    if (t.kind != Kind::Punch) {
+    // Axes a tween leaves alone keep their start value, so they add nothing to its distance (a
+    // move-from's rest is in another space, and Distance skips those axes anyway).
+    if (t.kind != Kind::Punch && t.kind != Kind::MoveFrom) {
         for (int i = 0; i < 4; ++i) {
             if (!HasAxis(t.axes, i)) t.to.v[i] = t.from.v[i];
         }
@@ -158,7 +178,7 @@ void TweenSystem::Begin(Tween& t, engine::GameObject& object) {
     if (const Channel channel = ChannelOf(t.kind); channel != kNoChannel) t.record->second.owner[channel] = t.id;
     if (t.speed >= 0) {
         const float distance = t.kind == Kind::Punch ? Distance({}, t.to, 3, t.axes)
-                                                     : Distance(t.from, t.to, Dimensions(t.kind), t.axes);
+                                                     : Distance(t.from, Target(t, tr), Dimensions(t.kind), t.axes);
         // A speed of 0 never gets there (an endless tween); no distance takes no time.
         t.time = distance == 0 ? 0 : distance / t.speed;
     }
@@ -230,7 +250,10 @@ void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {
     float progress = 0;
     bool finished = false;
     if (T <= 0) {
-        finished = true;  // no time to spend: straight to the end, looping or not
+        // No time to spend: straight to the end. A looped tween stays there, for a loop never
+        // completes (a pulse whose target is where it already is must go on counting as running).
+        progress = 1;
+        finished = t.loop == LoopType::none;
     } else if (t.loop == LoopType::none) {
         finished = t.elapsed >= T;
         progress = t.elapsed / T;
@@ -243,25 +266,36 @@ void TweenSystem::Advance(Tween& t, engine::GameObject& object, float dt) {
     }
     const Ease ease = t.kind == Kind::Punch ? Ease::punch : t.ease;
     Apply(t, object, Evaluate(ease, progress), finished);
-    if (!finished) return;
+    if (!finished || t.done) return;  // done: its update method stopped it
     if (engine::GameObject* target = t.callbackTarget.get(); target && !t.onComplete.empty()) {
         target->SendMessage(t.onComplete);
     }
     Retire(t);
 }
 
+Values TweenSystem::Target(const Tween& t, const engine::Transform& tr) {
+    if (t.kind != Kind::MoveFrom || t.space == Space::local || !tr.parent()) return t.to;
+    return FromVec3(tr.parent()->TransformPoint({t.to.v[0], t.to.v[1], t.to.v[2]}));
+}
+
 void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool finished) {
+    engine::Transform& tr = object.transform();
+    Values rest;
+    const Values* to = &t.to;
+    if (t.kind == Kind::MoveFrom && t.space == Space::world && tr.parent()) {
+        rest = Target(t, tr);
+        to = &rest;
+    }
     Values v;
     if (t.kind == Kind::Punch) {
         // The punch curve swings around 0, so the start scale is where it settles exactly.
         for (int i = 0; i < 3; ++i) v.v[i] = finished ? t.from.v[i] : t.from.v[i] + t.to.v[i] * eased;
     } else if (finished) {
-        v = t.to;
+        v = *to;
     } else {
-        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (t.to.v[i] - t.from.v[i]) * eased;
+        for (int i = 0; i < 4; ++i) v.v[i] = t.from.v[i] + (to->v[i] - t.from.v[i]) * eased;
     }
 
-    engine::Transform& tr = object.transform();
     engine::Arg arg;
     switch (t.kind) {
         case Kind::MoveTo:
@@ -282,7 +316,7 @@ void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool 
         case Kind::Vector2: arg = engine::Vec2{v.v[0], v.v[1]}; break;
         case Kind::Vector3: arg = engine::Vec3{v.v[0], v.v[1], v.v[2]}; break;
         case Kind::Colour: arg = engine::Color{v.v[0], v.v[1], v.v[2], v.v[3]}; break;
-        case Kind::Fade: CameraFade::State().alpha = v.v[0]; break;
+        case Kind::Fade: engine::FadeOverlay::SetAlpha(v.v[0]); break;
     }
     engine::GameObject* target = t.callbackTarget.get();
     if (!target || t.onUpdate.empty()) return;
@@ -291,6 +325,7 @@ void TweenSystem::Apply(Tween& t, engine::GameObject& object, float eased, bool 
 }
 
 void TweenSystem::Retire(Tween& t) {
+    if (t.done) return;  // a completion method may already have stopped it
     t.done = true;
     ObjectRecord& record = t.record->second;
     if (const Channel channel = ChannelOf(t.kind); channel != kNoChannel && record.owner[channel] == t.id) {
@@ -298,7 +333,7 @@ void TweenSystem::Retire(Tween& t) {
     }
     if (t.kind == Kind::Fade && fadeOwner_ == t.id) {
         fadeOwner_ = 0;
-        CameraFade::State() = {false, 0, CameraFade::Current().color};
+        engine::FadeOverlay::Set({false, 0, engine::FadeOverlay::Current().color});
     }
     if (--record.count == 0) records_.erase(t.record);
 }

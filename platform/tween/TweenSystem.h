@@ -43,6 +43,8 @@ public:
     // tweens only, the others start from their object's state when they start.
     void Add(Kind kind, engine::GameObject& object, const Args& args, Values from, Values to, std::uint8_t axes);
     bool IsTweening(const engine::GameObject& object) const;
+    // Retires every tween of the object without callbacks; safe from within a tween's callback.
+    void Stop(const engine::GameObject& object);
 
     void AfterRoutines() override;
 
@@ -71,7 +73,7 @@ private:
         float speed = -1;   // < 0: none
         float elapsed = 0;  // delay time until started, then time into the motion (the rest of
                             // the delay frame on the frame it starts)
-        Values from, to;
+        Values from, to;  // a move-from's `to` is its rest in the parent's space
         Kind kind = Kind::Float;
         Ease ease = Ease::linear;
         LoopType loop = LoopType::none;
@@ -88,8 +90,11 @@ private:
     void Advance(Tween& t, engine::GameObject& object, float dt);
     void Apply(Tween& t, engine::GameObject& object, float eased, bool finished);
     void Retire(Tween& t);
-    // Where earlier move-from tweens still under way will leave the object, axis by axis.
-    void TakePendingRest(RecordMap::iterator record, tween::Space space, Values& rest) const;
+    // Where earlier move-from tweens still under way will leave the object in its parent, axis
+    // by axis.
+    void TakePendingRest(RecordMap::iterator record, Values& rest) const;
+    // Where the tween is heading, in its space: a move-from's rest is kept in the parent's space.
+    static Values Target(const Tween& t, const engine::Transform& tr);
 
     std::vector<Tween> tweens_;    // in creation order
     std::vector<Tween> incoming_;  // created since the last step

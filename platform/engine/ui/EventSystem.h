@@ -1,10 +1,12 @@
 // Pointer events for the UI: the element under the pointer (topmost first, raycast targets
 // only) receives down, up and click; an event goes to the first object up the hierarchy from
-// the hit graphic that has a handler for it.
+// the hit graphic that has a handler for it. While the pointer is held, each frame it moves
+// goes as a drag to the drag handler found from the pressed element, wherever the pointer is.
 #pragma once
 
 #include <vector>
 
+#include "engine/EngineSystem.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -33,6 +35,11 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
@@ -44,8 +51,11 @@ public:
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
-class EventSystem {
+// The engine runs one as a system at the start of each frame.
+class EventSystem : public EngineSystem {
 public:
+    EventSystem();
+
     // Graphics under a screen point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
     static GameObject* Raycast(Vec2 screenPoint);
@@ -54,13 +64,13 @@ public:
     static GameObject* PointerDown(GameObject& start, PointerEventData& data);
     static GameObject* PointerUp(GameObject& start, const PointerEventData& data);
     static GameObject* PointerClick(GameObject& start, const PointerEventData& data);
+    static GameObject* Drag(GameObject& start, const PointerEventData& data);
 
     // A full press on an object: down, up and click, as a tap at its centre would deliver.
     static void Press(GameObject& object);
 
     // Reads the pointer from the input state and delivers this frame's events.
-    static void ProcessPointer();
-    static void Reset();
+    void FrameStart() override;
 };
 
 }  // namespace engine

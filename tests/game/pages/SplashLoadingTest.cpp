@@ -65,13 +65,14 @@ TEST(SceneFlow, EveryGameSceneNameIsInTheTable) {
     }
 }
 
-TEST(SceneFlow, AnUnknownTargetLeavesTheLoadingPageStanding) {
+TEST(SceneFlow, AnUnknownTargetFallsBackToTheMenuWithOneError) {
     harness::Harness h;
     game::GameEnumsManager::_SceneToLoad = "NoSuchScene";
     engine::LogCapture log;
     h.LoadScene("Loading");
     h.RunFor(1.5);
-    EXPECT_EQ(h.ActiveSceneName(), "Loading");
+    EXPECT_EQ(h.ActiveSceneName(), "MenuScene");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "Harness.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
@@ -48,20 +50,35 @@ TEST(UnlockStrings, EdgeIndices) {
         std::string stored;
         int index;
         bool unlocked;
-        std::string afterUnlock;
+        std::optional<std::string> afterUnlock;  // none: refused
     };
     const Case cases[] = {
         {"100000", 0, true, "100000"},
         {"100000", 5, false, "100001"},
         {"100000", 6, false, "1000001"},
-        {"100000", -1, false, "100000"},
+        {"100000", -1, false, std::nullopt},
         {"", 0, false, "1"},
         {"1x1", 1, false, "111"},
+        {"10", 999, false, "10" + std::string(997, '0') + "1"},
+        {"10", 1000, false, std::nullopt},
+        {"10", 10'000'000, false, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(game::UnlockString::IsUnlocked(c.stored, c.index), c.unlocked) << c.stored << " @" << c.index;
-        EXPECT_EQ(game::UnlockString::WithUnlocked(c.stored, c.index), c.afterUnlock) << c.stored << " @" << c.index;
+        SCOPED_TRACE(c.stored.substr(0, 8) + " @" + std::to_string(c.index));
+        EXPECT_EQ(game::UnlockString::IsUnlocked(c.stored, c.index), c.unlocked);
+        EXPECT_EQ(game::UnlockString::WithUnlocked(c.stored, c.index), c.afterUnlock);
     }
+}
+
+TEST(ProgressStore, AnUnlockPastTheItemCapIsRefusedWithOneErrorAndWritesNothing) {
+    harness::Harness h;
+    engine::LogCapture log;
+    GameEnumsManager::UnlockVehicle(10'000'000);
+    GameEnumsManager::UnlockCharacter(1000);
+    GameEnums::UnlockVehicle(INT_MAX);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "10000000"));
+    for (const char* key : {"vehicle", "character"}) EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
 }
 
 TEST(ProgressStore, UnlockingARiderIsOneWriteOfTheWholeString) {

@@ -76,6 +76,22 @@ TEST_F(PageEntrances, MenuBuildsUpOnARunningDelayInItsFixedGroupOrder) {
     EXPECT_EQ(faded.GetComponent<engine::Image>()->color.a, 0) << "nothing brings the alpha back";
 }
 
+TEST_F(PageEntrances, AnElementDroppingIntoAGrowingPanelKeepsItsPlaceInIt) {
+    page.SetActive(false);
+    auto& menu = page.AddComponent<game::Menu_TweenUI>();
+    GameObject& panel = Make("Panel", &page, {100, 0, 0});
+    GameObject& button = Make("Button", &panel, {50, 60, 0});
+    menu.ScaleObj.emplace_back(&panel);
+    menu.MoveObj.emplace_back(&button);
+    page.SetActive(true);
+    Run(1.5);
+    EXPECT_EQ(panel.transform().localScale(), (Vec3{1, 1, 1}));
+    const Vec3 place = button.transform().localPosition();
+    EXPECT_EQ(place.x, 50) << "an axis the drop leaves alone stays exact";
+    EXPECT_NEAR(place.y, 60, 1e-4f);
+    EXPECT_EQ(place.z, 0);
+}
+
 TEST_F(PageEntrances, MissingEntriesAreSkippedAndDoNotAdvanceTheDelay) {
     page.SetActive(false);
     auto& menu = page.AddComponent<game::Menu_TweenUI>();

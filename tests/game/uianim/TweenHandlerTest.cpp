@@ -156,6 +156,57 @@ TEST_F(TweenHandlers, TheImageFadeRunsBesideTheSlide) {
     EXPECT_EQ(ImageOf(h).color, engine::Color(0.3f, 0.3f, 0.3f, 0.8f));
 }
 
+TEST_F(TweenHandlers, ATweenOutDuringTheTweenInLeavesTheElementOut) {
+    using Configure = void (*)(GameObject&, TweenHandler&);
+    // How far the element is from its out state: 0 once off-screen, shrunk, clear or empty.
+    using Shown = float (*)(TweenHandler&);
+    struct Row {
+        const char* effect;
+        Configure configure;
+        Shown shown;
+    };
+    const Row rows[] = {
+        {"slide", [](GameObject& go, TweenHandler& t) {
+             go.GetComponent<engine::RectTransform>()->anchoredPosition = {120, -40};
+             t.m_SlideFrom = e_SlideFrom::Left;
+         }, [](TweenHandler& h) { return (Anchored(h) - Vec2{-1500, -40}).Length(); }},
+        {"scale", [](GameObject&, TweenHandler& t) { t.m_EffectType = e_EffectType::Scale; },
+         [](TweenHandler& h) { return h.transform().localScale().x + h.transform().localScale().y; }},
+        {"fill", [](GameObject& go, TweenHandler& t) {
+             go.AddComponent<engine::Image>();
+             t.m_EffectType = e_EffectType::ImageFill;
+             t.mf_FillVal = 1;
+         }, [](TweenHandler& h) { return ImageOf(h).fillAmount; }},
+        {"text fade", [](GameObject& go, TweenHandler& t) {
+             go.AddComponent<engine::Text>();
+             t.m_EffectType = e_EffectType::AlphaFade;
+             t.mb_IsText = true;
+             t.mf_AlphaVal = 1;
+         }, [](TweenHandler& h) { return h.GetComponent<engine::Text>()->color.a; }},
+        {"image fade beside a slide", [](GameObject& go, TweenHandler& t) {
+             go.AddComponent<engine::Image>();
+             t.mb_WithAlphaFade = true;
+             t.mf_AlphaVal = 1;
+         }, [](TweenHandler& h) { return ImageOf(h).color.a; }},
+    };
+    for (const Row& row : rows) {
+        for (double closedAfter : {0.1, 0.7}) {  // in the entrance's delay, then mid-motion
+            SCOPED_TRACE(std::string(row.effect) + " closed after " + std::to_string(closedAfter));
+            auto& h = Element([&](GameObject& go, TweenHandler& t) {
+                row.configure(go, t);
+                t.mf_Delay = 0.5f;
+            });
+            h.Call_Anim();
+            Run(closedAfter);
+            h.Reverse_Anim();
+            Run(2);
+            EXPECT_EQ(row.shown(h), 0);
+            GameObject::Destroy(&h.gameObject());
+            Step();
+        }
+    }
+}
+
 struct Pages : TweenHandlers {
     GameObject& page = Make("Page");
     Pages() { page.SetActive(false); }

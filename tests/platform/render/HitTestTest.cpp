@@ -1,9 +1,6 @@
 // The element under the pointer: topmost first in the order the renderer draws (canvases by
-// sorting order, then hierarchy pre-order), raycast targets only; and pointer presses from
-// the mouse and from touch reaching the button on top.
+// sorting order, then hierarchy pre-order), raycast targets only.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <string>
 #include <vector>
@@ -11,7 +8,6 @@
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "render/DesktopInput.h"
 
 namespace {
 
@@ -106,80 +102,6 @@ TEST(HitTest, SkipsNonTargetsInactiveObjectsAndPointsOutside) {
     // Base spans 440..840 x 160..560 on the 1280x720 screen: just outside hits nothing.
     EXPECT_TRUE(engine::EventSystem::RaycastAll({439, 360}).empty());
     EXPECT_TRUE(engine::EventSystem::RaycastAll({640, 561}).empty());
-}
-
-struct PressCase {
-    const char* name;
-    bool touch;
-};
-
-SDL_Event Finger(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = 7;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event MouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-TEST(HitTest, ATapOrClickReachesTheTopButtonOnly) {
-    for (const PressCase& c : {PressCase{"mouse", false}, PressCase{"touch", true}}) {
-        SCOPED_TRACE(c.name);
-        rendertest::UiTestScene scene;
-        GameObject& canvas = scene.Canvas();
-        const engine::Vec2 centre{0.5f, 0.5f};
-        int under = 0, top = 0;
-        scene.Image(canvas, "Under", centre, {0, 0}, {300, 100}).gameObject().AddComponent<engine::Button>().AddListener(
-            [&] { ++under; });
-        scene.Image(canvas, "Top", centre, {0, 0}, {300, 100}).gameObject().AddComponent<engine::Button>().AddListener(
-            [&] { ++top; });
-
-        render::DesktopInput input;
-        input.SetScreen(1, 1280, 720);
-        // Down and up inside one frame, as a quick tap is: still a press and a release.
-        if (c.touch) {
-            input.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
-            input.Handle(Finger(SDL_FINGERUP, 0.5f, 0.5f));
-        } else {
-            input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
-            input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 640, 360));
-        }
-        for (int frame = 0; frame < 2; ++frame) {
-            scene.engine().input().BeginFrame();
-            input.Apply(scene.engine().input());
-            scene.engine().Frame(1.0f / 60);
-        }
-        EXPECT_EQ(top, 1);
-        EXPECT_EQ(under, 0);
-    }
-}
-
-TEST(HitTest, TouchFollowsTheFirstFingerAndIgnoresSynthesisedMouseEvents) {
-    rendertest::UiTestScene scene(1920, 1080);
-    render::DesktopInput input;
-    input.SetScreen(1, 1920, 1080);
-    input.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.5f));
-    SDL_Event second = Finger(SDL_FINGERDOWN, 0.9f, 0.9f);
-    second.tfinger.fingerId = 8;
-    input.Handle(second);
-    SDL_Event fromTouch{};
-    fromTouch.type = SDL_MOUSEMOTION;
-    fromTouch.motion.which = SDL_TOUCH_MOUSEID;
-    fromTouch.motion.x = 5;
-    fromTouch.motion.y = 5;
-    input.Handle(fromTouch);
-    input.Apply(scene.engine().input());
-    EXPECT_EQ(scene.engine().input().pointerPosition, (engine::Vec2{480, 540}));
-    EXPECT_TRUE(scene.engine().input().pointerButtons[0] & engine::InputState::kHeld);
 }
 
 }  // namespace

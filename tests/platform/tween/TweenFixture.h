@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/World.h"
+#include "tween/Tween.h"
 
 namespace tweentest {
 
@@ -31,6 +33,7 @@ public:
             engine::Method("OnColor", &Probe::OnColor),
             engine::Method("OnMoved", &Probe::OnMoved),
             engine::Method("OnDone", &Probe::OnDone),
+            engine::Method("StopAll", &Probe::StopAll),
         }};
         return table;
     }
@@ -42,6 +45,10 @@ private:
     void OnColor(engine::Color c) { colors.push_back(c); }
     void OnMoved() { ++moved; }
     void OnDone() { ++completed; }
+    void StopAll() {
+        ++completed;
+        tween::Stop(gameObject());
+    }
 };
 
 struct TweenFixture : ::testing::Test {

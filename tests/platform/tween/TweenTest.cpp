@@ -80,6 +80,32 @@ TEST_F(Moves, FromAgainWhileTheFirstIsUnderWayStillEndsAtRest) {
     EXPECT_FALSE(tween::IsTweening(go));
 }
 
+TEST_F(Moves, FromComesHomeToItsPlaceInAParentThatMovesOrGrowsMeanwhile) {
+    struct Case {
+        const char* name;
+        Vec3 parentScale;
+        void (*meanwhile)(engine::GameObject& parent);
+    };
+    const Case cases[] = {
+        {"a panel growing from nothing", {0, 0, 0},
+         [](engine::GameObject& p) { tween::ScaleTo(p, Vec3{1, 1, 1}, Linear(0.5f).Delay(0.5f)); }},
+        {"a panel sliding in", {1, 1, 1},
+         [](engine::GameObject& p) { tween::MoveTo(p, Axes().Y(-300), Linear(0.5f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& panel = Make("Panel", {100, 0, 0});
+        auto& button = Make("Button", {50, 60, 0}, &panel);
+        panel.transform().SetLocalScale(c.parentScale);
+        tween::MoveFrom(button, Axes().Y(1000), Linear(1));
+        c.meanwhile(panel);
+        Step(6);
+        EXPECT_EQ(button.transform().localPosition(), (Vec3{50, 60, 0}));
+        engine::GameObject::Destroy(&panel);
+        Step();
+    }
+}
+
 TEST_F(Moves, AtASpeedTakeDistanceOverSpeed) {
     auto& go = Make("Go");
     tween::MoveTo(go, Vec3{3, 4, 0}, Args().Speed(2.5f).Ease(Ease::linear));  // 5 units: 2 s
@@ -219,14 +245,29 @@ TEST_F(Loops, LoopRestartsAndPingPongTurnsBackEndlessly) {
     EXPECT_TRUE(tween::IsTweening(pingPong));
 }
 
-TEST_F(Loops, ZeroTimeJumpsToTheEndEvenWhenLooped) {
-    auto& go = Make("Go");
-    auto& probe = go.AddComponent<Probe>();
-    tween::MoveTo(go, Axes().X(7), Args().Time(0).Loop(LoopType::pingPong).OnComplete("OnDone"));
-    Step(2);
-    EXPECT_EQ(go.transform().position().x, 7);
-    EXPECT_EQ(probe.completed, 1);
-    EXPECT_FALSE(tween::IsTweening(go));
+TEST_F(Loops, ZeroTimeJumpsToTheEndAndOnlyALoopedTweenKeepsRunning) {
+    struct Case {
+        const char* name;
+        float startX;
+        Args args;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"no loop, no time", 0, Args().Time(0), true},
+        {"loop, no time", 0, Args().Time(0).Loop(LoopType::loop), false},
+        {"ping-pong, no time", 0, Args().Time(0).Loop(LoopType::pingPong), false},
+        {"ping-pong to where it is, at a speed", 7, Args().Speed(2).Loop(LoopType::pingPong), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& go = Make(c.name, {c.startX, 0, 0});
+        auto& probe = go.AddComponent<Probe>();
+        tween::MoveTo(go, Axes().X(7), Args(c.args).OnComplete("OnDone"));
+        Step(4);
+        EXPECT_EQ(go.transform().position().x, 7);
+        EXPECT_EQ(probe.completed, c.completes ? 1 : 0);
+        EXPECT_EQ(tween::IsTweening(go), !c.completes);
+    }
 }
 
 using Lifetime = TweenFixture;
@@ -259,6 +300,49 @@ TEST_F(Lifetime, APausedGameHoldsEveryTween) {
     Step(3);
     EXPECT_EQ(delayed.transform().position().x, 1);
     EXPECT_EQ(moving.transform().position().x, 1);
+}
+
+TEST_F(Lifetime, StopDropsEveryTweenOfTheObjectWhereItIsWithoutCallbacks) {
+    auto& go = Make("Go");
+    auto& other = Make("Other");
+    auto& probe = go.AddComponent<Probe>();
+    tween::MoveTo(go, Axes().X(4), Linear(1).OnComplete("OnDone"));
+    tween::ScaleTo(go, Vec3{3, 3, 3}, Linear(1).Delay(0.5f).OnComplete("OnDone"));
+    tween::ValueTo(go, 0.0f, 1.0f, Linear(1).OnUpdate("OnFloat").OnComplete("OnDone"));
+    tween::MoveTo(other, Axes().X(4), Linear(1));
+    Step(1);
+    tween::MoveFrom(go, Axes().Y(9), Linear(1));  // created in the frame it is stopped
+    tween::Stop(go);
+    EXPECT_FALSE(tween::IsTweening(go));
+    const std::size_t updates = probe.floats.size();
+    Step(8);
+    EXPECT_EQ(go.transform().position(), (Vec3{1, 9, 0})) << "stays where it was, the jump included";
+    EXPECT_EQ(go.transform().localScale(), (Vec3{1, 1, 1})) << "the delayed tween never starts";
+    EXPECT_EQ(probe.floats.size(), updates);
+    EXPECT_EQ(probe.completed, 0);
+    EXPECT_EQ(other.transform().position().x, 4) << "other objects' tweens run on";
+
+    tween::MoveTo(go, Axes().X(0), Linear(0.5f));
+    Step(2);
+    EXPECT_EQ(go.transform().position().x, 0) << "a tween started after the stop runs";
+}
+
+TEST_F(Lifetime, ACallbackMayStopItsOwnObject) {
+    auto& byCompletion = Make("ByCompletion");
+    auto& byUpdate = Make("ByUpdate");
+    auto& completing = byCompletion.AddComponent<Probe>();
+    auto& updating = byUpdate.AddComponent<Probe>();
+    tween::MoveTo(byCompletion, Axes().X(4), Linear(1));
+    tween::ValueTo(byCompletion, 0.0f, 1.0f, Linear(0.25f).OnComplete("StopAll"));
+    tween::MoveTo(byUpdate, Axes().X(2), Linear(0).OnUpdate("StopAll").OnComplete("OnDone"));
+    Step(3);
+    EXPECT_FALSE(tween::IsTweening(byCompletion));
+    EXPECT_EQ(byCompletion.transform().position().x, 1);
+    EXPECT_EQ(completing.completed, 1);
+    EXPECT_EQ(updating.completed, 1) << "stopped by its update, it does not complete";
+    tween::MoveTo(byCompletion, Axes().X(4), Linear(0.25f));
+    Step(4);
+    EXPECT_EQ(byCompletion.transform().position().x, 4) << "the object's record survived";
 }
 
 TEST_F(Lifetime, DeactivationPausesAndDestructionDrops) {

@@ -1,0 +1,168 @@
+#include "desktop/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using engine::Key;
+
+Key KeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_UP: return Key::UpArrow;
+        case SDLK_DOWN: return Key::DownArrow;
+        case SDLK_LEFT: return Key::LeftArrow;
+        case SDLK_RIGHT: return Key::RightArrow;
+        case SDLK_w: return Key::W;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_c: return Key::C;
+        case SDLK_p: return Key::P;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Unknown;
+    }
+}
+
+int PointerButtonFor(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+// Of SDL's 32767: a stick rests within a few thousand of the centre, a trigger near zero.
+constexpr float kStickDeadZone = 8000;
+constexpr float kTriggerDeadZone = 1000;
+
+// -1..1 from a raw axis, 0 inside the dead zone and rising from there to the full range.
+float PastDeadZone(float raw, float deadZone) {
+    const float magnitude = std::min((std::abs(raw) - deadZone) / (32767.0f - deadZone), 1.0f);
+    if (magnitude <= 0) return 0;
+    return raw < 0 ? -magnitude : magnitude;
+}
+
+void Hold(std::array<bool, static_cast<std::size_t>(Key::Count)>& held, Key key) {
+    held[static_cast<std::size_t>(key)] = true;
+}
+
+}  // namespace
+
+DesktopInput::~DesktopInput() {
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+}
+
+void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) {
+    pixelScale_ = pixelScale;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+}
+
+void DesktopInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = static_cast<std::size_t>(KeyFor(event.key.keysym.sym));
+            if (key == 0) return;
+            keyboard_[key] = event.type == SDL_KEYDOWN;
+            keyPressedThisFrame_[key] = keyPressedThisFrame_[key] || keyboard_[key];
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            pointer_ = {static_cast<float>(event.motion.x) * pixelScale_, static_cast<float>(event.motion.y) * pixelScale_};
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return;
+            pointer_ = {static_cast<float>(event.button.x) * pixelScale_, static_cast<float>(event.button.y) * pixelScale_};
+            const int button = PointerButtonFor(event.button.button);
+            if (button >= 0) SetButton(static_cast<std::size_t>(button), event.type == SDL_MOUSEBUTTONDOWN);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = f.fingerId;
+                SetButton(0, true);
+            }
+            if (!fingerDown_ || f.fingerId != finger_) return;  // a second finger is not the pointer
+            pointer_ = {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+            if (event.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                SetButton(0, false);
+            }
+            return;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                controllers_.push_back(controller);
+            }
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(controllers_, [&](SDL_GameController* controller) {
+                const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == event.cdevice.which;
+                if (gone) SDL_GameControllerClose(controller);
+                return gone;
+            });
+            return;
+        default:
+            return;
+    }
+}
+
+void DesktopInput::SetButton(std::size_t button, bool down) {
+    buttons_[button] = down;
+    buttonPressedThisFrame_[button] = buttonPressedThisFrame_[button] || down;
+}
+
+void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const {
+    axes.steerAxis = axes.gasAxis = axes.brakeAxis = 0;
+    for (SDL_GameController* c : controllers_) {
+        auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+        auto axis = [c](SDL_GameControllerAxis a) { return static_cast<float>(SDL_GameControllerGetAxis(c, a)); };
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) Hold(held, Key::LeftArrow);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) Hold(held, Key::RightArrow);
+        if (button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
+        if (button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
+        if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
+        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
+        if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
+        // With several controllers the one pushed furthest wins each axis.
+        auto strongest = [](float& slot, float value) { if (std::abs(value) > std::abs(slot)) slot = value; };
+        strongest(axes.steerAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone));
+        strongest(axes.gasAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone));
+        strongest(axes.brakeAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone));
+    }
+}
+
+void DesktopInput::Apply(engine::InputState& state) {
+    std::array<bool, kKeys> held{};
+    for (std::size_t k = 0; k < kKeys; ++k) held[k] = keyboard_[k] || keyPressedThisFrame_[k];
+    PollControllers(held, state);
+    for (std::size_t k = 1; k < kKeys; ++k) state.SetKey(static_cast<Key>(k), held[k]);
+    for (std::size_t b = 0; b < buttons_.size(); ++b) {
+        state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);
+    }
+    state.pointerPosition = pointer_;
+    keyPressedThisFrame_ = {};
+    buttonPressedThisFrame_ = {};
+}
+
+}  // namespace desktop

@@ -1,0 +1,60 @@
+// Feeds the engine's InputState from SDL events each frame: the keyboard (arrows or WASD to
+// drive, Space handbrake, Shift boost, Escape back), game controllers, the mouse and touch.
+// Several devices may hold the same key (a d-pad and an arrow); the key is held while any does.
+//
+// Controllers (SDL GameController layout):
+//   left stick x                     steer axis                right trigger        gas axis
+//   left trigger                     brake axis                d-pad left/right     LeftArrow / RightArrow
+//   A                                UpArrow (gas)             B                    DownArrow (brake)
+//   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
+//   Back or Start                    Escape
+// The stick and triggers are analog only (past a dead zone, rescaled to the full range), so a
+// half-pressed trigger is half the gas rather than a held key.
+// Touch: the first finger down is the pointer (button 0); SDL's mouse events synthesised from
+// touch are ignored so a tap is not seen twice. A press released within the same frame still
+// reads as held for that frame and released on the next, so a quick tap is never lost.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace desktop {
+
+class DesktopInput {
+public:
+    DesktopInput() = default;
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // Window pixels per event coordinate (high-DPI) and the framebuffer size for touch.
+    void SetScreen(float pixelScale, int pixelWidth, int pixelHeight);
+    // Takes one event; events that are not input are ignored.
+    void Handle(const SDL_Event& event);
+    // Writes this frame's state into `state`; call after the frame's events, before Frame().
+    void Apply(engine::InputState& state);
+
+private:
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(engine::Key::Count);
+    void PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const;
+    void SetButton(std::size_t button, bool down);
+
+    std::array<bool, kKeys> keyboard_{};
+    std::array<bool, kKeys> keyPressedThisFrame_{};
+    std::array<bool, 3> buttons_{};  // mouse buttons; the first finger holds button 0 too
+    std::array<bool, 3> buttonPressedThisFrame_{};
+    bool fingerDown_ = false;
+    std::int64_t finger_ = 0;
+    engine::Vec2 pointer_{};
+    float pixelScale_ = 1;
+    int width_ = 1280, height_ = 720;
+    std::vector<_SDL_GameController*> controllers_;
+};
+
+}  // namespace desktop

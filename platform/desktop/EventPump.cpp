@@ -1,0 +1,24 @@
+#include "desktop/EventPump.h"
+
+#include <SDL.h>
+
+#include "desktop/DesktopInput.h"
+#include "desktop/Window.h"
+
+namespace desktop {
+
+bool PumpEvents(Window& window, DesktopInput& input) {
+    int width = 0, height = 0;
+    window.DrawableSize(width, height);
+    input.SetScreen(window.PixelScale(), width, height);
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window.ToggleFullscreen();
+        input.Handle(event);
+    }
+    return open;
+}
+
+}  // namespace desktop

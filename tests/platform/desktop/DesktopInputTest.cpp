@@ -1,0 +1,115 @@
+// Pointer presses from the mouse and from touch, as SDL delivers them, reaching the engine's
+// input and the button on top.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "desktop/DesktopInput.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::GameObject;
+
+std::unique_ptr<engine::Engine> EngineOnScreen(int width, int height) {
+    engine::EngineConfig config;
+    config.openPreferences = false;
+    config.randomSeed = 1;
+    auto result = std::make_unique<engine::Engine>(std::move(config));
+    engine::Screen::SetSize(width, height);
+    return result;
+}
+
+// A centred 300x100 button on the canvas that counts its clicks.
+void CountingButton(GameObject& canvas, const char* name, int& clicks) {
+    GameObject& go = GameObject::Create(name, &canvas);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.Place({0.5f, 0.5f}, {0, 0}, {300, 100});
+    rect.pivot = {0.5f, 0.5f};
+    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Button>().AddListener([&clicks] { ++clicks; });
+}
+
+struct PressCase {
+    const char* name;
+    bool touch;
+};
+
+SDL_Event Finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+TEST(DesktopInput, ATapOrClickReachesTheTopButtonOnly) {
+    for (const PressCase& c : {PressCase{"mouse", false}, PressCase{"touch", true}}) {
+        SCOPED_TRACE(c.name);
+        auto engine = EngineOnScreen(1280, 720);
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        int under = 0, top = 0;
+        CountingButton(canvas, "Under", under);
+        CountingButton(canvas, "Top", top);
+
+        desktop::DesktopInput input;
+        input.SetScreen(1, 1280, 720);
+        // Down and up inside one frame, as a quick tap is: still a press and a release.
+        if (c.touch) {
+            input.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+            input.Handle(Finger(SDL_FINGERUP, 0.5f, 0.5f));
+        } else {
+            input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+            input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 640, 360));
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            engine->input().BeginFrame();
+            input.Apply(engine->input());
+            engine->Frame(1.0f / 60);
+        }
+        EXPECT_EQ(top, 1);
+        EXPECT_EQ(under, 0);
+    }
+}
+
+TEST(DesktopInput, TouchFollowsTheFirstFingerAndIgnoresSynthesisedMouseEvents) {
+    auto engine = EngineOnScreen(1920, 1080);
+    desktop::DesktopInput input;
+    input.SetScreen(1, 1920, 1080);
+    input.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.5f));
+    SDL_Event second = Finger(SDL_FINGERDOWN, 0.9f, 0.9f);
+    second.tfinger.fingerId = 8;
+    input.Handle(second);
+    SDL_Event fromTouch{};
+    fromTouch.type = SDL_MOUSEMOTION;
+    fromTouch.motion.which = SDL_TOUCH_MOUSEID;
+    fromTouch.motion.x = 5;
+    fromTouch.motion.y = 5;
+    input.Handle(fromTouch);
+    input.Apply(engine->input());
+    EXPECT_EQ(engine->input().pointerPosition, (engine::Vec2{480, 540}));
+    EXPECT_TRUE(engine->input().pointerButtons[0] & engine::InputState::kHeld);
+}
+
+}  // namespace
