@@ -86,6 +86,9 @@ TEST(ProvingGroundScene, PutsThePlayerOnTheStartLineOfItsDrivingLine) {
     EXPECT_TRUE(controller->grounded());
     EXPECT_GT((player->GetComponent<physics::Rigidbody>()->rotation() * engine::Vec3::Up()).y, 0.99f);
     EXPECT_LT(engine::Vec3::Distance(player->transform().position(), line->points.front()), 3);
+    engine::Transform* seat = player->transform().Find("Model/RiderSeat");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->childCount(), 1);  // the rider
 }
 
 }  // namespace
