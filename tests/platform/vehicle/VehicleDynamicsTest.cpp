@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BulletFixture.h"
@@ -101,6 +102,26 @@ TEST(VehicleDynamics, BrakeStopsAndThenReversesAndTheHandbrakeLocksTheRear) {
     EXPECT_LT(rig.dynamics.ForwardSpeed(), -3);
     rig.Drive({.handbrake = 1}, 0.1f);
     EXPECT_GT(rig.dynamics.Wheel(1).brakeForce, rig.dynamics.Wheel(0).brakeForce);
+}
+
+// A player holds the gas over a jump: the bike flies along its line and lands on its wheels.
+TEST(VehicleDynamics, AJumpTakenFlatOutLandsOnTheWheels) {
+    for (int index : kSampleVehicles) {
+        SCOPED_TRACE(index);
+        Rig rig(VehicleCatalog::Get(index));
+        rig.bullet.AddSlope(30, 0, 40, 1.8f);
+        float lowestUp = 1, longestAir = 0;
+        rig.dynamics.SetInputs({.gas = 1});
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            rig.bullet.Run(1.0f / 60);
+            lowestUp = std::min(lowestUp, rig.UpDot());
+            longestAir = std::max(longestAir, rig.dynamics.AirTime());
+        }
+        EXPECT_GT(longestAir, 0.4f);
+        EXPECT_GT(lowestUp, 0.75f);
+        EXPECT_TRUE(rig.dynamics.Grounded());
+        EXPECT_GT(rig.Position().z(), 80);
+    }
 }
 
 TEST(VehicleDynamics, InTheAirGasPitchesTheNoseUpAndBrakeDown) {
