@@ -174,7 +174,8 @@ DriveInputs PursuitDriver::Drive(const VehicleState& state, float dt) {
         const float ahead = along_ + std::max(speed, 0.0f) * 0.45f + 1.0f;
         const Vec3 slope = PointAt(ahead + 1.0f) - PointAt(ahead - 1.0f);
         const float slopePitch = std::atan2(slope.y, Flat(slope).Length());
-        const float reach = VehicleDynamics::kAirPitchReach * std::max(vehicle_.airControl, 0.1f);
+        const float reach = std::min(VehicleDynamics::kAirPitchReach * std::max(vehicle_.airControl, 0.1f),
+                                     VehicleDynamics::kMaxAirPitchReach);
         const float input = std::clamp((slopePitch - VehicleDynamics::FlightPitch(state.velocity)) / reach, -1.0f, 1.0f);
         in.gas = std::max(input, 0.0f);
         in.brake = std::max(-input, 0.0f);

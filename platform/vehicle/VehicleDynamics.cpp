@@ -19,7 +19,10 @@ constexpr int kGears = 5;
 constexpr float kReverseTopSpeed = 7;    // m/s
 constexpr float kSteerRate = 3.0f;       // rad/s the front wheel turns toward the input
 constexpr float kAirPitchRate = 3.2f;    // rad/s the nose may turn at with air control 1
-constexpr float kMaxFlightPitch = 0.8f;  // rad: the steepest flight line the bike lines up with
+// The steepest flight lines the bike lines up with, climbing and falling (rad): steeper than a
+// landing slope, and the nose would meet flat ground first.
+constexpr float kMaxFlightClimb = 0.7f;
+constexpr float kMaxFlightDrop = 0.5f;
 constexpr float kLandingSeconds = 0.35f;
 constexpr float kMinAirTimeForLanding = 0.2f;
 
@@ -330,9 +333,9 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
 }
 
 // In the air the bike lines up with where it is flying, so a jump taken with the gas held
-// lands on its wheels; gas tips the nose up from that line and brake down, as far as the
-// vehicle's air control reaches (a stunt), and letting go brings it back. It stops spinning
-// about its other axes.
+// lands on its wheels; gas tips the nose up from that line and brake down, as far and as fast
+// as the vehicle's air control allows, and letting go brings it back. It stops spinning about
+// its other axes.
 void VehicleDynamics::AirControl(float dt) {
     const btMatrix3x3& basis = chassis_.getWorldTransform().getBasis();
     const btVector3 right = basis.getColumn(0), up = basis.getColumn(1), forward = basis.getColumn(2);
@@ -359,13 +362,14 @@ float VehicleDynamics::FlightPitch(engine::Vec3 v) {
     // Falling almost straight down there is no line to follow: level, then.
     const float weight = std::clamp((across - 2.0f) / 4.0f, 0.0f, 1.0f);
     const float angle = std::atan2(v.y, std::max(across, 1e-3f));
-    return std::clamp(angle, -kMaxFlightPitch, kMaxFlightPitch) * weight;
+    return std::clamp(angle, -kMaxFlightDrop, kMaxFlightClimb) * weight;
 }
 
 float VehicleDynamics::AirPitchTarget(float input) const {
     const btVector3 v = chassis_.getLinearVelocity();
     const float flight = FlightPitch({static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())});
-    return std::clamp(flight + std::clamp(input, -1.0f, 1.0f) * kAirPitchReach * def_.airControl, -1.4f, 1.4f);
+    const float reach = std::min(kAirPitchReach * def_.airControl, kMaxAirPitchReach);
+    return flight + std::clamp(input, -1.0f, 1.0f) * reach;
 }
 
 // Just after touching down the suspension takes the fall: the body may sink but not spring

@@ -131,10 +131,10 @@ TEST(VehicleDynamics, InTheAirGasPitchesTheNoseUpAndBrakeDown) {
     } cases[] = {{{.gas = 1}, 1}, {{.brake = 1}, -1}};
     for (const Case& c : cases) {
         Rig rig(VehicleCatalog::Get(0), 30.0f);
-        rig.Drive(c.in, 0.4f);
+        rig.Drive(c.in, 1.0f);
         ASSERT_FALSE(rig.dynamics.Grounded());
         float noseHeight = static_cast<float>(rig.body.getWorldTransform().getBasis().getColumn(2).y());
-        EXPECT_GT(noseHeight * c.sign, 0.3f);
+        EXPECT_GT(noseHeight * c.sign, 0.25f);
     }
 }
 
