@@ -326,9 +326,10 @@ void Track::Landing(float length, float angle) {
 }
 
 void Track::Drop(float height) {
+    // The next piece starts right under the ledge; the bike comes down a little way ahead.
     pos_ += Vec3{0, -height, 0};
     lipAngle_.reset();
-    AddLinePoint(pos_);
+    AddLinePoint(pos_ + Forward() * height);
 }
 
 void Track::Turn(float angle, float radius, float bank, float climb) {
