@@ -118,7 +118,7 @@ struct Jump {
 struct Look {
     engine::Color ground{0.36f, 0.55f, 0.27f};
     std::string groundTexture = "ground_grass";
-    engine::Color road{0.22f, 0.23f, 0.26f};
+    engine::Color road = engine::Color::White();  // tints the road texture
     engine::Color accent{1.0f, 0.55f, 0.1f};
     engine::Color skyTop{0.24f, 0.47f, 0.85f};
     engine::Color horizon{0.72f, 0.80f, 0.90f};

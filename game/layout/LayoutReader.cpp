@@ -127,7 +127,7 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
             const float length = e.Float("length", 10, 1, 200);
             const float angle = e.Float("angle", 15, 1, 60);
             size = {width, length * std::tan(angle * engine::kDegToRad), length};
-            p.color = layout_.look.accent;
+            p.color = Color::White();
             p.texture = "ramp_stripes";
             break;
         }
@@ -142,7 +142,7 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
         case PieceKind::Water: {
             const engine::Vec2 area = e.Vec2("size", {20, 20}, 0.1f, kMaxSize);
             size = {area.x, 0.01f, area.y};
-            p.color = {0.16f, 0.45f, 0.78f};
+            p.color = Color::White();
             p.texture = "water";
             p.solid = false;
             break;
@@ -153,7 +153,7 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
         case PieceKind::Tree: {
             const float height = e.Float("height", 6, 1, 60);
             size = {height / 2, height, height / 2};
-            p.color = {0.4f, 0.27f, 0.15f};
+            p.color = {0.2f, 0.48f, 0.22f};
             break;
         }
         case PieceKind::LampPost: size = {0.25f, e.Float("height", 7, 1, 30), 0.25f}; p.color = {0.62f, 0.62f, 0.66f}; break;

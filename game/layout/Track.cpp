@@ -25,9 +25,8 @@ constexpr float kSupportSpacing = 15.0f;
 const Color kPillar{0.62f, 0.62f, 0.66f};
 const Color kPlank{0.55f, 0.36f, 0.2f};
 const Color kDeck{0.45f, 0.47f, 0.52f};
-const Color kWater{0.16f, 0.45f, 0.78f};
 const Color kPit{0.06f, 0.05f, 0.05f};
-const Color kTrunk{0.4f, 0.27f, 0.15f};
+const Color kLeaves{0.2f, 0.48f, 0.22f};
 const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f, 0.7f}, {0.15f, 0.55f, 0.3f},
                                               {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
 
@@ -73,14 +72,14 @@ void Track::AddPiece(PieceKind kind, Vec3 center, Vec3 rotation, Vec3 size, Colo
 
 // A slab whose top runs along the centre line from `from` to `to`.
 void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, float roll, float thickness,
-                    Color color) {
+                    Color color, const char* texture) {
     const Vec3 d = to - from;
     const float run = std::sqrt(d.x * d.x + d.z * d.z);
     const float length = std::sqrt(run * run + d.y * d.y);
     const float pitch = -std::atan2(d.y, run) * engine::kRadToDeg;
     const engine::Quat q = engine::Quat::Euler({pitch, yaw, roll});
     const Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
-    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + kSeamOverlap}, color);
+    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + kSeamOverlap}, color, texture);
 }
 
 void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
@@ -208,7 +207,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
         AddPiece(PieceKind::Road, {mid.x, from.y - height / 2, mid.z}, {0, yaw_, 0},
                  {width_, height, length + kSeamOverlap}, color, "road");
     } else {
-        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color);
+        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? "" : "road");
         AddSupports(from, to, width_);
     }
     AddEdgeFail(from, to, yaw_, width_);
@@ -228,7 +227,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
                 for (float sign : {-1.0f, 1.0f}) {
                     const float out = 6 + std::fmod(s * 0.37f, 5.0f);
                     const Vec3 at = from + Forward() * s + side * sign + Right() * (sign * out);
-                    AddPiece(PieceKind::Tree, {at.x, 3, at.z}, {}, {3, 6, 3}, kTrunk);
+                    AddPiece(PieceKind::Tree, {at.x, 3, at.z}, {}, {3, 6, 3}, kLeaves);
                 }
             }
         }
@@ -260,7 +259,7 @@ void Track::Ramp(float length, float angle, bool striped) {
         layout_.volumes.push_back(v);
     }
     AddPiece(PieceKind::Ramp, {mid.x, pos_.y + height / 2, mid.z}, {0, yaw_, 0}, {width_, height, length},
-             layout_.look.accent, striped ? "ramp_stripes" : "");
+             striped ? Color::White() : layout_.look.accent, striped ? "ramp_stripes" : "");
     AddEdgeFail(pos_, pos_ + Forward() * length, yaw_, width_);
     if (pos_.y > kEmbankment) AddSupports(pos_, pos_ + Forward() * length, width_);
     AfterPiece();
@@ -296,7 +295,7 @@ std::optional<std::string> Track::Gap(float length, float drop, std::optional<Ga
         surface.position = {mid.x, shown == GapFloor::Water ? 0.08f : 0.06f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {across, 0.01f, length};
-        surface.color = shown == GapFloor::Water ? kWater : kPit;
+        surface.color = shown == GapFloor::Water ? Color::White() : kPit;
         surface.texture = shown == GapFloor::Water ? "water" : "";
         surface.solid = false;
         layout_.pieces.push_back(surface);
@@ -311,7 +310,7 @@ void Track::Landing(float length, float angle) {
     const float height = length * std::tan(Rad(angle));
     const Vec3 mid = pos_ + Forward() * (length / 2);
     AddPiece(PieceKind::Ramp, {mid.x, pos_.y - height / 2, mid.z}, {0, yaw_ + 180, 0}, {width_, height, length},
-             layout_.look.accent, "ramp_stripes");
+             Color::White(), "ramp_stripes");
     const Vec3 end = pos_ + Forward() * length - Vec3{0, height, 0};
     if (end.y > 1) {
         // The landing's foot rests on a block down to the ground.
@@ -345,7 +344,7 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
         const Vec3 from = pos_;
         const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
         // Raising the outer edge: a right turn tilts the surface down to the right.
-        AddSlab(kind, from, to, heading, width_, -sign * bank, 1, layout_.look.road);
+        AddSlab(kind, from, to, heading, width_, -sign * bank, 1, layout_.look.road, "road");
         if (climb == 0) {
             AddEdgeFail(from, to, heading, width_);
             if (std::min(from.y, to.y) > kEmbankment) AddSupports(from, to, width_);
@@ -370,7 +369,7 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
 void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
     const Vec3 from = pos_;
     const Vec3 to = pos_ + Forward() * length;
-    AddSlab(PieceKind::Plank, from, to, yaw_, width, 0, 0.4f, kPlank);
+    AddSlab(PieceKind::Plank, from, to, yaw_, width, 0, 0.4f, kPlank, "");
     const float top = std::max(1.0f, from.y - 1.5f);
     const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
     AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
@@ -380,7 +379,7 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
         surface.position = {mid.x, 0.08f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
-        surface.color = floor.value_or(GapFloor::Water) == GapFloor::Water ? kWater : kPit;
+        surface.color = floor.value_or(GapFloor::Water) == GapFloor::Water ? Color::White() : kPit;
         surface.texture = floor.value_or(GapFloor::Water) == GapFloor::Water ? "water" : "";
         surface.solid = false;
         layout_.pieces.push_back(surface);
@@ -432,7 +431,7 @@ void Track::QuarterPipe(float radius) {
     };
     for (int i = 0; i < kSlabs; ++i) {
         const float a0 = kTop * static_cast<float>(i) / kSlabs, a1 = kTop * static_cast<float>(i + 1) / kSlabs;
-        AddSlab(PieceKind::QuarterPipe, arc(a0), arc(a1), yaw_, width_, 0, 0.6f, layout_.look.accent);
+        AddSlab(PieceKind::QuarterPipe, arc(a0), arc(a1), yaw_, width_, 0, 0.6f, Color::White(), "ramp_stripes");
     }
     const Vec3 back = arc(kTop) + Forward() * 1.5f;
     AddPiece(PieceKind::Road, {back.x, back.y / 2, back.z}, {0, yaw_, 0}, {width_, back.y, 2}, kDeck);

@@ -57,7 +57,7 @@ private:
     void AddPiece(PieceKind kind, engine::Vec3 center, engine::Vec3 rotation, engine::Vec3 size, engine::Color color,
                   std::string texture = {});
     void AddSlab(PieceKind kind, engine::Vec3 from, engine::Vec3 to, float yaw, float width, float roll, float thickness,
-                 engine::Color color);
+                 engine::Color color, const char* texture);
     void AddEdgeFail(engine::Vec3 from, engine::Vec3 to, float yaw, float width);
     void AddFail(engine::Vec3 footprintCenter, float yaw, engine::Vec3 size);
     void AddSupports(engine::Vec3 from, engine::Vec3 to, float width);

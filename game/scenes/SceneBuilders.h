@@ -10,6 +10,8 @@ namespace game::scenes {
 void BuildSplash(engine::SceneBuild& build);
 void BuildLoading(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+// A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
+void BuildLayoutPreview(engine::SceneBuild& build);
 
 // Registers every scene name of the game in the engine's scene table.
 void RegisterScenes();
