@@ -20,6 +20,7 @@ constexpr float kWorld = 5000;         // metres any position stays within
 constexpr float kMaxSize = 2000;
 constexpr std::size_t kMaxObjects = 20000;
 constexpr int kMaxRepeatDepth = 3;
+constexpr float kRoadSection = 40;     // metres of road one copy of its texture covers
 
 const Color kBuilding{0.72f, 0.7f, 0.66f};
 const Color kSand{0.86f, 0.72f, 0.47f};
@@ -121,7 +122,11 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
     const float yaw = e.Float("yaw", 0, -360, 360);
     Vec3 size;
     switch (kind) {
-        case PieceKind::Road: size = e.Vec3("size", {10, 1, 20}, kMaxSize); p.color = layout_.look.road; break;
+        case PieceKind::Road:
+            size = e.Vec3("size", {10, 1, 20}, kMaxSize);
+            p.color = layout_.look.road;
+            p.texture = "road";
+            break;
         case PieceKind::Ramp: {
             const float width = e.Float("width", 8, 1, 100);
             const float length = e.Float("length", 10, 1, 200);
@@ -171,6 +176,19 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
     p.rotation = {0, yaw, 0};
     p.size = size;
     p.inCity = frame.inCity;
+    if (kind == PieceKind::Road && size.z > kRoadSection) {
+        // A long road is laid in sections, so its markings keep their spacing.
+        const int sections = static_cast<int>(std::ceil(size.z / kRoadSection));
+        const float length = size.z / static_cast<float>(sections);
+        const Vec3 along = engine::Quat::Euler(p.rotation) * Vec3::Forward();
+        for (int i = 0; i < sections; ++i) {
+            Piece section = p;
+            section.size.z = length;
+            section.position = p.position + along * (length * (static_cast<float>(i) + 0.5f) - size.z / 2);
+            layout_.pieces.push_back(std::move(section));
+        }
+        return;
+    }
     layout_.pieces.push_back(std::move(p));
 }
 

@@ -45,6 +45,9 @@ bool Inside(const Piece& piece, Vec3 point) {
     if (piece.kind == PieceKind::Pillar || piece.kind == PieceKind::Tree || piece.kind == PieceKind::LampPost) {
         return l.x * l.x / (h.x * h.x) + l.z * l.z / (h.z * h.z) <= 1;  // round
     }
+    if (piece.kind == PieceKind::Dune || piece.kind == PieceKind::SnowHill) {
+        return l.x * l.x / (h.x * h.x) + l.y * l.y / (h.y * h.y) + l.z * l.z / (h.z * h.z) <= 1;
+    }
     return true;
 }
 
