@@ -180,7 +180,7 @@ private:
         GameObject& props = Group("Props");
         int n = 0;
         for (const ScoringProp& prop : layout_.props) {
-            GameObject& object = Place("Prop" + std::to_string(++n), props, prop.position, {});
+            GameObject& object = Place("Prop" + std::to_string(++n), props, prop.position, {0, prop.yaw, 0});
             AddPropModel(object, prop);
             auto& box = object.AddComponent<physics::BoxCollider>(Vec3{1.6f, 2.2f, 1.6f}, Vec3{0, 1.1f, 0});
             box.SetTrigger(true);

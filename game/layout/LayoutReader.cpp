@@ -243,6 +243,7 @@ bool Reader::ReadPlaced(pugi::xml_node node, const std::string& path, const Fram
         ElementReader e = Element(node, path);
         ScoringProp prop;
         prop.position = e.RequiredVec3("at", kWorld) + frame.offset;
+        prop.yaw = e.Float("yaw", 0, -360, 360);
         prop.points = e.Int("points", 10, 10, 50);
         prop.shape = ReadShape(e);
         e.CheckAllRead();
