@@ -42,6 +42,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+
 bool Collider::inSimulation() const { return entry_ && entry_->live; }
 
 void Collider::OnEnable() {
@@ -55,6 +57,14 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     if (world_) world_->Forget(*this);
+}
+
+void Collider::InitCenter(engine::Vec3 center) {
+    if (detail::Finite(center)) {
+        center_ = center;
+    } else {
+        engine::Log::Error("Collider: ignored a centre that is not a number");
+    }
 }
 
 void Collider::ShapeChanged() {

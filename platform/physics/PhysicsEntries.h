@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "physics/BulletConvert.h"
 #include "physics/Layers.h"
+#include "physics/TransformWatch.h"
 
 namespace physics {
 class Collider;
@@ -61,6 +62,7 @@ struct ColliderEntry : BulletUser {
     bool trigger = false;
     LayerMask layerBit = 1;
     Pose pose;                            // last pose given to `object`
+    TransformWatch watch;                 // whether `object` may need moving
     bool badPoseReported = false;
 };
 
@@ -81,7 +83,11 @@ struct BodyEntry : BulletUser {
     bool dirty = true;
     bool simulatedBefore = false;         // keeps its simulated pose through a rebuild
     bool fellOut = false;
+    bool dynamicInWorld = false;
+    bool keepAwake = false;               // someone set Bullet's DISABLE_DEACTIVATION on it
     bool badPoseReported = false;
+    btVector3 linearBefore{0, 0, 0};      // velocities before the internal step, for contacts
+    btVector3 angularBefore{0, 0, 0};
     Pose previous, current;               // the last two stepped object poses
     Pose written;                         // what the transform read after the last write
 };
