@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
+#include "physics/Rigidbody.h"
+#include "physics/SphereCollider.h"
 
 namespace {
 
@@ -56,6 +58,23 @@ void BM_LoadAndBuildEverything(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndBuildEverything)->Unit(benchmark::kMillisecond);
+
+// A headless frame (physics included) with the biggest level and the ground active and one
+// body rolling along the road.
+void BM_FrameWithLevelActive(benchmark::State& state) {
+    harness::Harness h{harness::EngineOnly()};
+    engine::Scene& scene = engine::World::Current().activeScene();
+    for (const std::string& name : {std::string(LayoutFiles::kBaseName), LayoutFiles::LevelName(11)}) {
+        game::layout::LayoutBuilder::Build(*LayoutFiles::Load(name).layout, scene).root->SetActive(true);
+    }
+    engine::GameObject& ball = scene.CreateObject("Ball");
+    ball.transform().SetPosition({0, 1.5f, 5});
+    ball.AddComponent<physics::SphereCollider>(0.5f);
+    ball.AddComponent<physics::Rigidbody>(1.0f).SetVelocity({0, 0, 12});
+    h.Step(10);
+    for (auto _ : state) h.Step();
+}
+BENCHMARK(BM_FrameWithLevelActive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

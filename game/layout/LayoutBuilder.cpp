@@ -135,8 +135,10 @@ private:
                     built_.checkpoints.push_back(&object);
                     break;
                 case VolumeKind::FreeRoamCheckpoint:
+                    // Nothing activates a theme's first checkpoint when the run starts; passing
+                    // one activates the next.
                     AddGateModel(object, v.size.x, kSpawnLift, layout_.look.accent);
-                    object.SetActive(false);
+                    object.SetActive(built_.freeRoamCheckpoints.empty());
                     built_.freeRoamCheckpoints.push_back(&object);
                     break;
                 case VolumeKind::Fail: built_.failZones.push_back(&object); break;
