@@ -46,7 +46,8 @@ public:
     }
 
     BuiltLayout Build() {
-        AddLook();
+        // The shared ground takes the look of whichever level stands on it.
+        if (layout_.kind != LayoutKind::Base) AddLook();
         BuildPieces();
         BuildVolumes();
         BuildFinishes();
