@@ -72,6 +72,11 @@ Side Describe(const btCollisionObject* object, const BulletUser* user) {
 
 std::string NameOf(const engine::Component& c) { return c.gameObject().name(); }
 
+// Within float noise of no offset: a part on a turned object comes out a hair off identity.
+bool IsIdentity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-10f && std::fabs(t.getRotation().w()) > 1.0f - 1e-6f;
+}
+
 }  // namespace
 
 void SteppedWorld::StepFixed(btScalar step, int count) {
@@ -368,7 +373,16 @@ void WorldState::RebuildBody(BodyEntry& entry) {
         entry.compound.addChildShape(toBody * ToBt(partPose), part->shape.shape.get());
         entry.layers |= part->layerBit;
     }
-    body.setCollisionShape(entry.parts.empty() ? static_cast<btCollisionShape*>(&entry.empty) : &entry.compound);
+    // One part sitting on the body's origin is used as it is: Bullet sweeps only convex bodies
+    // against tunnelling and works out a single shape's inertia exactly (a compound's only from
+    // its bounding box).
+    btCollisionShape* shape = &entry.empty;
+    if (entry.parts.size() == 1 && IsIdentity(entry.compound.getChildTransform(0))) {
+        shape = entry.parts.front()->shape.shape.get();
+    } else if (!entry.parts.empty()) {
+        shape = &entry.compound;
+    }
+    body.setCollisionShape(shape);
 
     if (rb.isKinematic_) {
         body.setMassProps(0, btVector3(0, 0, 0));
@@ -378,7 +392,7 @@ void WorldState::RebuildBody(BodyEntry& entry) {
             if (entry.parts.empty()) {
                 inertia = btVector3(1, 1, 1) * (0.1f * rb.mass_);
             } else {
-                entry.compound.calculateLocalInertia(rb.mass_, inertia);
+                shape->calculateLocalInertia(rb.mass_, inertia);
             }
         }
         body.setMassProps(rb.mass_, inertia);
@@ -397,6 +411,19 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     } else {
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(btVector3(0, 0, 0));
+    }
+
+    // A body that moves more than half its thickness in one internal step is swept, so a fast
+    // one lands on a thin deck instead of passing through it.
+    if (!entry.parts.empty() && !rb.isKinematic_) {
+        btVector3 low, high;
+        shape->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 extent = high - low;
+        const btScalar half = 0.5f * extent[extent.minAxis()];
+        body.setCcdMotionThreshold(half);
+        body.setCcdSweptSphereRadius(half * 0.8f);
+    } else {
+        body.setCcdMotionThreshold(0);
     }
 
     // A body already moving keeps its simulated pose; a new or kinematic one takes its object's.
@@ -548,7 +575,9 @@ void WorldState::ScanContacts() {
             const bool trigger = c0->trigger || c1->trigger;
             const float distance = pt.getDistance();
             if (trigger && distance > 0) continue;
-            const ContactPoint contact{FromBt(pt.getPositionWorldOnB()), FromBt(pt.m_normalWorldOnB), distance};
+            // Halfway between the two surfaces: where they meet, however deep they overlap.
+            const btVector3 where = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+            const ContactPoint contact{FromBt(where), FromBt(pt.m_normalWorldOnB), distance};
             const engine::Vec3 impulse = FromBt(pt.m_normalWorldOnB * pt.getAppliedImpulse());
             const engine::Vec3 relative = VelocityAt(o1, pt.getPositionWorldOnB()) - VelocityAt(o0, pt.getPositionWorldOnA());
             contacts.Touch(*c0, *c1, trigger, trigger || distance <= kTouchDistance, contact, impulse, relative);
