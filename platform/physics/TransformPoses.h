@@ -22,6 +22,13 @@ inline Pose WithOffset(const Pose& object, engine::Vec3 offset) {
     return {object.position + object.rotation * offset, object.rotation};
 }
 
+// `pose` moved along with a frame that goes from `from` to `to`.
+inline Pose Carry(const Pose& pose, const Pose& from, const Pose& to) {
+    const engine::Quat back = from.rotation.Inverse();
+    const engine::Vec3 offset = back * (pose.position - from.position);
+    return {to.position + to.rotation * offset, to.rotation * (back * pose.rotation)};
+}
+
 inline Pose WithoutOffset(const Pose& body, engine::Vec3 offset) {
     return {body.position - body.rotation * offset, body.rotation};
 }

@@ -87,7 +87,11 @@ void WorldState::SyncFromTransforms() {
         if (!entry.objectInWorld) continue;
         const engine::Transform& t = entry.collider->transform();
         if (!entry.watch.Update(t)) continue;
-        const Pose pose{t.TransformPoint(entry.collider->center_), t.rotation()};
+        Pose pose{t.TransformPoint(entry.collider->center_), t.rotation()};
+        if (const BodyEntry* carrier = entry.body; carrier && carrier->inWorld && !carrier->rigidbody->isKinematic_) {
+            // Its body's object may show a pose interpolated behind the body: ride on the body.
+            pose = Carry(pose, ObjectPose(carrier->rigidbody->transform()), carrier->current);
+        }
         if (!Finite(pose)) {
             if (!entry.badPoseReported) {
                 engine::Log::Error("Collider '", entry.collider->gameObject().name(), "': its transform holds a position or rotation that is not a number; the collider stays where it was");
