@@ -92,4 +92,12 @@ struct BodyEntry : BulletUser {
     Pose written;                         // what the transform read after the last write
 };
 
+inline const BulletUser* UserOf(const btCollisionObject* object) {
+    return object ? static_cast<const BulletUser*>(object->getUserPointer()) : nullptr;
+}
+
+// The collider a contact or hit on `object` refers to (`part` is the compound child index).
+ColliderEntry* ResolveCollider(const btCollisionObject* object, int part);
+BodyEntry* ResolveBody(const btCollisionObject* object);
+
 }  // namespace physics::detail
