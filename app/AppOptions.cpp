@@ -33,7 +33,7 @@ std::string UsageText() {
            "  --assets DIR          the game's assets folder (default: the bundled one)\n"
            "  --log-level LEVEL     info, warning, error or off (default: info)\n"
            "  --offline             play as if the device had no internet connection\n"
-           "  --now YYYY-MM-DDTHH:MM  start at that local date and time; the clock runs on from it\n"
+           "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
            "  --notifications       list the scheduled notifications in local time, then exit\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"

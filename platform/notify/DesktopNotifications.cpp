@@ -42,7 +42,8 @@ DesktopNotifications::DesktopNotifications(DesktopNotificationsSetup setup)
         }
     }
     if (!store_) store_ = NotificationStore::OpenInMemory();
-    canShow_ = shower_ && shower_->Available();
+    showerReached_ = shower_ && shower_->Available();
+    canShow_ = showerReached_;
     haveTimers_ = timers_ && timers_->Available();
 
     // The timers handed the schedule when the game last closed give it back: from now on the
@@ -102,7 +103,7 @@ bool DesktopNotifications::Cancel(int id) { return store_->Remove(id); }
 void DesktopNotifications::CancelAllScheduled() { store_->RemoveAll(); }
 
 void DesktopNotifications::CancelAllDisplayed() {
-    if (!canShow_) return;  // nothing of this run was shown, and earlier ones stay on record
+    if (!showerReached_) return;  // nothing of this run was shown, and earlier ones stay on record
     std::vector<std::uint32_t> ids = shownList_.Read();
     ids.insert(ids.end(), shownThisRun_.begin(), shownThisRun_.end());
     std::sort(ids.begin(), ids.end());

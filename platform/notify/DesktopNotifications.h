@@ -58,6 +58,7 @@ private:
     std::unique_ptr<NotificationShower> shower_;
     std::unique_ptr<SessionTimers> timers_;
     ShownList shownList_;
+    bool showerReached_ = false;  // at start; closing what was shown needs only that
     bool canShow_ = false;
     bool haveTimers_ = false;
     bool checked_ = false;
