@@ -131,10 +131,11 @@ void DesktopNotifications::FrameStart(engine::TimePoint now) {
 }
 
 void DesktopNotifications::ShowDue(engine::TimePoint now) {
+    const auto due = store_->DueBy(now);
+    if (due.empty()) return;
     const auto channels = ChannelsById(*store_);
-    for (const StoredNotification& stored : store_->Notifications()) {
+    for (const StoredNotification& stored : due) {
         const engine::ScheduledNotification& n = stored.notification;
-        if (n.fireTime > now) break;
         auto channel = channels.find(n.channelId);
         const bool silenced =
             channel == channels.end() || channel->second.importance == engine::NotificationImportance::None;

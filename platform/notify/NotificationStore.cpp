@@ -80,6 +80,8 @@ NotificationStore::Opened NotificationStore::Open(const std::filesystem::path& f
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
             sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+            // As the preferences: a power cut may lose the last change, never the file.
+            sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         }
         if (rc == SQLITE_OK && IsSound(db) && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
             return {std::unique_ptr<NotificationStore>(new NotificationStore(db)), movedAside};
@@ -168,10 +170,15 @@ bool NotificationStore::SetTimerUnit(int id, const std::string& unit) {
 }
 
 std::vector<StoredNotification> NotificationStore::Notifications() {
+    return DueBy(engine::TimePoint::max());
+}
+
+std::vector<StoredNotification> NotificationStore::DueBy(engine::TimePoint now) {
     std::vector<StoredNotification> all;
     Statement rows(db_,
                    "SELECT id, title, body, channel, fire_ns, repeat_s, timer_unit FROM notifications"
-                   " ORDER BY fire_ns, id");
+                   " WHERE fire_ns <= ? ORDER BY fire_ns, id");
+    rows.Bind(1, Nanoseconds(now));
     while (rows.Next()) {
         StoredNotification stored;
         engine::ScheduledNotification& n = stored.notification;

@@ -43,6 +43,8 @@ public:
     bool SetTimerUnit(int id, const std::string& unit);
     // Soonest first.
     std::vector<StoredNotification> Notifications();
+    // Those whose fire time is `now` or earlier, soonest first.
+    std::vector<StoredNotification> DueBy(engine::TimePoint now);
 
 private:
     explicit NotificationStore(sqlite3* db) : db_(db) {}
