@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ struct AppOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool offline = false;                      // report no internet connection to the game
     bool autopilot = false;                    // the reference driver drives the player's vehicle
+    std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
+    bool listNotifications = false;            // print the notification schedule and exit
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

@@ -6,6 +6,7 @@ void DeviceServices::FillDefaults() {
     if (!urlOpener) urlOpener = std::make_unique<RefusingUrlOpener>();
     if (!audio) audio = std::make_unique<SilentAudioBackend>();
     if (!clock) clock = std::make_unique<SystemClock>();
+    if (!notifications) notifications = std::make_unique<UnshownNotifications>();
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/NotificationService.h"
+#include "engine/WallClock.h"
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ struct DeviceServices {
     std::unique_ptr<UrlOpener> urlOpener;  // default: refuses every link and logs it
     std::unique_ptr<AudioBackend> audio;   // default: silent
     std::unique_ptr<Clock> clock;          // default: the system clock
+    // default: keeps the schedule for the run and shows nothing
+    std::unique_ptr<NotificationService> notifications;
 
     // Gives every empty member its default.
     void FillDefaults();

@@ -1,6 +1,7 @@
 // The headless harness: a fresh engine on a fresh data directory, the game's scene table,
 // frames stepped with a fixed delta, and ways to press, read and inspect what the player sees.
-// Time, randomness, the wall clock, the link opener and reachability are all injectable.
+// Time, randomness, the wall clock and its time zone, the link opener, notifications and
+// reachability are all injectable.
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,8 @@
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
+#include "engine/WallClock.h"
+#include "RecordingNotifications.h"
 
 namespace harness {
 
@@ -29,20 +32,24 @@ private:
     std::vector<std::string>& log_;
 };
 
-// Reads the time the test has set.
+// Reads the time the test has set, in a time zone of a fixed offset.
 class TestClock : public engine::Clock {
 public:
-    explicit TestClock(const engine::WallClock::TimePoint& now) : now_(now) {}
+    TestClock(const engine::WallClock::TimePoint& now, const std::chrono::seconds& utcOffset)
+        : now_(now), utcOffset_(utcOffset) {}
     engine::WallClock::TimePoint Now() override { return now_; }
+    std::chrono::seconds UtcOffset(engine::TimePoint) override { return utcOffset_; }
 
 private:
     const engine::WallClock::TimePoint& now_;
+    const std::chrono::seconds& utcOffset_;
 };
 
 struct HarnessOptions {
     std::filesystem::path dataDir;  // empty: a fresh temporary directory, removed afterwards
     std::uint32_t randomSeed = 12345;
     engine::WallClock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{12};
+    std::chrono::seconds utcOffset{0};  // local time minus UTC
     engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     bool registerGameScenes = true;
 };
@@ -85,8 +92,12 @@ public:
     // A tap on the named active object (pointer down, up and click); false when not found.
     bool Press(std::string_view name);
 
+    // The wall clock stands still between these; frames do not move it.
     void SetNow(engine::WallClock::TimePoint now) { now_ = now; }
+    void SetUtcOffset(std::chrono::seconds offset) { utcOffset_ = offset; }
+    // AdvanceClock(std::chrono::days{2}), AdvanceClock(std::chrono::hours{5}); negative goes back.
     void AdvanceClock(std::chrono::seconds by) { now_ += by; }
+    const NotificationRecord& notifications() const { return notifications_; }
     void SetReachable(bool reachable);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
@@ -94,7 +105,9 @@ private:
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     engine::WallClock::TimePoint now_;
+    std::chrono::seconds utcOffset_;
     std::vector<std::string> openedUrls_;
+    NotificationRecord notifications_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
