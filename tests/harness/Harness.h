@@ -1,10 +1,12 @@
 // The headless harness: a fresh engine on a fresh data directory, the game's scene table,
 // frames stepped with a fixed delta, and ways to press, read and inspect what the player sees.
-// Time, randomness, the wall clock, the link opener and reachability are all injectable.
+// Time, randomness, the wall clock, the link opener, reachability, the share sheet and toasts
+// are all injectable.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,24 @@ private:
     std::vector<std::string>& log_;
 };
 
+class RecordingShareSheet : public engine::ShareSheet {
+public:
+    explicit RecordingShareSheet(std::vector<engine::ShareMessage>& log) : log_(log) {}
+    void Share(const engine::ShareMessage& message) override { log_.push_back(message); }
+
+private:
+    std::vector<engine::ShareMessage>& log_;
+};
+
+class RecordingToasts : public engine::ToastDisplay {
+public:
+    explicit RecordingToasts(std::vector<std::string>& log) : log_(log) {}
+    void Show(const std::string& message) override { log_.push_back(message); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 // Reads the time the test has set.
 class TestClock : public engine::Clock {
 public:
@@ -45,6 +65,9 @@ struct HarnessOptions {
     engine::WallClock::TimePoint now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + std::chrono::hours{12};
     engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     bool registerGameScenes = true;
+    // Runs on the services before the engine starts, after the harness has put its recorders
+    // in: a test replaces one with the real thing here.
+    std::function<void(engine::DeviceServices&)> devices;
 };
 
 // Options for engine tests: no game scenes registered.
@@ -89,12 +112,16 @@ public:
     void AdvanceClock(std::chrono::seconds by) { now_ += by; }
     void SetReachable(bool reachable);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    const std::vector<engine::ShareMessage>& sharedMessages() const { return sharedMessages_; }
+    const std::vector<std::string>& toasts() const { return toasts_; }
 
 private:
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     engine::WallClock::TimePoint now_;
     std::vector<std::string> openedUrls_;
+    std::vector<engine::ShareMessage> sharedMessages_;
+    std::vector<std::string> toasts_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
