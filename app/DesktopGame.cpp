@@ -39,7 +39,7 @@ device::OverlayStyle GameOverlayStyle() {
     namespace palette = game::scenes::palette;
     device::OverlayStyle style;
     style.panel = palette::kPanel;
-    style.panel.a = 0.98f;
+    style.panel.a = 1;  // opaque: the page must not show through the message
     style.text = palette::kText;
     style.mutedText = palette::kMuted;
     style.accent = palette::kAccent;

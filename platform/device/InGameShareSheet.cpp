@@ -10,7 +10,7 @@ namespace device {
 namespace {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kPanelSize{960, 440};
+constexpr engine::Vec2 kPanelSize{960, 400};
 constexpr engine::Vec2 kButtonSize{340, 76};
 
 engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
@@ -52,21 +52,21 @@ void InGameShareSheet::Build() {
     panelImage.color = style_.panel;
     panelImage.cornerRadius = style_.cornerRadius;
 
-    engine::Text& title = AddText(panel, "ShareSheetTitle", {0, 160}, {880, 56}, 36, style_.text);
+    engine::Text& title = AddText(panel, "ShareSheetTitle", {0, 136}, {880, 56}, 36, style_.text);
     title.bold = true;
     title_ = &title;
-    engine::Text& body = AddText(panel, "ShareSheetMessage", {0, 30}, {880, 170}, 26, style_.mutedText);
+    engine::Text& body = AddText(panel, "ShareSheetMessage", {0, 28}, {880, 140}, 26, style_.text);
     body_ = &body;
 
     const float buttonRadius = kButtonSize.y / 2;
-    engine::Button& copy = AddButton(panel, "ShareSheetCopyBtn", {-190, -150}, style_.accent, buttonRadius);
+    engine::Button& copy = AddButton(panel, "ShareSheetCopyBtn", {-190, -118}, style_.accent, buttonRadius);
     copy.AddListener([this] { Copy(); });
     engine::Text& copyLabel = AddText(copy.gameObject(), "ShareSheetCopyLabel", {0, 0}, kButtonSize, 26, style_.accentText);
     copyLabel.bold = true;
     copyLabel.text = kCopyLabel;
     copyLabel_ = &copyLabel;
 
-    engine::Button& close = AddButton(panel, "ShareSheetCloseBtn", {190, -150}, style_.secondary, buttonRadius);
+    engine::Button& close = AddButton(panel, "ShareSheetCloseBtn", {190, -118}, style_.secondary, buttonRadius);
     close.AddListener([this] { Close(); });
     engine::Text& closeLabel = AddText(close.gameObject(), "ShareSheetCloseLabel", {0, 0}, kButtonSize, 26, style_.text);
     closeLabel.bold = true;

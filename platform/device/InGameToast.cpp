@@ -30,7 +30,7 @@ InGameToast::InGameToast(OverlayStyle style) : style_(style) {}
 
 void InGameToast::Build() {
     engine::GameObject& root = MakeOverlayCanvas("Toasts", style_.toastSortingOrder);
-    engine::GameObject& bubble = MakeElement(root, "Toast", {0.5f, 0}, {0, 110}, {240, kLineHeight + kPadding});
+    engine::GameObject& bubble = MakeElement(root, "Toast", {0.5f, 0}, {0, 72}, {240, kLineHeight + kPadding});
     auto& image = bubble.AddComponent<engine::Image>();
     image.color = style_.toast;
     image.raycastTarget = false;

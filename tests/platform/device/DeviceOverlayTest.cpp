@@ -117,7 +117,7 @@ TEST_F(DeviceOverlayTest, AToastShowsForAboutTwoSecondsThenFadesAndNeverTakesATa
     toasts().Show("+50 coins");
     game->Step();
     EXPECT_EQ(game->TextOf("ToastText"), "+50 coins");
-    EXPECT_EQ(Tapped({640, 720 - 110}), "PageBtn");
+    EXPECT_EQ(Tapped({640, 720 - 72}), "PageBtn");
     auto* fade = game->FindAny("Toast")->GetComponent<device::ToastFade>();
     game->RunFor(1.9);
     EXPECT_TRUE(game->IsActive("Toast"));
