@@ -33,6 +33,9 @@ Harness::Harness(HarnessOptions options) : now_(options.now), utcOffset_(options
     config.devices.clock = std::make_unique<TestClock>(now_, utcOffset_);
     config.devices.notifications = std::make_unique<RecordingNotifications>(notifications_);
     config.devices.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls_);
+    config.devices.shareSheet = std::make_unique<RecordingShareSheet>(sharedMessages_);
+    config.devices.toasts = std::make_unique<RecordingToasts>(toasts_);
+    if (options.devices) options.devices(config.devices);
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     if (options.registerGameScenes) game::scenes::RegisterScenes();
 }

@@ -1,11 +1,12 @@
 // The headless harness: a fresh engine on a fresh data directory, the game's scene table,
 // frames stepped with a fixed delta, and ways to press, read and inspect what the player sees.
-// Time, randomness, the wall clock and its time zone, the link opener, notifications and
-// reachability are all injectable.
+// Time, randomness, the wall clock and its time zone, the link opener, notifications,
+// reachability, the share sheet and toasts are all injectable.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,24 @@ private:
     std::vector<std::string>& log_;
 };
 
+class RecordingShareSheet : public engine::ShareSheet {
+public:
+    explicit RecordingShareSheet(std::vector<engine::ShareMessage>& log) : log_(log) {}
+    void Share(const engine::ShareMessage& message) override { log_.push_back(message); }
+
+private:
+    std::vector<engine::ShareMessage>& log_;
+};
+
+class RecordingToasts : public engine::ToastDisplay {
+public:
+    explicit RecordingToasts(std::vector<std::string>& log) : log_(log) {}
+    void Show(const std::string& message) override { log_.push_back(message); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 // Reads the time the test has set, in a time zone of a fixed offset.
 class TestClock : public engine::Clock {
 public:
@@ -52,6 +71,9 @@ struct HarnessOptions {
     std::chrono::seconds utcOffset{0};  // local time minus UTC
     engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     bool registerGameScenes = true;
+    // Runs on the services before the engine starts, after the harness has put its recorders
+    // in: a test replaces one with the real thing here.
+    std::function<void(engine::DeviceServices&)> devices;
 };
 
 // Options for engine tests: no game scenes registered.
@@ -100,6 +122,8 @@ public:
     const NotificationRecord& notifications() const { return notifications_; }
     void SetReachable(bool reachable);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    const std::vector<engine::ShareMessage>& sharedMessages() const { return sharedMessages_; }
+    const std::vector<std::string>& toasts() const { return toasts_; }
 
 private:
     std::filesystem::path dataDir_;
@@ -108,6 +132,8 @@ private:
     std::chrono::seconds utcOffset_;
     std::vector<std::string> openedUrls_;
     NotificationRecord notifications_;
+    std::vector<engine::ShareMessage> sharedMessages_;
+    std::vector<std::string> toasts_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
