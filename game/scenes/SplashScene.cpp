@@ -1,5 +1,6 @@
 // Scene "Splash": the title card shown at launch, then the loading page.
 #include "pages/SplashIntroScene.h"
+#include "scenes/RemoteConfigObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -20,6 +21,12 @@ void BuildSplash(engine::SceneBuild& build) {
         auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
         splash.nextSceneName = kLoading;
         splash.timeToLoadNextScene = 2.5f;
+    });
+    // The services of the whole run; once the welcome bonus is paid, Gameconfigs opens the menu
+    // after its loading time, before the splash's own delay is up.
+    build.AddStep([](engine::Scene& scene) {
+        AddGameconfigs(scene);
+        AddOrchidMoreGames(scene);
     });
 }
 
