@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 namespace {
@@ -41,6 +42,17 @@ int PointerButtonFor(Uint8 sdlButton) {
         case SDL_BUTTON_MIDDLE: return 2;
         default: return -1;
     }
+}
+
+// Of SDL's 32767: a stick rests within a few thousand of the centre, a trigger near zero.
+constexpr float kStickDeadZone = 8000;
+constexpr float kTriggerDeadZone = 1000;
+
+// -1..1 from a raw axis, 0 inside the dead zone and rising from there to the full range.
+float PastDeadZone(float raw, float deadZone) {
+    const float magnitude = std::min((std::abs(raw) - deadZone) / (32767.0f - deadZone), 1.0f);
+    if (magnitude <= 0) return 0;
+    return raw < 0 ? -magnitude : magnitude;
 }
 
 void Hold(std::array<bool, static_cast<std::size_t>(Key::Count)>& held, Key key) {
@@ -120,26 +132,30 @@ void DesktopInput::SetButton(std::size_t button, bool down) {
     buttonPressedThisFrame_[button] = buttonPressedThisFrame_[button] || down;
 }
 
-void DesktopInput::PollControllers(std::array<bool, kKeys>& held) const {
-    constexpr Sint16 kStick = 12000;    // of 32767: past the usual resting drift
-    constexpr Sint16 kTrigger = 8000;
+void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const {
+    axes.steerAxis = axes.gasAxis = axes.brakeAxis = 0;
     for (SDL_GameController* c : controllers_) {
         auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-        auto axis = [c](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(c, a); };
-        if (axis(SDL_CONTROLLER_AXIS_LEFTX) < -kStick || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) Hold(held, Key::LeftArrow);
-        if (axis(SDL_CONTROLLER_AXIS_LEFTX) > kStick || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) Hold(held, Key::RightArrow);
-        if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTrigger || button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
-        if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTrigger || button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
+        auto axis = [c](SDL_GameControllerAxis a) { return static_cast<float>(SDL_GameControllerGetAxis(c, a)); };
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) Hold(held, Key::LeftArrow);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) Hold(held, Key::RightArrow);
+        if (button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
+        if (button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
         if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
         if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
         if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
+        // With several controllers the one pushed furthest wins each axis.
+        auto strongest = [](float& slot, float value) { if (std::abs(value) > std::abs(slot)) slot = value; };
+        strongest(axes.steerAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone));
+        strongest(axes.gasAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone));
+        strongest(axes.brakeAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone));
     }
 }
 
 void DesktopInput::Apply(engine::InputState& state) {
     std::array<bool, kKeys> held{};
     for (std::size_t k = 0; k < kKeys; ++k) held[k] = keyboard_[k] || keyPressedThisFrame_[k];
-    PollControllers(held);
+    PollControllers(held, state);
     for (std::size_t k = 1; k < kKeys; ++k) state.SetKey(static_cast<Key>(k), held[k]);
     for (std::size_t b = 0; b < buttons_.size(); ++b) {
         state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);

@@ -1,11 +1,15 @@
 // Feeds the engine's InputState from SDL events each frame: the keyboard (arrows or WASD to
 // drive, Space handbrake, Shift boost, Escape back), game controllers, the mouse and touch.
-// Several devices may hold the same key (a stick and an arrow); the key is held while any does.
+// Several devices may hold the same key (a d-pad and an arrow); the key is held while any does.
 //
 // Controllers (SDL GameController layout):
-//   left stick or d-pad left/right   LeftArrow / RightArrow    right trigger or A   UpArrow (gas)
-//   left trigger or B                DownArrow (brake)         X                    Space (handbrake)
-//   right shoulder or Y              LeftShift (boost)         Back or Start        Escape
+//   left stick x                     steer axis                right trigger        gas axis
+//   left trigger                     brake axis                d-pad left/right     LeftArrow / RightArrow
+//   A                                UpArrow (gas)             B                    DownArrow (brake)
+//   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
+//   Back or Start                    Escape
+// The stick and triggers are analog only (past a dead zone, rescaled to the full range), so a
+// half-pressed trigger is half the gas rather than a held key.
 // Touch: the first finger down is the pointer (button 0); SDL's mouse events synthesised from
 // touch are ignored so a tap is not seen twice. A press released within the same frame still
 // reads as held for that frame and released on the next, so a quick tap is never lost.
@@ -38,7 +42,7 @@ public:
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(engine::Key::Count);
-    void PollControllers(std::array<bool, kKeys>& held) const;
+    void PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const;
     void SetButton(std::size_t button, bool down);
 
     std::array<bool, kKeys> keyboard_{};

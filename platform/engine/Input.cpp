@@ -44,5 +44,8 @@ bool Input::GetMouseButtonDown(int b) { return ButtonSlot(b) & InputState::kDown
 bool Input::GetMouseButtonUp(int b) { return ButtonSlot(b) & InputState::kUp; }
 Vec2 Input::mousePosition() { return Engine::Get().input().pointerPosition; }
 Vec3 Input::acceleration() { return Engine::Get().input().acceleration; }
+float Input::steerAxis() { return Engine::Get().input().steerAxis; }
+float Input::gasAxis() { return Engine::Get().input().gasAxis; }
+float Input::brakeAxis() { return Engine::Get().input().brakeAxis; }
 
 }  // namespace engine

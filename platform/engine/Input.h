@@ -36,6 +36,10 @@ struct InputState {
     std::array<unsigned char, 3> pointerButtons{};
     Vec2 pointerPosition{};  // screen pixels, origin top-left
     Vec3 acceleration{0, -1, 0};  // device tilt in g
+    // A game controller's analog driving controls, dead zone already removed: 0 when none.
+    float steerAxis = 0;  // -1 (left) .. 1 (right)
+    float gasAxis = 0;    // 0..1
+    float brakeAxis = 0;  // 0..1
 
     // Clears the down and up edges of the last frame; call before feeding a new frame.
     void BeginFrame();
@@ -53,6 +57,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static Vec3 acceleration();
+    static float steerAxis();
+    static float gasAxis();
+    static float brakeAxis();
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace {
 struct PointerState {
     Handle<GameObject> pressed;   // receiver of the down event
     Handle<GameObject> clickTarget;
+    Handle<GameObject> dragTarget;
     Handle<GameObject> hovered;
     Vec2 lastPosition{-1, -1};
 };
@@ -99,6 +100,10 @@ GameObject* EventSystem::PointerClick(GameObject& start, const PointerEventData&
     return Execute<IPointerClickHandler>(start, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
+GameObject* EventSystem::Drag(GameObject& start, const PointerEventData& data) {
+    return Execute<IDragHandler>(start, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
 void EventSystem::Press(GameObject& object) {
     PointerEventData data;
     data.position = CentreOnScreen(object);
@@ -113,7 +118,8 @@ void EventSystem::ProcessPointer() {
     PointerEventData data;
     data.position = position;
 
-    if (position != g_pointer.lastPosition || Input::GetMouseButtonDown(0)) {
+    const bool moved = position != g_pointer.lastPosition;
+    if (moved || Input::GetMouseButtonDown(0)) {
         g_pointer.lastPosition = position;
         GameObject* hit = Raycast(position);
         GameObject* enter = hit ? FindHandler<IPointerEnterHandler>(*hit) : nullptr;
@@ -129,10 +135,18 @@ void EventSystem::ProcessPointer() {
         if (GameObject* hit = Raycast(position)) {
             g_pointer.pressed = PointerDown(*hit, data);
             g_pointer.clickTarget = FindHandler<IPointerClickHandler>(*hit);
+            g_pointer.dragTarget = FindHandler<IDragHandler>(*hit);
             if (!g_pointer.pressed) g_pointer.pressed = hit;
         }
     }
+    if (moved && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) {
+        if (GameObject* dragged = g_pointer.dragTarget.get()) {
+            data.pointerPress = g_pointer.pressed.get();
+            Drag(*dragged, data);
+        }
+    }
     if (Input::GetMouseButtonUp(0)) {
+        g_pointer.dragTarget = nullptr;
         GameObject* pressed = g_pointer.pressed.get();
         GameObject* clickTarget = g_pointer.clickTarget.get();
         g_pointer.pressed = nullptr;

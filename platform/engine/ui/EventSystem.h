@@ -1,6 +1,7 @@
 // Pointer events for the UI: the element under the pointer (topmost first, raycast targets
 // only) receives down, up and click; an event goes to the first object up the hierarchy from
-// the hit graphic that has a handler for it.
+// the hit graphic that has a handler for it. While the pointer is held, each frame it moves
+// goes as a drag to the drag handler found from the pressed element, wherever the pointer is.
 #pragma once
 
 #include <vector>
@@ -33,6 +34,11 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
@@ -54,6 +60,7 @@ public:
     static GameObject* PointerDown(GameObject& start, PointerEventData& data);
     static GameObject* PointerUp(GameObject& start, const PointerEventData& data);
     static GameObject* PointerClick(GameObject& start, const PointerEventData& data);
+    static GameObject* Drag(GameObject& start, const PointerEventData& data);
 
     // A full press on an object: down, up and click, as a tap at its centre would deliver.
     static void Press(GameObject& object);

@@ -1,0 +1,28 @@
+// The fifteen vehicles of the game, read from <directory>/vehicle_NN.xml the first time each is
+// asked for and kept. Problems are logged once per file as errors naming the file and the
+// field; a file that cannot be read at all gives the default vehicle.
+#pragma once
+
+#include <filesystem>
+
+#include "vehicle/VehicleDefinition.h"
+
+namespace vehicle {
+
+class VehicleCatalog {
+public:
+    static constexpr int kCount = 15;
+
+    // Where the files are; the bundled assets/vehicles unless the game sets another folder.
+    static void SetDirectory(std::filesystem::path directory);
+    static const std::filesystem::path& Directory();
+
+    // An index outside 0..kCount-1 logs an error and gives the default vehicle.
+    static const VehicleDefinition& Get(int index);
+    static std::filesystem::path FileFor(int index);  // vehicle_00.xml ... vehicle_14.xml
+};
+
+// Reads one file, logging every problem as an error.
+VehicleDefinition LoadVehicleDefinition(const std::filesystem::path& file);
+
+}  // namespace vehicle

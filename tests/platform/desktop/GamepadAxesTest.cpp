@@ -1,0 +1,84 @@
+// A game controller's stick and triggers, from an SDL virtual controller through the desktop
+// input into the engine's analog driving axes and on to the player's vehicle.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "desktop/DesktopInput.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "vehicle/KeyboardDriver.h"
+#include "vehicle/VehicleController.h"
+
+namespace {
+
+// SDL reads a trigger of a virtual controller from a full-range joystick axis.
+constexpr Sint16 TriggerRaw(float pressed) { return static_cast<Sint16>(-32768 + pressed * 65535); }
+
+struct VirtualController : ::testing::Test {
+    engine::Engine engine{engine::EngineConfig::Ephemeral()};
+    desktop::DesktopInput input;
+    SDL_Joystick* joystick = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event);
+        joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        ASSERT_NE(joystick, nullptr) << "the controller was opened on its arrival";
+        Set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, TriggerRaw(0));
+        Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(0));
+    }
+    void TearDown() override { SDL_Quit(); }
+
+    void Set(SDL_GameControllerAxis axis, Sint16 raw) { SDL_JoystickSetVirtualAxis(joystick, axis, raw); }
+    void Apply() {
+        SDL_JoystickUpdate();
+        engine.input().BeginFrame();
+        input.Apply(engine.input());
+    }
+};
+
+TEST_F(VirtualController, StickAndTriggersFeedTheDrivingAxesPastTheirDeadZones) {
+    struct AxisCase {
+        const char* name;
+        SDL_GameControllerAxis axis;
+        Sint16 raw;
+        float engine::InputState::*slot;
+        float expected;
+    };
+    const AxisCase cases[] = {
+        {"gas at rest", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(0), &engine::InputState::gasAxis, 0},
+        {"gas half pressed", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(0.5f), &engine::InputState::gasAxis, 0.484f},
+        {"gas fully pressed", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(1), &engine::InputState::gasAxis, 1},
+        {"brake three quarters", SDL_CONTROLLER_AXIS_TRIGGERLEFT, TriggerRaw(0.75f), &engine::InputState::brakeAxis, 0.742f},
+        {"stick resting off centre", SDL_CONTROLLER_AXIS_LEFTX, 3000, &engine::InputState::steerAxis, 0},
+        {"stick half left", SDL_CONTROLLER_AXIS_LEFTX, -16384, &engine::InputState::steerAxis, -0.339f},
+        {"stick fully right", SDL_CONTROLLER_AXIS_LEFTX, 32767, &engine::InputState::steerAxis, 1},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set(c.axis, c.raw);
+        Apply();
+        EXPECT_NEAR(engine.input().*c.slot, c.expected, 0.002f);
+    }
+    // An analog control is never also a held key, or half the gas would read as full.
+    EXPECT_FALSE(engine.input().keys[static_cast<std::size_t>(engine::Key::UpArrow)]);
+    EXPECT_FALSE(engine.input().keys[static_cast<std::size_t>(engine::Key::RightArrow)]);
+}
+
+TEST_F(VirtualController, AHalfPressedTriggerIsHalfTheGasAtTheVehicle) {
+    engine::GameObject& bike = engine::GameObject::Create("Bike");
+    auto& controller = bike.AddComponent<vehicle::VehicleController>();
+    bike.AddComponent<vehicle::KeyboardDriver>();
+    Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(0.5f));
+    for (int frame = 0; frame < 30; ++frame) {
+        Apply();
+        engine.Frame(1.0f / 60);
+    }
+    EXPECT_NEAR(controller.gasInput, 0.484f, 0.002f);
+}
+
+}  // namespace
