@@ -12,6 +12,8 @@ void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+// A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
+void BuildLayoutPreview(engine::SceneBuild& build);
 
 // Registers every scene name of the game in the engine's scene table.
 void RegisterScenes();
