@@ -2,8 +2,12 @@
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/GameObject.h"
+#include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneNames.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/VehicleCatalog.h"
 
 namespace app {
 
@@ -21,8 +25,19 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::
         return nullptr;
     }
     game::scenes::RegisterScenes();
+    if (!options.assetsDir.empty()) {
+        game::scenes::SetAssetsDirectory(options.assetsDir);
+        vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");
+    }
     engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
+    if (options.autopilot) {
+        engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
+            for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) {
+                vehicle::HandToAutopilot(*player);
+            }
+        });
+    }
     engine::SceneManager::LoadScene(options.startScene.empty() ? game::scenes::kFirstScene : options.startScene);
     return std::unique_ptr<GameSession>(new GameSession(std::move(engine)));
 }
