@@ -13,6 +13,8 @@ void BuildLoading(engine::SceneBuild& build);
 void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildIngameLevels(engine::SceneBuild& build);
+void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 

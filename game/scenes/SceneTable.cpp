@@ -7,11 +7,13 @@ void RegisterScenes() {
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
+    SceneTable::Register(kIngameLevels, BuildIngameLevels);
+    SceneTable::Register(kIngameFreeRoam, BuildIngameFreeRoam);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
+                             kLevelComplete, kLevelFail, kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
                              kLevelFailSample}) {
         SceneTable::Register(name, PlaceholderScene(name));

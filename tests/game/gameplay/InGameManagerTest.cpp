@@ -95,6 +95,8 @@ struct FallCase {
     int checkpointsPassed;
     engine::Vec3 respawn;
 };
+void PrintTo(const FallCase& c, std::ostream* out) { *out << c.checkpointsPassed << " checkpoints passed"; }
+
 struct AcceptedFall : GameplayFixture, ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(AcceptedFall, GoesBackToTheLastCheckpointOrTheStartWithThirtySecondsMore) {
