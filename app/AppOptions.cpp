@@ -23,9 +23,11 @@ bool ParseInt(const std::string& text, int& out) {
 std::string UsageText() {
     return "Usage: rampline [options]\n"
            "  --headless            run without a window (fixed 1/60 s frames)\n"
-           "  --seconds N           length of the run in seconds of game time (headless default: 10)\n"
+           "  --seconds N           length of the run in seconds of game time (headless default: 10,\n"
+           "                        windowed default: until the window is closed)\n"
            "  --scene NAME          start in scene NAME instead of the splash\n"
-           "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/rampline)\n"
+           "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/rampline,\n"
+           "                        else ~/.local/share/rampline)\n"
            "  --assets DIR          the game's assets folder (default: the bundled one)\n"
            "  --log-level LEVEL     info, warning, error or off (default: info)\n"
            "  --offline             play as if the device had no internet connection\n"
@@ -34,6 +36,7 @@ std::string UsageText() {
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
+           "  --uncapped            draw as fast as possible (no vsync, no cap at the display's rate)\n"
            "  --size WxH            window size (default: 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 toggles)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
@@ -71,6 +74,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (flag == "--bench-render") {
             o.renderBenchmark = true;
+        } else if (flag == "--uncapped") {
+            o.uncapped = true;
         } else if (flag == "--seconds" || flag == "--after") {
             double seconds = 0;
             if (!value(v)) return fail(flag + " needs a number of seconds");
@@ -108,6 +113,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option \"" + flag + "\"");
         }
+    }
+    if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window and cannot be used with --headless");
+    if (o.headless && o.renderBenchmark) return fail("--bench-render needs a window and cannot be used with --headless");
+    if (!o.screenshot.empty() && !o.renderBenchmark && o.seconds && *o.seconds < o.after) {
+        return fail("--seconds ends the run before the screenshot taken after --after seconds");
     }
     return result;
 }

@@ -24,6 +24,7 @@ struct AppOptions {
     double after = 2.0;
     bool showFps = false;
     bool renderBenchmark = false;              // draw the benchmark scene and print frame times
+    bool uncapped = false;                     // no vsync and no frame cap
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

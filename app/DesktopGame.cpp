@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
+#include "FramePacer.h"
 #include "GameSession.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
@@ -49,7 +51,9 @@ int RunDesktop(const AppOptions& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
-    windowOptions.vsync = !screenshot;  // a screenshot run goes as fast as it can draw
+    // A screenshot run goes as fast as it can draw; it steps fixed game time and then exits.
+    const bool paced = !screenshot && !options.uncapped;
+    windowOptions.vsync = paced;
     std::string error;
     bool noDisplay = false;
     auto window = desktop::Window::Open(windowOptions, error, noDisplay);
@@ -67,9 +71,12 @@ int RunDesktop(const AppOptions& options) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
+    engine::DeviceServices devices;
     auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
-    auto session = GameSession::Start(options, std::move(audio), std::make_unique<engine::SystemUrlOpener>(), error);
+    devices.audio = std::move(audio);
+    devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;
@@ -77,6 +84,8 @@ int RunDesktop(const AppOptions& options) {
 
     desktop::DesktopInput input;
     render::FrameTimes recent(120);
+    FramePacer pacer(window->RefreshRate());
+    double gameSeconds = 0;  // real time stepped so far, for --seconds
     const long long screenshotFrames = std::max(1LL, std::llround(options.after / kScreenshotStep));
     auto last = Clock::now();
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
@@ -92,7 +101,9 @@ int RunDesktop(const AppOptions& options) {
 
         const float realDelta = std::chrono::duration<float>(start - last).count();
         last = start;
-        session->Frame(screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame));
+        const float step = screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
+        session->Frame(step);
+        gameSeconds += step;
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
             window->KeepScreenAwake(screenAwake);
@@ -117,6 +128,8 @@ int RunDesktop(const AppOptions& options) {
             sound.OpenDevice();  // after the first frame: probing for a device can be slow
         }
         recent.Add(MillisecondsSince(start));
+        if (options.seconds && gameSeconds >= *options.seconds) break;
+        if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
     return 0;
 }

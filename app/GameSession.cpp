@@ -1,23 +1,26 @@
 #include "GameSession.h"
 
+#include "engine/Application.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/GameObject.h"
+#include "pages/SaveNotice.h"
 #include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/VehicleCatalog.h"
 
 namespace app {
 
-std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::unique_ptr<engine::AudioBackend> audio,
-                                                std::unique_ptr<engine::UrlOpener> urlOpener, std::string& error) {
+std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engine::DeviceServices devices,
+                                                std::string& error) {
     engine::EngineConfig config;
     config.app.dataDirectory = options.dataDir;
     if (options.offline) config.app.reachability = engine::NetworkReachability::NotReachable;
-    config.audio = std::move(audio);
-    config.urlOpener = std::move(urlOpener);
+    config.devices = std::move(devices);
     auto engine = std::make_unique<engine::Engine>(std::move(config));
     if (!engine->startupError().empty()) {
         // Playing on without the player's saved progress would lose it: stop instead.
@@ -25,6 +28,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, std::
         return nullptr;
     }
     game::scenes::RegisterScenes();
+    game::SaveNotice::Install();
     if (!options.assetsDir.empty()) {
         game::scenes::SetAssetsDirectory(options.assetsDir);
         vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");

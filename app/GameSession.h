@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 
 namespace app {
@@ -13,9 +14,10 @@ namespace app {
 class GameSession {
 public:
     // Fails (null, with `error` set to one line) when the preferences store is held by another
-    // running copy of the game.
-    static std::unique_ptr<GameSession> Start(const AppOptions& options, std::unique_ptr<engine::AudioBackend> audio,
-                                              std::unique_ptr<engine::UrlOpener> urlOpener, std::string& error);
+    // running copy of the game, or cannot be had at all (no data directory, a path that is not a
+    // file). A store that can only be read is no failure: the game plays on with it.
+    static std::unique_ptr<GameSession> Start(const AppOptions& options, engine::DeviceServices devices,
+                                              std::string& error);
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }

@@ -1,9 +1,9 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioBackend.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/PathDigest.h"
 
@@ -32,8 +32,9 @@ void LogRunDigest() {
 
 int RunHeadless(const AppOptions& options) {
     std::string error;
-    auto session = GameSession::Start(options, std::make_unique<engine::SilentAudioBackend>(),
-                                      std::make_unique<engine::SystemUrlOpener>(), error);
+    engine::DeviceServices devices;  // sound stays the silent default
+    devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());
         return 1;

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 #include "vehicle/Autopilot.h"
 
 namespace {

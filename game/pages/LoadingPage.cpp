@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "progress/GameEnumsManager.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace game {
 

@@ -10,18 +10,19 @@ namespace game {
 using engine::Prefs;
 
 int GameEnums::TotalCoins() { return GameEnumsManager::TotalCoins(); }
-void GameEnums::SetTotalCoins(int coins) { GameEnumsManager::SetTotalCoins(coins); }
+bool GameEnums::SetTotalCoins(int coins) { return GameEnumsManager::SetTotalCoins(coins); }
 int GameEnums::LevelsUnlocked() { return GameEnumsManager::LevelsUnlocked(); }
-void GameEnums::SetLevelsUnlocked(int levels) { GameEnumsManager::SetLevelsUnlocked(levels); }
+bool GameEnums::SetLevelsUnlocked(int levels) { return GameEnumsManager::SetLevelsUnlocked(levels); }
 std::string GameEnums::VehiclesUnlocked() { return Prefs::GetString(GameEnumsManager::kVehicleKey, kDefaultVehicles); }
-void GameEnums::SetVehiclesUnlocked(const std::string& unlocks) {
-    Prefs::SetString(GameEnumsManager::kVehicleKey, unlocks);
+bool GameEnums::SetVehiclesUnlocked(const std::string& unlocks) {
+    return Prefs::SetString(GameEnumsManager::kVehicleKey, unlocks);
 }
 
 int GameEnums::AddCoins(int delta) { return GameEnumsManager::AddCoins(delta); }
 bool GameEnums::IsVehicleUnlocked(int index) { return UnlockString::IsUnlocked(VehiclesUnlocked(), index); }
-void GameEnums::UnlockVehicle(int index) {
-    if (auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index)) SetVehiclesUnlocked(*unlocks);
+bool GameEnums::UnlockVehicle(int index) {
+    auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index);
+    return unlocks && SetVehiclesUnlocked(*unlocks);
 }
 
 }  // namespace game

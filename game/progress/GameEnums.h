@@ -12,15 +12,15 @@ public:
     static constexpr const char* kDefaultVehicles = "1000000000";  // 10 vehicles, the first open
 
     static int TotalCoins();
-    static void SetTotalCoins(int coins);
+    static bool SetTotalCoins(int coins);
     static int LevelsUnlocked();
-    static void SetLevelsUnlocked(int levels);
+    static bool SetLevelsUnlocked(int levels);
     static std::string VehiclesUnlocked();
-    static void SetVehiclesUnlocked(const std::string& unlocks);
+    static bool SetVehiclesUnlocked(const std::string& unlocks);
 
     static int AddCoins(int delta);
     static bool IsVehicleUnlocked(int index);
-    static void UnlockVehicle(int index);
+    static bool UnlockVehicle(int index);
 
     static inline int currentLevelNumber = 1;
 };

@@ -9,29 +9,31 @@ namespace game {
 using engine::Prefs;
 
 int GameEnumsManager::TotalCoins() { return Prefs::GetInt(kCoinsKey, 0); }
-void GameEnumsManager::SetTotalCoins(int coins) { Prefs::SetInt(kCoinsKey, coins); }
+bool GameEnumsManager::SetTotalCoins(int coins) { return Prefs::SetInt(kCoinsKey, coins); }
 int GameEnumsManager::LevelsUnlocked() { return Prefs::GetInt(kLevelsKey, 1); }
-void GameEnumsManager::SetLevelsUnlocked(int levels) { Prefs::SetInt(kLevelsKey, levels); }
+bool GameEnumsManager::SetLevelsUnlocked(int levels) { return Prefs::SetInt(kLevelsKey, levels); }
 std::string GameEnumsManager::VehiclesUnlocked() { return Prefs::GetString(kVehicleKey, kDefaultVehicles); }
-void GameEnumsManager::SetVehiclesUnlocked(const std::string& unlocks) { Prefs::SetString(kVehicleKey, unlocks); }
+bool GameEnumsManager::SetVehiclesUnlocked(const std::string& unlocks) { return Prefs::SetString(kVehicleKey, unlocks); }
 std::string GameEnumsManager::CharactersUnlocked() { return Prefs::GetString(kCharacterKey, kDefaultCharacters); }
-void GameEnumsManager::SetCharactersUnlocked(const std::string& unlocks) { Prefs::SetString(kCharacterKey, unlocks); }
+bool GameEnumsManager::SetCharactersUnlocked(const std::string& unlocks) { return Prefs::SetString(kCharacterKey, unlocks); }
 
 int GameEnumsManager::AddCoins(int delta) {
-    int coins = SaturatingAdd(TotalCoins(), delta);
-    SetTotalCoins(coins);
-    return coins;
+    const int stored = TotalCoins();
+    const int coins = SaturatingAdd(stored, delta);
+    return SetTotalCoins(coins) ? coins : stored;
 }
 
 bool GameEnumsManager::IsVehicleUnlocked(int index) { return UnlockString::IsUnlocked(VehiclesUnlocked(), index); }
-void GameEnumsManager::UnlockVehicle(int index) {
-    if (auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index)) SetVehiclesUnlocked(*unlocks);
+bool GameEnumsManager::UnlockVehicle(int index) {
+    auto unlocks = UnlockString::WithUnlocked(VehiclesUnlocked(), index);
+    return unlocks && SetVehiclesUnlocked(*unlocks);
 }
 bool GameEnumsManager::IsCharacterUnlocked(int index) {
     return UnlockString::IsUnlocked(CharactersUnlocked(), index);
 }
-void GameEnumsManager::UnlockCharacter(int index) {
-    if (auto unlocks = UnlockString::WithUnlocked(CharactersUnlocked(), index)) SetCharactersUnlocked(*unlocks);
+bool GameEnumsManager::UnlockCharacter(int index) {
+    auto unlocks = UnlockString::WithUnlocked(CharactersUnlocked(), index);
+    return unlocks && SetCharactersUnlocked(*unlocks);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The player's persistent progress as the main page set sees it (coins, open levels, vehicle
 // and rider unlock strings), and the static context carried from one scene to the next.
 // Nothing is cached: every read goes to the preferences store, every write straight to it.
+// Writes return false when the store refused them; what is stored then is unchanged.
 #pragma once
 
 #include <string>
@@ -17,20 +18,20 @@ public:
     static constexpr const char* kDefaultCharacters = "100000";         // 6 riders, the first open
 
     static int TotalCoins();
-    static void SetTotalCoins(int coins);
+    static bool SetTotalCoins(int coins);
     static int LevelsUnlocked();
-    static void SetLevelsUnlocked(int levels);
+    static bool SetLevelsUnlocked(int levels);
     static std::string VehiclesUnlocked();
-    static void SetVehiclesUnlocked(const std::string& unlocks);
+    static bool SetVehiclesUnlocked(const std::string& unlocks);
     static std::string CharactersUnlocked();
-    static void SetCharactersUnlocked(const std::string& unlocks);
+    static bool SetCharactersUnlocked(const std::string& unlocks);
 
-    // Read, add, write; returns the new balance.
+    // Read, add, write; returns the balance now stored (the old one when the write was refused).
     static int AddCoins(int delta);
     static bool IsVehicleUnlocked(int index);
-    static void UnlockVehicle(int index);   // one store write of the whole new string
+    static bool UnlockVehicle(int index);   // one store write of the whole new string
     static bool IsCharacterUnlocked(int index);
-    static void UnlockCharacter(int index);
+    static bool UnlockCharacter(int index);
 
     static inline int currentLevelNumber = 1;             // 1-based, chosen on level selection
     static inline std::string _SceneToLoad = "MenuScene";  // what the loading page loads next

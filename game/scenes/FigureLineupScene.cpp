@@ -16,7 +16,7 @@
 #include "scenes/FigureBody.h"
 #include "scenes/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace game::scenes {
 

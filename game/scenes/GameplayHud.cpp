@@ -8,7 +8,7 @@
 #include "pages/ModeSelectManager.h"
 #include "pages/SoundBtn.h"
 #include "progress/GameEnumsManager.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/InGame_TweenUI.h"
 #include "uianim/MissionPopup_TweenUI.h"

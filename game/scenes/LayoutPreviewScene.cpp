@@ -13,7 +13,7 @@
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace game::scenes {
 namespace {

@@ -1,7 +1,7 @@
 // Scene "Loading": a progress bar and percentage while GameEnumsManager::_SceneToLoad loads.
 #include "pages/LoadingPage.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace game::scenes {
 

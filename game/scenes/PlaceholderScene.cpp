@@ -1,6 +1,6 @@
 // Scenes whose pages are still to come: a titled page, built over a few steps like a real one.
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 
 namespace game::scenes {
 

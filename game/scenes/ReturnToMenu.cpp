@@ -1,7 +1,7 @@
 #include "scenes/ReturnToMenu.h"
 
 #include "engine/SceneManager.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace game {
 

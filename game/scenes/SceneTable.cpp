@@ -1,5 +1,5 @@
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneNames.h"
+#include "progress/SceneNames.h"
 
 namespace game::scenes {
 

@@ -1,8 +1,8 @@
 // Scene "Splash": the title card shown at launch, then the loading page.
 #include "pages/SplashIntroScene.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
-#include "scenes/SceneNames.h"
+#include "ui/SceneKit.h"
+#include "progress/SceneNames.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {

@@ -2,13 +2,30 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace desktop {
+namespace {
+
+// SDL falls back to these when no display answers; a window on them is never seen.
+bool IsInvisibleDriver(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error, bool& noDisplay) {
     noDisplay = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         noDisplay = true;
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver)) {
+        noDisplay = true;
+        error = std::string("SDL found only its \"") + driver + "\" video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,6 +74,12 @@ void Window::KeepScreenAwake(bool awake) {
     } else {
         SDL_EnableScreenSaver();
     }
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 0;
+    return mode.refresh_rate;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -21,7 +21,8 @@ struct WindowOptions {
 class Window {
 public:
     // Null with a one-line `error` when there is no display or no OpenGL 3.3.
-    // `noDisplay` tells the first case apart.
+    // `noDisplay` tells the first case apart; SDL's offscreen and dummy drivers count as no
+    // display, since nobody would see the window.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error, bool& noDisplay);
     ~Window();
     Window(const Window&) = delete;
@@ -32,6 +33,8 @@ public:
     // screen saver run again (SDL keeps it off while a window is open until told otherwise).
     void KeepScreenAwake(bool awake);
     void Present();
+    // The refresh rate of the window's display in Hz; 0 when the display does not say.
+    int RefreshRate() const;
     // The framebuffer in pixels (larger than the window on a high-DPI screen).
     void DrawableSize(int& width, int& height) const;
     // Pixels per screen coordinate, for mapping mouse positions into the framebuffer.

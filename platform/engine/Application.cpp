@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -31,6 +32,11 @@ bool SystemUrlOpener::Open(const std::string& url) {
     return true;
 }
 
+bool RefusingUrlOpener::Open(const std::string& url) {
+    Log::Warning("No link opener on this device: ", url);
+    return false;
+}
+
 const std::filesystem::path& Application::persistentDataPath() { return Engine::Get().app().info.dataDirectory; }
 
 bool Application::IsOpenableUrl(std::string_view url) {
@@ -50,12 +56,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("Refused to open a link that is not http, https or market: ", url);
         return false;
     }
-    auto& opener = Engine::Get().app().urlOpener;
-    if (!opener) {
-        Log::Warning("No link opener on this device: ", url);
-        return false;
-    }
-    return opener->Open(std::string(url));
+    return Engine::Get().devices().urlOpener->Open(std::string(url));
 }
 
 void Application::Quit() { Engine::Get().app().quitRequested = true; }
@@ -68,16 +69,18 @@ void Application::SetScreenAwake(bool keepAwake) { Engine::Get().app().screenAwa
 bool Application::screenAwake() { return Engine::Get().app().screenAwake; }
 
 std::filesystem::path Application::DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "rampline";
-    if (const char* home = std::getenv("HOME"); home && *home) {
+    // The XDG base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "rampline";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
         return std::filesystem::path(home) / ".local" / "share" / "rampline";
     }
-    return std::filesystem::current_path() / "rampline-data";
+    return {};
 }
 
 WallClock::TimePoint WallClock::Now() {
-    auto& clock = Engine::Get().app().clock;
-    return clock ? clock() : std::chrono::system_clock::now();
+    return Engine::Get().devices().clock->Now();
 }
 
 int Screen::width() { return Engine::Get().app().screenWidth; }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,10 +32,26 @@ public:
     bool Open(const std::string& url) override;
 };
 
+// Where no link can be opened: refuses every one and says so in the log.
+class RefusingUrlOpener : public UrlOpener {
+public:
+    bool Open(const std::string& url) override;
+};
+
+// The date and time of day the game sees (daily rewards, timers); tests fix it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::chrono::system_clock::time_point Now() = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
+};
+
 struct ApplicationState {
     AppInfo info;
-    std::unique_ptr<UrlOpener> urlOpener;
-    std::function<std::chrono::system_clock::time_point()> clock;
     bool quitRequested = false;
     bool screenAwake = false;
     int screenWidth = 1280;
@@ -58,7 +73,8 @@ public:
     static void SetScreenAwake(bool keepAwake);
     static bool screenAwake();
 
-    // The default data directory: $XDG_DATA_HOME/rampline, else ~/.local/share/rampline.
+    // The default data directory: $XDG_DATA_HOME/rampline, else ~/.local/share/rampline; an
+    // unset or relative variable does not count. Empty when neither gives a place.
     static std::filesystem::path DefaultDataDirectory();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/Invoker.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/World.h"
 
 namespace engine {

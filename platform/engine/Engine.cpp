@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Application.h"
+#include "engine/DeviceServices.h"
+#include "engine/EngineConfig.h"
+#include "engine/Input.h"
+#include "engine/Invoker.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/EventSystem.h"
 
@@ -15,29 +23,30 @@ Engine* g_engine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-EngineConfig EngineConfig::Ephemeral(std::uint32_t seed) {
-    EngineConfig config;
-    config.openPreferences = false;
-    config.randomSeed = seed;
-    config.app.dataDirectory = std::filesystem::temp_directory_path();
-    return config;
-}
-
 Engine::Engine(EngineConfig config)
-    : routines_(time_), invoker_(time_), world_(std::make_unique<World>(routines_)) {
+    : time_(std::make_unique<TimeState>()),
+      routines_(std::make_unique<RoutineScheduler>(*time_)),
+      invoker_(std::make_unique<Invoker>(*time_)),
+      world_(std::make_unique<World>(*routines_)),
+      scenes_(std::make_unique<SceneLoader>()),
+      input_(std::make_unique<InputState>()),
+      app_(std::make_unique<ApplicationState>()) {
     assert(!g_engine && "one engine per process");
     g_engine = this;
-    app_.info = std::move(config.app);
-    if (app_.info.dataDirectory.empty()) app_.info.dataDirectory = Application::DefaultDataDirectory();
-    app_.urlOpener = std::move(config.urlOpener);
-    app_.clock = std::move(config.clock);
-    audio_ = config.audio ? std::move(config.audio) : std::make_unique<SilentAudioBackend>();
+    app_->info = std::move(config.app);
+    if (app_->info.dataDirectory.empty()) app_->info.dataDirectory = Application::DefaultDataDirectory();
+    devices_ = std::make_unique<DeviceServices>(std::move(config.devices));
+    devices_->FillDefaults();
     Random::InitState(config.randomSeed ? config.randomSeed
                                         : static_cast<std::uint32_t>(std::chrono::steady_clock::now()
                                                                          .time_since_epoch()
                                                                          .count()));
-    if (config.openPreferences) {
-        auto opened = PreferencesStore::Open(app_.info.dataDirectory / "prefs.db");
+    if (config.openPreferences && app_->info.dataDirectory.empty()) {
+        // Guessing (the current directory, say) would scatter the player's progress.
+        startupError_ = "there is no place for the game's progress: neither HOME nor XDG_DATA_HOME names an "
+                        "absolute directory; run with --data-dir DIR";
+    } else if (config.openPreferences) {
+        auto opened = PreferencesStore::Open(app_->info.dataDirectory / "prefs.db");
         prefs_ = std::move(opened.store);
         if (!prefs_) {
             startupError_ = opened.message;
@@ -45,7 +54,7 @@ Engine::Engine(EngineConfig config)
         }
     }
     if (!prefs_) prefs_ = PreferencesStore::OpenInMemory();
-    EventSystem::Reset();
+    System<EventSystem>();
 }
 
 Engine::~Engine() {
@@ -61,6 +70,8 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Running() { return g_engine != nullptr; }
+
+AudioBackend& Engine::audio() { return *devices_->audio; }
 
 void Engine::Post(std::function<void()> task) {
     std::lock_guard lock(postedMutex_);
@@ -82,28 +93,29 @@ void Engine::SortSystems() {
 }
 
 void Engine::Frame(float unscaledDelta) {
-    time_.Advance(unscaledDelta);
+    TimeState& time = *time_;
+    time.Advance(unscaledDelta);
     DrainPosted();
-    EventSystem::ProcessPointer();
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FrameStart();
     world_->RunStartQueue();
 
-    time_.fixedAccumulator += time_.deltaTime;
-    for (int steps = 0; time_.fixedAccumulator >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
-        time_.fixedAccumulator -= time_.fixedDeltaTime;
+    time.fixedAccumulator += time.deltaTime;
+    for (int steps = 0; time.fixedAccumulator >= time.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
+        time.fixedAccumulator -= time.fixedDeltaTime;
         world_->RunFixedUpdate();
-        for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(time.fixedDeltaTime);
     }
     // A long frame drops the fixed steps it could not catch up on instead of spiralling.
-    if (time_.fixedAccumulator >= time_.fixedDeltaTime) time_.fixedAccumulator = 0;
+    if (time.fixedAccumulator >= time.fixedDeltaTime) time.fixedAccumulator = 0;
 
     world_->RunUpdate();
-    invoker_.RunDue();
-    routines_.Tick();
+    invoker_->RunDue();
+    routines_->Tick();
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AfterRoutines();
     world_->RunLateUpdate();
-    world_->FlushDestroyed(time_.time);
-    scenes_.EndOfFrame();
-    audio_->Update();
+    world_->FlushDestroyed(time.time);
+    scenes_->EndOfFrame();
+    devices_->audio->Update();
 }
 
 }  // namespace engine

@@ -1,57 +1,39 @@
 // The engine: owns the world, the clocks, the schedulers, the scene loader and the device
 // services, and runs one frame at a time. One engine exists per process; the static facades
 // (Time, SceneManager, Prefs, Input, Application, ...) reach it through Engine::Get().
+// It names its parts without including them: a file that uses a part includes its header.
 //
 // Frame order:
 //   main-thread queue (web and device callbacks) -> input already fed by the app ->
-//   Start of pending components -> fixed steps (FixedUpdate, then each system's fixed step
-//   with its trigger and collision events) -> Update -> delayed calls -> routines ->
-//   systems after routines (tweens) -> LateUpdate -> deferred destruction -> scene changes.
-//   The app renders after Frame() returns.
+//   each system's frame start (pointer events) -> Start of pending components -> fixed steps
+//   (FixedUpdate, then each system's fixed step with its trigger and collision events) ->
+//   Update -> delayed calls -> routines -> systems after routines (tweens) -> LateUpdate ->
+//   deferred destruction -> scene changes. The app renders after Frame() returns.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Invoker.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/World.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/EngineSystem.h"
 
 namespace engine {
 
+struct ApplicationState;
+class AudioBackend;
+struct DeviceServices;
+struct EngineConfig;
+struct InputState;
+class Invoker;
 class PreferencesStore;
-
-// A subsystem that joins the frame loop (physics, tweens). Engine::System<T>() creates it.
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void FixedStep(float /*dt*/) {}
-    virtual void AfterRoutines() {}
-    // Lower runs first among systems at the same stage.
-    virtual int order() const { return 0; }
-};
-
-struct EngineConfig {
-    AppInfo app;                                   // package id, product name, data directory, reachability
-    std::unique_ptr<UrlOpener> urlOpener;          // default: refuses and logs
-    std::unique_ptr<AudioBackend> audio;           // default: silent
-    std::function<WallClock::TimePoint()> clock;   // default: the system clock
-    std::uint32_t randomSeed = 0;                  // 0: seeded from the clock
-    bool openPreferences = true;                   // false: an in-memory store
-
-    // An engine that keeps nothing on disk (in-memory preferences, the temporary directory as
-    // its data directory) with a fixed seed: for tools, benchmarks and tests.
-    static EngineConfig Ephemeral(std::uint32_t seed = 1);
-};
+class RoutineScheduler;
+class SceneLoader;
+struct TimeState;
+class World;
 
 class Engine {
 public:
@@ -67,15 +49,16 @@ public:
     // Advances one frame by `unscaledDelta` seconds of real time.
     void Frame(float unscaledDelta);
 
-    TimeState& time() { return time_; }
+    TimeState& time() { return *time_; }
     World& world() { return *world_; }
-    Invoker& invoker() { return invoker_; }
-    RoutineScheduler& routines() { return routines_; }
-    SceneLoader& scenes() { return scenes_; }
-    InputState& input() { return input_; }
+    Invoker& invoker() { return *invoker_; }
+    RoutineScheduler& routines() { return *routines_; }
+    SceneLoader& scenes() { return *scenes_; }
+    InputState& input() { return *input_; }
     PreferencesStore& prefs() { return *prefs_; }
-    AudioBackend& audio() { return *audio_; }
-    ApplicationState& app() { return app_; }
+    AudioBackend& audio();
+    ApplicationState& app() { return *app_; }
+    DeviceServices& devices() { return *devices_; }
 
     // Runs `task` on the main thread at the start of the next frame. Safe from any thread.
     void Post(std::function<void()> task);
@@ -90,15 +73,15 @@ private:
     void DrainPosted();
     void SortSystems();
 
-    TimeState time_;
-    RoutineScheduler routines_;
-    Invoker invoker_;
+    std::unique_ptr<TimeState> time_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<Invoker> invoker_;
     std::unique_ptr<World> world_;
-    SceneLoader scenes_;
-    InputState input_;
-    ApplicationState app_;
+    std::unique_ptr<SceneLoader> scenes_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<ApplicationState> app_;
     std::unique_ptr<PreferencesStore> prefs_;
-    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<DeviceServices> devices_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
     std::mutex postedMutex_;

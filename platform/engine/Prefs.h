@@ -1,24 +1,30 @@
 // The preferences store as the game sees it: integers, floats and strings by key, with
-// defaults. Every write is committed at once; Save() only checkpoints.
+// defaults. Every write is committed at once and returns false when it was refused (a full disk,
+// a read-only store); Save() only checkpoints.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
 
 class Prefs {
 public:
     static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    static void DeleteAll();
+    static bool DeleteKey(std::string_view key);
+    static bool DeleteAll();
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
-    static void Save();
+    static bool SetInt(std::string_view key, int value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool Save();
+    // Why writes are refused (None while they succeed), and the store's line naming the cause.
+    static PreferencesStore::WriteProblem writeProblem();
+    static const std::string& writeProblemMessage();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "desktop/Window.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/scene3d/Camera.h"

@@ -5,13 +5,12 @@
 namespace {
 
 TEST(AppOptions, ParsesEveryFlagWithItsValue) {
-    auto parsed = app::ParseArguments({"--headless", "--seconds", "2.5", "--scene", "Loading", "--data-dir", "/tmp/r",
+    auto parsed = app::ParseArguments({"--seconds", "3.5", "--scene", "Loading", "--data-dir", "/tmp/r",
                                        "--log-level", "warning", "--offline", "--size", "1920x1080", "--fps",
-                                       "--screenshot", "a.png", "--after", "3"});
+                                       "--uncapped", "--screenshot", "a.png", "--after", "3", "--autopilot"});
     ASSERT_TRUE(parsed.ok) << parsed.error;
     const app::AppOptions& o = parsed.options;
-    EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.seconds, 3.5);
     EXPECT_EQ(o.startScene, "Loading");
     EXPECT_EQ(o.dataDir, "/tmp/r");
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
@@ -21,6 +20,9 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(o.showFps);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.after, 3.0);
+    EXPECT_TRUE(o.uncapped);
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
 }
 
 TEST(AppOptions, DefaultsWithoutFlags) {
@@ -28,6 +30,7 @@ TEST(AppOptions, DefaultsWithoutFlags) {
     ASSERT_TRUE(parsed.ok);
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.seconds.has_value());
+    EXPECT_FALSE(parsed.options.autopilot);
     EXPECT_EQ(parsed.options.width, 1280);
     EXPECT_EQ(parsed.options.height, 720);
 }
@@ -39,6 +42,9 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--size", "axb"}, "--size"},        {{"--data-dir"}, "--data-dir"},
         {{"--scene", ""}, "--scene"},         {{"--log-level", "verbose"}, "--log-level"},
         {{"-x"}, "\"-x\""},
+        {{"--headless", "--screenshot", "x.png"}, "--headless"},
+        {{"--headless", "--bench-render"}, "--headless"},
+        {{"--screenshot", "x.png", "--seconds", "1", "--after", "2"}, "--seconds"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

@@ -1,39 +1,22 @@
 // Runs the real rampline binary, as a player or a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "GameRun.h"
 #include "Harness.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-GameRun RunGame(const std::string& args) {
-    std::string command = Quote(RAMPLINE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    GameRun run{-1, {}};
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using apptest::GameRun;
+using apptest::Quote;
+using apptest::RunGame;
 
 struct BinaryTest : ::testing::Test {
     std::filesystem::path dir = harness::MakeTempDir("rampline-binary");
@@ -44,7 +27,8 @@ struct BinaryTest : ::testing::Test {
 
 TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--seconds -3", "--log-level loud",
-                             "--scene NoSuchScene --headless", "--size 12x"}) {
+                             "--scene NoSuchScene --headless", "--size 12x",
+                             "--headless --screenshot x.png"}) {
         GameRun run = RunGame(std::string(args) + " " + DataDir());
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.output.rfind("rampline: ", 0), 0u) << args << ":\n" << run.output;
@@ -111,15 +95,91 @@ TEST_F(BinaryTest, AStoreHeldByAnotherCopyStopsWithAClearMessage) {
 }
 
 TEST_F(BinaryTest, AStoreThatCannotBeOpenedStopsWithTheReasonSaidOnce) {
-    // A file where the data directory should be: the store cannot be made inside it.
-    const std::filesystem::path blocker = dir / "not-a-directory";
-    std::ofstream(blocker) << "a file";
-    GameRun run = RunGame("--headless --seconds 1 --data-dir " + Quote(blocker.string()));
-    EXPECT_NE(run.exitCode, 0);
-    const std::size_t first = run.output.find("could not be opened");
+    namespace fs = std::filesystem;
+    const fs::path blocker = dir / "not-a-directory";
+    struct Case {
+        std::function<void()> make;
+        fs::path dataDir;
+        std::string reason;
+    } cases[] = {
+        {[&] { std::ofstream(blocker) << "a file"; }, blocker,
+         blocker.string() + ": part of that path is a file, not a directory"},
+        {[&] { fs::create_directory(PrefsFile()); }, dir, PrefsFile().string() + " is not a file: it is a directory"},
+        {[&] { fs::create_symlink(dir / "gone", PrefsFile()); }, dir,
+         PrefsFile().string() + " is not a file: it is a link to nothing"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        GameRun run = RunGame("--headless --seconds 1 --data-dir " + Quote(c.dataDir.string()));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::size_t first = run.output.find(c.reason);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(c.reason, first + 1), std::string::npos) << "said once, not twice:\n" << run.output;
+        fs::remove_all(blocker);
+        fs::remove_all(PrefsFile());
+    }
+}
+
+// Without --data-dir the progress goes where the XDG base directory rules say, and nowhere
+// else: never into the directory the game was started from.
+TEST_F(BinaryTest, TheDefaultDataDirectoryFollowsTheXdgRules) {
+    namespace fs = std::filesystem;
+    const fs::path cwd = dir / "cwd";
+    fs::create_directories(cwd);
+    const std::string d = dir.string();
+    struct Case {
+        std::string environment;
+        fs::path store;  // empty: the game refuses to start
+    } cases[] = {
+        {"XDG_DATA_HOME=" + d + "/xdg HOME=" + d + "/home", dir / "xdg/rampline/prefs.db"},
+        {"XDG_DATA_HOME=relative HOME=" + d + "/home", dir / "home/.local/share/rampline/prefs.db"},
+        {"-u XDG_DATA_HOME HOME=" + d + "/home", dir / "home/.local/share/rampline/prefs.db"},
+        {"-u XDG_DATA_HOME -u HOME", {}},
+        {"-u HOME XDG_DATA_HOME=relative", {}},
+    };
+    for (const Case& c : cases) {
+        GameRun run = RunGame("--headless --seconds 0.1", "cd " + Quote(cwd.string()) + " && env " + c.environment);
+        if (c.store.empty()) {
+            EXPECT_EQ(run.exitCode, 1) << c.environment << ":\n" << run.output;
+            EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << c.environment << ":\n" << run.output;
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << c.environment << ":\n" << run.output;
+            EXPECT_TRUE(fs::is_regular_file(c.store)) << c.environment;
+        }
+        EXPECT_TRUE(fs::is_empty(cwd)) << c.environment << ": nothing is kept in the current directory";
+        fs::remove_all(dir / "xdg");
+        fs::remove_all(dir / "home");
+    }
+}
+
+// Root ignores permission bits, so a read-only bind mount in a mount namespace of the game's
+// own stands in for a read-only data directory there.
+TEST_F(BinaryTest, AReadOnlyDataDirectoryIsSaidOnceAndTheGamePlaysOnWithItsProgress) {
+    {
+        auto opened = engine::PreferencesStore::Open(PrefsFile());
+        ASSERT_TRUE(opened.store);
+        opened.store->SetInt("coins", 41);
+    }
+    const std::string d = Quote(dir.string());
+    std::string prefix;
+    if (geteuid() == 0) {
+        if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace for a read-only mount";
+        prefix = "unshare -m --propagation private sh -c 'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro "
+                 "\"$0\" \"$0\" && shift && exec \"$@\"' " + d + " _";
+    } else {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    GameRun run = RunGame("--headless --seconds 5 " + DataDir(), prefix);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
+    const std::string reason = "cannot write to " + dir.string() + ": ";
+    const std::size_t first = run.output.find(reason);
     EXPECT_NE(first, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("could not be opened", first + 1), std::string::npos)
-        << "said once, not twice:\n" << run.output;
+    EXPECT_EQ(run.output.find(reason, first + 1), std::string::npos) << "said once:\n" << run.output;
+    auto reopened = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(reopened.store);
+    EXPECT_EQ(reopened.store->GetInt("coins"), 41);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "scenes/SceneBuilders.h"
@@ -26,8 +30,8 @@ Harness::Harness(HarnessOptions options) : now_(options.now) {
     config.app.dataDirectory = dataDir_;
     config.app.reachability = options.reachability;
     config.randomSeed = options.randomSeed;
-    config.clock = [this] { return now_; };
-    config.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls_);
+    config.devices.clock = std::make_unique<TestClock>(now_);
+    config.devices.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls_);
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     if (options.registerGameScenes) game::scenes::RegisterScenes();
 }

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 
 namespace harness {
@@ -25,6 +27,16 @@ public:
 
 private:
     std::vector<std::string>& log_;
+};
+
+// Reads the time the test has set.
+class TestClock : public engine::Clock {
+public:
+    explicit TestClock(const engine::WallClock::TimePoint& now) : now_(now) {}
+    engine::WallClock::TimePoint Now() override { return now_; }
+
+private:
+    const engine::WallClock::TimePoint& now_;
 };
 
 struct HarnessOptions {

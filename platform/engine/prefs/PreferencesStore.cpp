@@ -4,8 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -41,6 +45,12 @@ constexpr const char* kCreateTable =
 // What went wrong while opening a database file.
 enum class OpenProblem { None, Corrupt, Other };
 
+struct OpenFailure {
+    std::string detail;
+    int code = SQLITE_OK;
+    int systemErrno = 0;
+};
+
 // An empty view may have a null data(); SQLite would then bind NULL instead of "".
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
@@ -55,6 +65,74 @@ bool IsCorruptionCode(int rc) {
 std::string ErrorText(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return text + " (code " + std::to_string(rc) + ")";
+}
+
+using WriteProblem = PreferencesStore::WriteProblem;
+
+// strerror's text as it reads inside a sentence: "permission denied".
+std::string Reason(int err) {
+    std::string text = std::strerror(err);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+WriteProblem ProblemOfErrno(int err) {
+    if (err == ENOSPC || err == EDQUOT) return WriteProblem::DiskFull;
+    if (err == EACCES || err == EPERM || err == EROFS) return WriteProblem::NotWritable;
+    return WriteProblem::Failed;
+}
+
+// A refused write, from SQLite's result code and the system error behind it (which may be
+// left over from an earlier call, so the code decides first).
+WriteProblem ProblemOf(int rc, int err) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL) return WriteProblem::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return WriteProblem::NotWritable;
+    return ProblemOfErrno(err);
+}
+
+fs::path DirectoryOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// One line naming the cause and the path, for the player and the log.
+std::string ProblemText(WriteProblem problem, const fs::path& file, int err, const std::string& sqliteText) {
+    fs::path dir = DirectoryOf(file);
+    std::error_code ec;
+    // A directory still to be made is refused where the path stops existing.
+    while (!fs::exists(dir, ec) && dir.has_parent_path() && dir.parent_path() != dir) dir = dir.parent_path();
+    switch (problem) {
+        case WriteProblem::DiskFull:
+            return "the disk holding " + dir.string() + " is full";
+        case WriteProblem::NotWritable:
+            // The directory first: the journal beside the file needs it as much as the file.
+            for (const fs::path& target : {dir, file}) {
+                if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+                    return "cannot write to " + target.string() + ": " + Reason(errno);
+                }
+            }
+            return "cannot write to " + dir.string() + ": " + Reason(ProblemOfErrno(err) == problem ? err : EACCES);
+        case WriteProblem::Failed:
+        case WriteProblem::None:
+            break;
+    }
+    std::string text = "cannot write to " + file.string();
+    if (!sqliteText.empty()) text += ": " + sqliteText;
+    if (err != 0) text += ": " + Reason(err);
+    return text;
+}
+
+// For a "file:" URI: everything but unreserved characters and slashes percent-encoded.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
 }
 
 // Runs a statement that returns rows of one text column; collects them.
@@ -77,12 +155,15 @@ void CloseDb(sqlite3*& db) {
 
 // Opens `file`, checks it is a sound database and sets it up (WAL, table).
 // On success returns None with `db` open; otherwise `db` is closed.
-OpenProblem OpenAndCheck(const fs::path& file, sqlite3*& db, std::string& detail) {
+OpenProblem OpenAndCheck(const fs::path& file, sqlite3*& db, OpenFailure& failure) {
     db = nullptr;
+    std::string& detail = failure.detail;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
         detail = ErrorText(db, rc);
+        failure.code = rc;
+        failure.systemErrno = db ? sqlite3_system_errno(db) : 0;
         CloseDb(db);
         return IsCorruptionCode(rc) ? OpenProblem::Corrupt : OpenProblem::Other;
     }
@@ -93,6 +174,8 @@ OpenProblem OpenAndCheck(const fs::path& file, sqlite3*& db, std::string& detail
 
     auto fail = [&](int code, std::string what) {
         detail = what + ": " + ErrorText(db, code);
+        failure.code = code;
+        failure.systemErrno = sqlite3_system_errno(db);
         CloseDb(db);
         return IsCorruptionCode(code) ? OpenProblem::Corrupt : OpenProblem::Other;
     };
@@ -132,6 +215,45 @@ OpenProblem OpenAndCheck(const fs::path& file, sqlite3*& db, std::string& detail
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenProblem::None;
+}
+
+// Opens `file` for reading only, or (when `useFile` is false or the file cannot be read) an
+// empty store in memory; either way the connection refuses every write.
+sqlite3* OpenForReading(const fs::path& file, bool useFile) {
+    auto attempt = [](const std::string& name, int flags, bool create) -> sqlite3* {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            // Set before the first read, so a WAL file is read without a shared-memory index.
+            rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        }
+        std::vector<std::string> rows;
+        if (rc == SQLITE_OK) rc = QueryTextRows(db, "SELECT name FROM sqlite_schema", rows);
+        if (rc == SQLITE_OK && create) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) CloseDb(db);
+        return db;
+    };
+    std::error_code ec;
+    if (useFile && fs::is_regular_file(file, ec)) {
+        if (sqlite3* db = attempt(file.string(), SQLITE_OPEN_READONLY, false)) return db;
+        // A WAL file on a read-only directory cannot always be read the usual way; read the
+        // database file as it stands.
+        if (sqlite3* db = attempt("file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                  false)) {
+            return db;
+        }
+    }
+    return attempt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
+}
+
+bool HasPreferencesTable(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    const bool found = db && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences LIMIT 0", -1, &statement,
+                                                nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return found;
 }
 
 std::string Timestamp() {
@@ -195,17 +317,65 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
         result.message = "Preferences file " + file.string() + " could not be opened: " + why;
         return std::move(result);
     };
+    auto refused = [&](std::string message) {
+        result.status = OpenStatus::Failed;
+        result.message = std::move(message);
+        return std::move(result);
+    };
+    int lockFd = -1;
+    // The game plays on with what is stored; the warning is the log's one line about it.
+    auto readOnly = [&](WriteProblem problem, std::string message) {
+        sqlite3* db = OpenForReading(file, true);
+        if (!HasPreferencesTable(db)) {
+            // A file with nothing of ours in it reads as an empty store.
+            CloseDb(db);
+            db = OpenForReading(file, false);
+        }
+        std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, file, lockFd));
+        store->PrepareStatements();
+        Log::Warning("Preferences: ", message, "; progress will not be saved");
+        store->MakeReadOnly(problem, message);
+        result.store = std::move(store);
+        result.status = OpenStatus::ReadOnly;
+        result.message = std::move(message);
+        return std::move(result);
+    };
 
     std::error_code ec;
+    const fs::file_status entry = fs::symlink_status(file, ec);
+    if (fs::exists(entry) || fs::is_symlink(entry)) {
+        const fs::file_status target = fs::status(file, ec);
+        if (!fs::is_regular_file(target)) {
+            std::string what = fs::is_directory(target) ? "it is a directory"
+                               : !fs::exists(target)    ? "it is a link to nothing"
+                                                        : "it is neither a file nor a link to one";
+            return refused(file.string() + " is not a file: " + what);
+        }
+    }
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), ec);
-        if (ec) return failed("cannot create its directory: " + ec.message());
+        if (ec) {
+            const WriteProblem problem = ProblemOfErrno(ec.value());
+            if (ec == std::errc::not_a_directory) {
+                return refused("cannot keep preferences in " + file.parent_path().string() +
+                               ": part of that path is a file, not a directory");
+            }
+            if (problem == WriteProblem::Failed) return failed("cannot create its directory: " + ec.message());
+            return readOnly(problem, ProblemText(problem, file, ec.value(), {}));
+        }
     }
 
     const fs::path lockPath = WithSuffix(file, ".lock");
-    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFd < 0) return failed("cannot open " + lockPath.string() + ": " + std::strerror(errno));
-    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+    lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int lockErrno = lockFd < 0 ? errno : 0;
+    if (lockFd < 0) {
+        if (ProblemOfErrno(lockErrno) == WriteProblem::Failed) {
+            return failed("cannot open " + lockPath.string() + ": " + std::strerror(lockErrno));
+        }
+        // Where nothing can be written, a lock already there still keeps out a copy that could.
+        lockFd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(lockFd);
         if (err == EWOULDBLOCK) {
@@ -215,27 +385,42 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
         }
         return failed("cannot lock " + lockPath.string() + ": " + std::strerror(err));
     }
+    if (lockErrno != 0) {
+        const WriteProblem problem = ProblemOfErrno(lockErrno);
+        return readOnly(problem, ProblemText(problem, file, lockErrno, {}));
+    }
 
     sqlite3* db = nullptr;
-    std::string detail;
-    OpenProblem problem = OpenAndCheck(file, db, detail);
+    OpenFailure failure;
+    OpenProblem problem = OpenAndCheck(file, db, failure);
     OpenStatus status = OpenStatus::Opened;
     if (problem == OpenProblem::Corrupt) {
         std::string moveError;
         const fs::path aside = MoveAside(file, moveError);
         if (aside.empty()) {
             ::close(lockFd);
-            return failed("it is damaged (" + detail + ") and could not be moved aside: " + moveError);
+            return failed("it is damaged (" + failure.detail + ") and could not be moved aside: " + moveError);
         }
-        result.message = "Preferences file " + file.string() + " was damaged (" + detail + "); moved aside to " +
-                         aside.string() + " and starting with empty preferences";
+        result.message = "Preferences file " + file.string() + " was damaged (" + failure.detail +
+                         "); moved aside to " + aside.string() + " and starting with empty preferences";
         Log::Warning(result.message);
         status = OpenStatus::Recovered;
-        problem = OpenAndCheck(file, db, detail);
+        failure = {};
+        problem = OpenAndCheck(file, db, failure);
     }
     if (problem != OpenProblem::None) {
+        const WriteProblem writeProblem = ProblemOf(failure.code, failure.systemErrno);
+        if (writeProblem != WriteProblem::Failed) {
+            return readOnly(writeProblem, ProblemText(writeProblem, file, failure.systemErrno, {}));
+        }
         ::close(lockFd);
-        return failed(detail);
+        return failed(failure.detail);
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a file it may not write for reading without a word.
+        const int err = sqlite3_system_errno(db);
+        CloseDb(db);
+        return readOnly(WriteProblem::NotWritable, ProblemText(WriteProblem::NotWritable, file, err, {}));
     }
 
     std::unique_ptr<PreferencesStore> store(new PreferencesStore(db, file, lockFd));
@@ -337,25 +522,75 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
     return value;
 }
 
-void PreferencesStore::RunWrite(sqlite3_stmt* statement, std::string_view key, const char* what) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        Log::Error("Preferences: ", what, " key '", key, "' in ", file_.empty() ? "memory" : file_.string(),
-                   " failed: ", ErrorText(db_, rc));
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+void PreferencesStore::MakeReadOnly(WriteProblem problem, std::string message) {
+    readOnly_ = true;
+    problem_ = problem;
+    problemMessage_ = std::move(message);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) {
+void PreferencesStore::LimitSize(std::int64_t bytes) {
+    std::vector<std::string> rows;
+    QueryTextRows(db_, "PRAGMA page_size", rows);
+    const std::int64_t pageSize = rows.empty() ? 4096 : std::max<std::int64_t>(512, std::atoll(rows[0].c_str()));
+    // SQLite keeps the limit at no less than the pages already in use.
+    const std::string sql = "PRAGMA max_page_count=" + std::to_string(std::max<std::int64_t>(1, bytes / pageSize));
+    rows.clear();
+    QueryTextRows(db_, sql.c_str(), rows);
+}
+
+bool PreferencesStore::Report(int rc, const char* verb, std::optional<std::string_view> key) {
+    if (rc == SQLITE_DONE) {
+        if (!key) {
+            unsaved_.clear();
+            deleteAllUnsaved_ = false;
+        } else if (auto it = unsaved_.find(*key); it != unsaved_.end()) {
+            unsaved_.erase(it);
+        }
+        if (problem_ != WriteProblem::None && !readOnly_ && unsaved_.empty() && !deleteAllUnsaved_) {
+            Log::Info("Preferences: every refused write to ", file_.string(), " is saved now");
+            problem_ = WriteProblem::None;
+            problemMessage_.clear();
+        }
+        return true;
+    }
+    if (readOnly_) return false;  // said once when the store was opened
+    if (key) {
+        unsaved_.emplace(*key);
+    } else {
+        deleteAllUnsaved_ = true;
+    }
+    const int err = sqlite3_system_errno(db_);
+    const WriteProblem problem = ProblemOf(rc, err);
+    std::string message = file_.empty() ? "cannot write to the in-memory store: " + ErrorText(db_, rc)
+                                        : ProblemText(problem, file_, err, ErrorText(db_, rc));
+    if (problem != problem_ || message != problemMessage_) {
+        if (key) {
+            Log::Error("Preferences: ", verb, " key '", *key, "' failed: ", message);
+        } else {
+            Log::Error("Preferences: ", verb, " failed: ", message);
+        }
+        problem_ = problem;
+        problemMessage_ = std::move(message);
+    }
+    return false;
+}
+
+bool PreferencesStore::RunWrite(sqlite3_stmt* statement, const char* verb, std::optional<std::string_view> key) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return Report(rc, verb, key);
+}
+
+bool PreferencesStore::SetInt(std::string_view key, int value) {
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
     sqlite3_bind_int(upsert, 3, value);
-    RunWrite(upsert, key, "writing");
+    return RunWrite(upsert, "writing", key);
 }
 
-void PreferencesStore::SetFloat(std::string_view key, float value) {
+bool PreferencesStore::SetFloat(std::string_view key, float value) {
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Float));
@@ -364,37 +599,36 @@ void PreferencesStore::SetFloat(std::string_view key, float value) {
     } else {
         sqlite3_bind_double(upsert, 3, static_cast<double>(value));
     }
-    RunWrite(upsert, key, "writing");
+    return RunWrite(upsert, "writing", key);
 }
 
-void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
     BindText(upsert, 3, value);
-    RunWrite(upsert, key, "writing");
+    return RunWrite(upsert, "writing", key);
 }
 
-void PreferencesStore::DeleteKey(std::string_view key) {
+bool PreferencesStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* deleteKey = statements_->deleteKey;
     BindText(deleteKey, 1, key);
-    RunWrite(deleteKey, key, "deleting");
+    return RunWrite(deleteKey, "deleting", key);
 }
 
-void PreferencesStore::DeleteAll() {
-    const int rc = sqlite3_step(statements_->deleteAll);
-    if (rc != SQLITE_DONE) Log::Error("Preferences: deleting all keys failed: ", ErrorText(db_, rc));
-    sqlite3_reset(statements_->deleteAll);
-}
+bool PreferencesStore::DeleteAll() { return RunWrite(statements_->deleteAll, "deleting all keys", std::nullopt); }
 
-void PreferencesStore::Save() {
-    if (file_.empty()) return;
+bool PreferencesStore::Save() {
+    if (file_.empty() || readOnly_) return !readOnly_;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc == SQLITE_BUSY) {
+        // Everything is already committed to the WAL; the checkpoint can wait.
         Log::Warning("Preferences: checkpoint of ", file_.string(), " deferred, the file is busy");
-    } else if (rc != SQLITE_OK) {
-        Log::Error("Preferences: checkpoint of ", file_.string(), " failed: ", ErrorText(db_, rc));
+        return true;
     }
+    // Everything is committed already, so nothing is unsaved: said, not kept as a problem.
+    if (rc != SQLITE_OK) Log::Error("Preferences: checkpoint of ", file_.string(), " failed: ", ErrorText(db_, rc));
+    return rc == SQLITE_OK;
 }
 
 }  // namespace engine

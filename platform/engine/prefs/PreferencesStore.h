@@ -6,12 +6,18 @@
 // ("prefs.db.corrupt-YYYYMMDD-HHMMSS", never deleted) and the store starts empty.
 // A file held by another running copy of the game is refused (OpenStatus::Locked);
 // the lock is an advisory flock on "<file>.lock" held for the store's lifetime.
+// A store that can be read but not written (a read-only file or directory, a full disk) is
+// opened for reading (OpenStatus::ReadOnly): the game plays on with what is stored, and every
+// write reports failure. A path that is not a file (a directory, a dangling link) is refused.
 //
 // One store is used from one thread at a time (its prepared statements are shared).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +33,16 @@ public:
         Recovered,  // a corrupt file was moved aside; the store starts empty
         Locked,     // another process (or another store in this one) holds the file
         Failed,
+        ReadOnly,   // readable but not writable; writeProblem() says why
+    };
+    // Why writes fail. Kept while any refused write is still unsaved: until each key refused
+    // has since been written or deleted (on a full disk a small write may fit where a larger
+    // one did not, so one success says little).
+    enum class WriteProblem {
+        None,
+        DiskFull,     // no space left (or the size limit reached)
+        NotWritable,  // a read-only file, directory or file system, or no permission
+        Failed,       // any other refusal
     };
     struct OpenResult {
         std::unique_ptr<PreferencesStore> store;  // null when Locked or Failed
@@ -44,21 +60,32 @@ public:
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // Writes return true once committed; false when refused (see writeProblem()), leaving the
+    // stored value as it was. The first of a run of failures with one cause is logged.
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
 
     // A key that is absent, or was written as another type, yields the default.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
 
     // Every write is already committed; Save() checkpoints the WAL into the database file
-    // (and syncs it). It never loses data.
-    void Save();
+    // (and syncs it). It never loses data; false when the checkpoint could not be written.
+    bool Save();
+
+    WriteProblem writeProblem() const { return problem_; }
+    // One line naming the cause and the path ("the disk holding DIR is full", "cannot write to
+    // DIR: permission denied"); empty while writes succeed.
+    const std::string& writeProblemMessage() const { return problemMessage_; }
+
+    // Caps the database at about `bytes`: writes that would grow it further fail as on a full
+    // disk. For a quota of the game's own, and for tests of a full disk.
+    void LimitSize(std::int64_t bytes);
 
     const std::filesystem::path& File() const;  // empty for an in-memory store
 
@@ -68,17 +95,28 @@ private:
 
     PreferencesStore(sqlite3* db, std::filesystem::path file, int lockFd);
     std::string PrepareStatements();  // empty on success, else SQLite's error
+    // Writes are refused from the start, for `problem`; reads go on.
+    void MakeReadOnly(WriteProblem problem, std::string message);
 
     // Binds the key to the lookup statement and steps it; true when a row of `kind` is ready.
     // The caller reads column 1 and must call EndLookup().
     bool BeginLookup(std::string_view key, Kind kind) const;
     void EndLookup() const;
-    void RunWrite(sqlite3_stmt* statement, std::string_view key, const char* what);
+    // `key` is the key written; none for every key. `verb` names the write in the log.
+    bool RunWrite(sqlite3_stmt* statement, const char* verb, std::optional<std::string_view> key);
+    // Records the outcome of a write: names the problem on failure, and clears it once no
+    // refused write is left unsaved.
+    bool Report(int rc, const char* verb, std::optional<std::string_view> key);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     std::filesystem::path file_;
     int lockFd_ = -1;
+    bool readOnly_ = false;
+    WriteProblem problem_ = WriteProblem::None;
+    std::string problemMessage_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused
+    bool deleteAllUnsaved_ = false;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +18,7 @@ struct PointerState {
     Handle<GameObject> hovered;
     Vec2 lastPosition{-1, -1};
 };
+// One engine, so one event system, runs at a time; each new one starts the pointer afresh.
 PointerState g_pointer;
 
 template <typename I>
@@ -113,7 +114,9 @@ void EventSystem::Press(GameObject& object) {
     if (keep) PointerClick(object, data);
 }
 
-void EventSystem::ProcessPointer() {
+EventSystem::EventSystem() { g_pointer = {}; }
+
+void EventSystem::FrameStart() {
     const Vec2 position = Input::mousePosition();
     PointerEventData data;
     data.position = position;
@@ -162,7 +165,5 @@ void EventSystem::ProcessPointer() {
         }
     }
 }
-
-void EventSystem::Reset() { g_pointer = {}; }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/EngineSystem.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -50,8 +51,11 @@ public:
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
-class EventSystem {
+// The engine runs one as a system at the start of each frame.
+class EventSystem : public EngineSystem {
 public:
+    EventSystem();
+
     // Graphics under a screen point, topmost first.
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
     static GameObject* Raycast(Vec2 screenPoint);
@@ -66,8 +70,7 @@ public:
     static void Press(GameObject& object);
 
     // Reads the pointer from the input state and delivers this frame's events.
-    static void ProcessPointer();
-    static void Reset();
+    void FrameStart() override;
 };
 
 }  // namespace engine

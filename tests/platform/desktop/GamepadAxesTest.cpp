@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Harness.h"
 #include "desktop/DesktopInput.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr Sint16 TriggerRaw(float pressed) { return static_cast<Sint16>(-32768 + pressed * 65535); }
 
 struct VirtualController : ::testing::Test {
-    engine::Engine engine{engine::EngineConfig::Ephemeral()};
+    harness::Harness harness{harness::EngineOnly()};
+    engine::Engine& engine = harness.engine();
     desktop::DesktopInput input;
     SDL_Joystick* joystick = nullptr;
 

@@ -15,15 +15,18 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sched.h>
 #include <unistd.h>
 #include <vector>
 
 namespace engine {
 
 void PrintTo(PreferencesStore::OpenStatus status, std::ostream* out) {
-    const char* names[] = {"Opened", "Recovered", "Locked", "Failed"};
+    const char* names[] = {"Opened", "Recovered", "Locked", "Failed", "ReadOnly"};
     *out << names[static_cast<int>(status)];
 }
 
@@ -47,6 +50,61 @@ int RunInChild(const std::function<int()>& body) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Runs `body` in a forked child, which reports the checks that failed (or why it cannot run)
+// through a pipe: for file-system faults that must not outlive the test.
+struct ChildChecks {
+    std::string failures;
+    std::string skipped;
+    void Expect(bool ok, const std::string& what) {
+        if (!ok) failures += what + "\n";
+    }
+};
+
+ChildChecks RunChecksInChild(const std::function<void(ChildChecks&)>& body) {
+    int out[2];
+    if (pipe(out) != 0) return {"pipe failed\n", {}};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        ChildChecks checks;
+        body(checks);
+        const std::string report = checks.skipped.empty() ? checks.failures : "SKIP " + checks.skipped;
+        (void)!write(out[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(out[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ChildChecks result;
+    if (report.rfind("SKIP ", 0) == 0) {
+        result.skipped = report.substr(5);
+    } else {
+        result.failures = report;
+    }
+    if (!WIFEXITED(status)) result.failures += "the child died\n";
+    return result;
+}
+
+// Makes `path` read-only for this process: by permissions, or for root (whom permissions do not
+// stop) by a read-only bind mount in a mount namespace of its own. Call it in a child.
+std::string MakeReadOnly(const fs::path& path) {
+    if (geteuid() != 0) {
+        return chmod(path.c_str(), fs::is_directory(path) ? 0555 : 0444) == 0 ? "" : "chmod failed";
+    }
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return "no mount namespace for a read-only bind mount here";
+    }
+    if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        return "cannot bind-mount " + path.string() + " read-only";
+    }
+    return {};
 }
 
 class PreferencesStoreTest : public ::testing::Test {
@@ -252,7 +310,22 @@ TEST_F(PreferencesStoreTest, FailsWhenTheDirectoryCannotBeMade) {
     auto result = PreferencesStore::Open(file_);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.store, nullptr);
-    EXPECT_NE(result.message.find(file_.string()), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find((dir_ / "blocker").string() + ": part of that path is a file"), std::string::npos)
+        << result.message;
+}
+
+TEST_F(PreferencesStoreTest, APathThatIsNotAFileIsRefusedByName) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a directory", [&] { fs::create_directory(file_); }},
+        {"a link to nothing", [&] { fs::create_symlink(dir_ / "gone.db", file_); }},
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        auto result = PreferencesStore::Open(file_);
+        EXPECT_EQ(result.status, Status::Failed) << what;
+        EXPECT_EQ(result.message.rfind(file_.string() + " is not a file: it is " + what, 0), 0u) << result.message;
+        fs::remove(file_);
+    }
 }
 
 // Writes a real preferences database with enough rows to span many pages.
@@ -397,8 +470,8 @@ TEST_F(PreferencesStoreTest, OpeningTheSameFileTwiceInOneProcessIsLocked) {
     EXPECT_EQ(third->GetInt("a"), 1);
 }
 
-// A write that the file system refuses (here: a file size limit, as on a full disk) is
-// logged as an error; the store keeps its old value and keeps working.
+// A write that the file system refuses (here: a file size limit) fails, is logged as an error,
+// and the store keeps its old value and keeps working.
 TEST_F(PreferencesStoreTest, RefusedWritesAreLoggedNotFatal) {
     const int code = RunInChild([&] {
         LogCapture capture;
@@ -412,16 +485,120 @@ TEST_F(PreferencesStoreTest, RefusedWritesAreLoggedNotFatal) {
         rlimit small = limit;
         small.rlim_cur = 64 * 1024;
         setrlimit(RLIMIT_FSIZE, &small);
-        store.SetString("name", std::string(1 << 20, 'x'));
+        if (store.SetString("name", std::string(1 << 20, 'x'))) return 5;
         if (!capture.Contains(LogLevel::Error, "name")) return 2;
         if (store.GetString("name") != "before") return 3;
         setrlimit(RLIMIT_FSIZE, &limit);
-        store.SetString("name", "after");
-        if (store.GetString("name") != "after") return 4;
+        if (!store.SetString("name", "after") || store.GetString("name") != "after") return 4;
+        if (store.writeProblem() != PreferencesStore::WriteProblem::None) return 6;
         return 0;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(OpenOk()->GetString("name"), "after");
+}
+
+// A full disk, by the store's own size limit and, where a mount namespace can be had, by a tiny
+// real file system: every refused write says so, the old values stay, the cause is logged once
+// and named with the directory, and the problem ends once every refused key is saved.
+TEST_F(PreferencesStoreTest, AFullDiskRefusesWritesKeepsValuesAndSaysSoOnce) {
+    auto fill = [](PreferencesStore& store, ChildChecks& checks, const std::string& dir, const char* how) {
+        const std::string on = std::string(how) + ": ";
+        LogCapture capture;
+        checks.Expect(store.SetInt("coins", 41), on + "the first write");
+        int refused = 0;
+        for (int i = 0; i < 400 && refused < 3; ++i) {
+            const std::string key = "filler" + std::to_string(i);
+            if (store.SetString(key, std::string(4000, 'f'))) continue;
+            ++refused;
+            checks.Expect(!store.HasKey(key), on + "a refused write stores nothing");
+        }
+        checks.Expect(refused == 3, on + "writes refused on a full disk");
+        checks.Expect(store.writeProblem() == PreferencesStore::WriteProblem::DiskFull, on + "kind");
+        checks.Expect(store.writeProblemMessage() == "the disk holding " + dir + " is full",
+                      on + "message " + store.writeProblemMessage());
+        checks.Expect(capture.Count(LogLevel::Error) == 1, on + "logged once, not per write");
+        // A small change may still fit in a page already there; either way the answer is true.
+        const bool saved = store.SetInt("coins", 42);
+        checks.Expect(store.GetInt("coins") == (saved ? 42 : 41), on + "the write's answer matches the store");
+    };
+
+    {
+        auto store = OpenOk();
+        ASSERT_TRUE(store);
+        ChildChecks checks;
+        store->LimitSize(64 * 1024);
+        fill(*store, checks, dir_.string(), "size limit");
+        store->LimitSize(std::int64_t{1} << 30);
+        EXPECT_TRUE(store->SetInt("coins", 42));
+        EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::DiskFull) << "the refused keys are unsaved";
+        for (int i = 0; i < 400; ++i) store->DeleteKey("filler" + std::to_string(i));
+        EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::None);
+        EXPECT_EQ(store->writeProblemMessage(), "");
+        EXPECT_EQ(checks.failures, "");
+    }
+
+    const fs::path disk = dir_ / "disk";
+    fs::create_directory(disk);
+    ChildChecks real = RunChecksInChild([&](ChildChecks& checks) {
+        if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+            checks.skipped = "no tmpfs can be mounted here";
+            return;
+        }
+        auto result = PreferencesStore::Open(disk / "prefs.db");
+        checks.Expect(result.status == Status::Opened, "opens on the small disk: " + result.message);
+        if (result.store) fill(*result.store, checks, disk.string(), "tmpfs");
+    });
+    EXPECT_EQ(real.failures, "");
+    if (!real.skipped.empty()) GTEST_SKIP() << "the size limit was checked; the real full disk not: " << real.skipped;
+}
+
+// A store that can be read but not written opens for reading: what is stored is there, every
+// write is refused, and the cause is said once with the path.
+TEST_F(PreferencesStoreTest, AReadOnlyStoreIsReadAndRefusesWrites) {
+    {
+        auto store = OpenOk();
+        ASSERT_TRUE(store);
+        store->SetInt("coins", 41);
+    }
+    struct Case {
+        const char* what;
+        fs::path readOnly;
+        fs::path store;
+        int coins;  // what the store reads
+    } cases[] = {
+        {"a read-only directory", dir_, file_, 41},
+        {"a read-only file", file_, file_, 41},
+        {"a read-only directory with no store yet", dir_, dir_ / "none" / "prefs.db", 0},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        ChildChecks checks = RunChecksInChild([&](ChildChecks& check) {
+            if (std::string why = MakeReadOnly(c.readOnly); !why.empty()) {
+                check.skipped = why;
+                return;
+            }
+            LogCapture capture;
+            auto result = PreferencesStore::Open(c.store);
+            check.Expect(result.status == Status::ReadOnly, "status, message: " + result.message);
+            if (!result.store) return;
+            PreferencesStore& store = *result.store;
+            check.Expect(store.GetInt("coins") == c.coins, "reads what is stored");
+            check.Expect(!store.SetInt("coins", 42) && !store.DeleteAll(), "writes are refused");
+            check.Expect(store.GetInt("coins") == c.coins, "the refused writes changed nothing");
+            check.Expect(store.writeProblem() == PreferencesStore::WriteProblem::NotWritable, "kind");
+            const std::string expected = "cannot write to " + c.readOnly.string() + ": ";
+            check.Expect(store.writeProblemMessage().rfind(expected, 0) == 0 && result.message == store.writeProblemMessage(),
+                         "message: " + store.writeProblemMessage());
+            check.Expect(capture.Count(LogLevel::Warning) == 1 && capture.Count(LogLevel::Error) == 0,
+                         "said once, when opened");
+        });
+        EXPECT_EQ(checks.failures, "") << c.what;
+        if (!checks.skipped.empty()) skipped = checks.skipped;
+    }
+    EXPECT_EQ(OpenOk()->GetInt("coins"), 41) << "the file itself is untouched";
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(PreferencesStoreInMemoryTest, WorksWithoutAFile) {

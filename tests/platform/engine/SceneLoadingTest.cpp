@@ -3,7 +3,9 @@
 
 #include "Harness.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 
 namespace {
 

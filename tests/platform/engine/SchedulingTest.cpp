@@ -3,6 +3,7 @@
 #include "Harness.h"
 #include "Recorder.h"
 #include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 

@@ -4,6 +4,8 @@
 
 #include "Harness.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -33,6 +35,22 @@ TEST(OpenUrl, OnlyWebAndStoreAddressesReachTheOpener) {
     }
     EXPECT_EQ(h.openedUrls(), expected);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "file:///etc/passwd"));
+}
+
+TEST(DeviceServices, AnEngineGivenNoneRefusesLinksPlaysSilentlyAndReadsTheSystemClock) {
+    engine::Engine engine(engine::EngineConfig::Ephemeral());
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Application::OpenURL("https://example.org/game"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No link opener on this device: https://example.org/game"));
+
+    const int loop = engine.audio().Play("engine", true, 1);
+    EXPECT_TRUE(engine.audio().IsPlaying(loop));
+    EXPECT_FALSE(engine.audio().IsPlaying(engine.audio().Play("click", false, 1)));
+
+    const auto before = std::chrono::system_clock::now();
+    const auto now = engine::WallClock::Now();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, std::chrono::system_clock::now());
 }
 
 TEST(RandomRanges, IntegersExcludeTheUpperBoundAndSeedsRepeat) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Harness.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -33,7 +34,8 @@ protected:
 };
 
 struct CameraFixture : ::testing::Test {
-    engine::Engine engine{engine::EngineConfig::Ephemeral()};
+    harness::Harness harness{harness::EngineOnly()};
+    engine::Engine& engine = harness.engine();
     engine::Scene& scene = engine::World::Current().activeScene();
     engine::GameObject& bike = MakeBike("Bike", {0, 0, 0}, 30);
     Cruise& cruise = bike.AddComponent<Cruise>();

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Harness.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -36,30 +36,25 @@ using vehicle::VehicleSettings;
 
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path FreshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rampline-drive-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 // An engine on a data directory of its own (so settings can outlive it), a 1280x720 screen
 // with a canvas, and the pointer and keys fed as the desktop front end feeds them.
 struct InputFixture : ::testing::Test {
-    std::filesystem::path dataDir = FreshDirectory();
-    std::optional<engine::Engine> engine;
+    std::filesystem::path dataDir = harness::MakeTempDir("rampline-drive");
+    std::optional<harness::Harness> session;
+    engine::Engine* engine = nullptr;
     engine::GameObject* canvas = nullptr;
 
     InputFixture() { Launch(); }
     ~InputFixture() override {
-        engine.reset();
+        session.reset();
         std::filesystem::remove_all(dataDir);
     }
     void Launch() {
-        engine.reset();
-        engine::EngineConfig config;
-        config.app.dataDirectory = dataDir;
-        config.randomSeed = 1;
-        engine.emplace(std::move(config));
+        session.reset();
+        harness::HarnessOptions options = harness::EngineOnly();
+        options.dataDir = dataDir;
+        session.emplace(options);
+        engine = &session->engine();
         engine::Screen::SetSize(1280, 720);
         canvas = &engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleDefinition.h"

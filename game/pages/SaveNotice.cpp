@@ -1,0 +1,53 @@
+#include "pages/SaveNotice.h"
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "ui/SceneKit.h"
+
+namespace game {
+
+using engine::PreferencesStore;
+
+namespace {
+constexpr engine::Color kAlert{0.55f, 0.1f, 0.12f, 0.94f};
+constexpr int kAboveEveryPage = 1000;
+}  // namespace
+
+SaveNotice& SaveNotice::Install() {
+    engine::GameObject& root = engine::GameObject::Create(kObjectName);
+    engine::GameObject::DontDestroyOnLoad(&root);
+    root.AddComponent<engine::Canvas>().sortingOrder = kAboveEveryPage;
+    engine::Image& background =
+        scenes::MakeImage(root, "SaveNoticePanel", {0.5f, 1.0f}, {0, -44}, {1160, 64}, kAlert);
+    background.raycastTarget = false;  // the page under it keeps its buttons
+    background.cornerRadius = 12;
+    engine::Text& text = scenes::MakeText(background.gameObject(), "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0},
+                                          {1120, 60}, 24, scenes::palette::kText);
+    text.bold = true;
+    auto& notice = root.AddComponent<SaveNotice>();
+    notice.panel = &background.gameObject();
+    notice.label = &text;
+    background.gameObject().SetActive(false);
+    return notice;
+}
+
+std::string SaveNotice::MessageFor(PreferencesStore::WriteProblem problem, const std::string& detail) {
+    switch (problem) {
+        case PreferencesStore::WriteProblem::None: return {};
+        case PreferencesStore::WriteProblem::DiskFull: return "Progress cannot be saved: the disk is full";
+        case PreferencesStore::WriteProblem::NotWritable:
+        case PreferencesStore::WriteProblem::Failed: break;
+    }
+    return "Progress cannot be saved: " + detail;
+}
+
+void SaveNotice::Update() {
+    std::string message = MessageFor(engine::Prefs::writeProblem(), engine::Prefs::writeProblemMessage());
+    if (message == shown_) return;
+    shown_ = std::move(message);
+    if (auto* text = label.get()) text->text = shown_;
+    if (auto* go = panel.get()) go->SetActive(!shown_.empty());
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "engine/DeviceServices.h"
+
+namespace engine {
+
+void DeviceServices::FillDefaults() {
+    if (!urlOpener) urlOpener = std::make_unique<RefusingUrlOpener>();
+    if (!audio) audio = std::make_unique<SilentAudioBackend>();
+    if (!clock) clock = std::make_unique<SystemClock>();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The windowed game as launched from a terminal: where no one could see the window it stops
+// at once and says how to play without one; on a (virtual) display it honours --seconds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameRun.h"
+#include "Harness.h"
+
+namespace {
+
+using apptest::GameRun;
+using apptest::Quote;
+using apptest::RunGame;
+
+// A game that wrongly keeps running is stopped here, and fails the test, instead of hanging it.
+constexpr const char* kTimeLimit = "timeout 60";
+
+struct DesktopRunTest : ::testing::Test {
+    std::filesystem::path dir = harness::MakeTempDir("rampline-desktop");
+    ~DesktopRunTest() override { std::filesystem::remove_all(dir); }
+    std::string DataDir() const { return "--data-dir " + Quote(dir.string()); }
+};
+
+TEST_F(DesktopRunTest, WithoutAVisibleDisplayTheGameStopsAndPointsToHeadless) {
+    for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY", "env SDL_VIDEODRIVER=offscreen",
+                                    "env SDL_VIDEODRIVER=dummy"}) {
+        GameRun run = RunGame("--seconds 30 " + DataDir(), std::string(kTimeLimit) + " " + environment);
+        EXPECT_EQ(run.exitCode, 1) << environment << ":\n" << run.output;
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << environment << ":\n" << run.output;
+    }
+}
+
+TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {
+#ifndef RAMPLINE_HAS_DESKTOP
+    GTEST_SKIP() << "this build has no window";
+#endif
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    GameRun run = RunGame("--seconds 1 --log-level warning " + DataDir(),
+                          std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+// A page may use progress: allowed.
+#pragma once
+
+#include "progress/Wallet.h"
