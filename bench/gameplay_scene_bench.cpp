@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "gameplay/InGameManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "physics/Collision.h"
 #include "physics/PhysicsWorld.h"

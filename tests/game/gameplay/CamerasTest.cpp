@@ -4,6 +4,7 @@
 
 #include "Harness.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/CameraRotate.h"
