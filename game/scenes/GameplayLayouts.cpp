@@ -1,14 +1,18 @@
 #include "scenes/GameplayLayouts.h"
 
+#include "engine/scene3d/Animator.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/CameraZoomTriger.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/ObjectTrigger.h"
 #include "gameplay/SpawnpointContainer.h"
+#include "navigation/NavAgent.h"
+#include "navigation/NavMeshSurface.h"
 #include "physics/CapsuleCollider.h"
 #include "scenes/CrowdFigures.h"
 #include "scenes/CrowdStroll.h"
+#include "scenes/FigureAnimations.h"
 #include "vehicle/DrivingLine.h"
 
 namespace game::scenes {
@@ -17,6 +21,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float kStartOnRoad = 1.5f;  // metres
+constexpr float kWalkerSpeed = 1.2f;  // metres per second, an easy stroll
 
 void Trigger(GameObject* object, ThemeType kind) {
     if (object) object->AddComponent<BaseTrigger>().themetype = kind;
@@ -32,26 +37,39 @@ void AttachProps(const layout::BuiltLayout& built) {
     }
 }
 
-// The layout's stand-in body is swapped for a townsperson who strolls its walk and can be run
-// into: a small solid body inside the trigger box, so the trigger is met first.
-void AttachCharacters(const layout::BuiltLayout& built) {
+// The layout's stand-in body is swapped for a townsperson who walks its loop and can be run
+// into: a small solid body inside the trigger box, so the trigger is met first. In a theme the
+// walk goes over the theme's walking mesh, round what stands in the way; in a level, straight.
+void AttachCharacters(const layout::BuiltLayout& built, bool onWalkingMesh) {
     int variant = 0;
     for (const layout::BuiltCharacter& character : built.characters) {
         GameObject& object = *character.object;
         for (engine::Transform* child : object.transform().children()) {
             if (child->gameObject().GetComponent<engine::MeshRenderer>()) child->gameObject().SetActive(false);
         }
-        BuildTownsperson(object, variant++);
+        GameObject& figure = BuildTownsperson(object, variant++);
         auto& body = object.AddComponent<physics::CapsuleCollider>(0.3f, 1.8f);
         body.SetCenter({0, 0.9f, 0});
         auto& trigger = object.AddComponent<ObjectTrigger>();
         trigger.scoreForThisObj = character.points;
         trigger.isCharacter = true;
         trigger.characterCollider = &body;
-        if (!character.walkPath.empty()) {
+        if (character.walkPath.empty()) continue;
+        const engine::Vec3 home = object.transform().position();
+        if (onWalkingMesh) {
+            auto& agent = object.AddComponent<navigation::NavAgent>();
+            agent.patrol.push_back(home);
+            agent.patrol.insert(agent.patrol.end(), character.walkPath.begin(), character.walkPath.end());
+            agent.speed = kWalkerSpeed;
+            if (auto* animator = figure.GetComponentInChildren<engine::Animator>(true)) {
+                animator->SetFloat(kSpeedParameter, kWalkerSpeed);
+            }
+            trigger.navigationAgent = &agent;
+        } else {
             auto& stroll = object.AddComponent<CrowdStroll>();
-            stroll.from = object.transform().position();
+            stroll.from = home;
             stroll.to = character.walkPath.back();
+            stroll.speed = kWalkerSpeed;
             trigger.navigationAgent = &stroll;
         }
     }
@@ -86,7 +104,7 @@ void AttachLevelGameplay(const layout::BuiltLayout& built) {
     for (GameObject* entry : built.rampEntries) CameraTrigger(entry, TriggerType::rampEntryTrigger);
     for (GameObject* exit : built.rampExits) CameraTrigger(exit, TriggerType::rampExitTrigger);
     AttachProps(built);
-    AttachCharacters(built);
+    AttachCharacters(built, false);
 }
 
 void AttachThemeGameplay(const layout::BuiltLayout& built, layout::Theme theme) {
@@ -101,8 +119,9 @@ void AttachThemeGameplay(const layout::BuiltLayout& built, layout::Theme theme) 
 
     Trigger(built.themeEntry, static_cast<ThemeType>(static_cast<int>(theme)));
     for (GameObject* trigger : built.enableCityTriggers) CameraTrigger(trigger, TriggerType::enableCityTrigger);
+    built.root->AddComponent<navigation::NavMeshSurface>();
     AttachProps(built);
-    AttachCharacters(built);
+    AttachCharacters(built, true);
 }
 
 }  // namespace game::scenes
