@@ -3,6 +3,7 @@
 #include "GameplayFixture.h"
 #include "engine/scene3d/Animator.h"
 #include "gameplay/BaseTrigger.h"
+#include "gameplay/CameraFollow.h"
 #include "gameplay/ObjectTrigger.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "physics/Collision.h"
@@ -111,10 +112,12 @@ TEST_F(TriggerFixture, TheFinishCelebratesStopsTheClockAndCompletesTwoSecondsLat
     engine::GameObject& confetti = Make("Confetti", manager->gameLevels[2].get());
     confetti.SetActive(false);
     manager->gameLevels[2]->GetComponent<game::LevelData>()->confettiParticles.emplace_back(&confetti);
+    auto& follow = Make("FollowCamera").AddComponent<game::CameraFollow>();
     h.Step();
     manager->totalTime = 1;
     Volume(ThemeType::levelComplete).OnTriggerEnter(carCollider());
     EXPECT_TRUE(confetti.activeSelf());
+    EXPECT_TRUE(follow.holdPosition) << "the camera stays to watch the rider ride through";
     h.RunFor(1.95);
     EXPECT_FALSE(h.IsActive("PreLevelFail")) << "the clock ran out after the finish";
     h.RunFor(0.1);
