@@ -56,10 +56,20 @@ TEST(IngameLevels, LevelOneWithTheStarterBikeRunsItsTimer) {
     EXPECT_TRUE(lit) << "the next gate's light shows it is the next one";
 }
 
-TEST(IngameLevels, TheReferenceDriverRidesLevelOneThroughItsGatesToTheFinish) {
+struct Ride {
+    int level;
+    int bike;
+};
+void PrintTo(const Ride& r, std::ostream* out) { *out << "level " << r.level << " on bike " << r.bike; }
+
+class ReferenceRide : public ::testing::TestWithParam<Ride> {};
+
+// Every level can be won through the real scene: its triggers, gates, fail zones and clock.
+TEST_P(ReferenceRide, ReachesTheFinishThroughEveryGateWithoutAFail) {
     harness::Harness h;
     game::ModeSelectManager::modetype = ModeType::Levels;
-    game::GameEnumsManager::currentLevelNumber = 1;
+    game::GameEnumsManager::currentLevelNumber = GetParam().level;
+    game::UpgradeManager::carIndex = GetParam().bike;
     h.LoadScene("Ingame_Levels");
     h.Step(2);
     vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
@@ -67,16 +77,28 @@ TEST(IngameLevels, TheReferenceDriverRidesLevelOneThroughItsGatesToTheFinish) {
     const int gates = static_cast<int>(level.checkpoints.size());
     bool confetti = false;
     int passed = 0;
-    for (double t = 0; t < 60 && h.ActiveSceneName() == "Ingame_Levels"; t += 0.5) {
+    for (double t = 0; t < 200 && h.ActiveSceneName() == "Ingame_Levels"; t += 0.5) {
         passed = level.checkpointCount;
         if (level.confettiParticles.front()->activeSelf()) confetti = true;
-        EXPECT_FALSE(h.IsActive("PreLevelFail")) << "at " << t << " s";
+        ASSERT_FALSE(h.IsActive("PreLevelFail")) << "at " << t << " s";
         h.RunFor(0.5);
     }
     EXPECT_EQ(h.ActiveSceneName(), "LevelComplete");
     EXPECT_EQ(passed, gates) << "every gate, in order";
     EXPECT_TRUE(confetti) << "the finish celebrates before the result page";
 }
+
+// Each level on its own bike; the first ten on the starter bike too.
+std::vector<Ride> Rides() {
+    std::vector<Ride> rides;
+    for (int level = 1; level <= 15; ++level) rides.push_back({level, level - 1});
+    for (int level = 2; level <= 10; ++level) rides.push_back({level, 0});
+    return rides;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReferenceRide, ::testing::ValuesIn(Rides()), [](const auto& info) {
+    return "Level" + std::to_string(info.param.level) + "Bike" + std::to_string(info.param.bike);
+});
 
 TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     harness::Harness h;
