@@ -21,6 +21,7 @@ inline constexpr const char* kUpgradeSample = "UpgradeSample";
 inline constexpr const char* kSampleLevelSelection = "0_LevelSelection";
 inline constexpr const char* kLevelCompleteSample = "LevelCompleteSample";
 inline constexpr const char* kLevelFailSample = "LevelFailSample";
+inline constexpr const char* kFigureLineup = "FigureLineup";  // a look at the figures, opened with --scene
 
 inline constexpr const char* kFirstScene = kSplash;
 

@@ -14,12 +14,15 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 
+namespace physics {
+class Collider;
+struct Collision;
+}  // namespace physics
+
 namespace engine {
 
 class GameObject;
 class Transform;
-class Collider;
-struct Collision;
 
 class Component {
 public:
@@ -33,6 +36,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return running_; }
+    // Destroy was called on it; it goes at the end of the frame.
+    bool isDestroyQueued() const { return destroyQueued_; }
 
     // Methods callable by name on this component; each class with such methods overrides this.
     virtual const MethodTable& Methods() const;
@@ -67,9 +72,11 @@ protected:
     virtual void OnDestroy() {}
 
 public:
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(const Collision&) {}
+    // Physics events (platform/physics), delivered after the physics step to every component
+    // of both objects while the object is active.
+    virtual void OnTriggerEnter(physics::Collider&) {}
+    virtual void OnTriggerExit(physics::Collider&) {}
+    virtual void OnCollisionEnter(const physics::Collision&) {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,89 @@
+// What the physics world keeps for each collider and rigidbody. Every Bullet object's user
+// pointer points at one of these entries (its `kind` says which), so a contact or a query hit
+// maps back to its component.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "physics/BulletConvert.h"
+#include "physics/Layers.h"
+
+namespace physics {
+class Collider;
+class Rigidbody;
+}  // namespace physics
+
+namespace physics::detail {
+
+struct BulletUser {
+    enum class Kind : std::uint8_t { Collider, Body };
+    explicit BulletUser(Kind k) : kind(k) {}
+    Kind kind;
+};
+
+// A collider's Bullet shape and the storage it points into.
+struct ShapeData {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;  // what a mesh shape points into
+
+    ShapeData() = default;
+    ShapeData(std::unique_ptr<btCollisionShape> s, std::unique_ptr<btTriangleMesh> m)
+        : shape(std::move(s)), mesh(std::move(m)) {}
+    ShapeData(ShapeData&&) = default;
+    ShapeData& operator=(ShapeData&& o) noexcept {
+        shape = std::move(o.shape);  // the old shape goes before the triangles it points into
+        mesh = std::move(o.mesh);
+        return *this;
+    }
+    ~ShapeData() { shape.reset(); }
+};
+
+struct BodyEntry;
+
+struct ColliderEntry : BulletUser {
+    ColliderEntry(Collider& c, std::uint64_t id_);
+
+    Collider* collider;
+    engine::Handle<Collider> handle;
+    std::uint64_t id;
+    ShapeData shape;
+    engine::Vec3 shapeScale;
+    BodyEntry* body = nullptr;            // the rigidbody it belongs to, if any
+    std::unique_ptr<btRigidBody> object;  // its own object: static colliders and triggers
+    bool objectInWorld = false;
+    bool live = false;                    // enabled and in the simulation
+    bool dirty = true;                    // shape or attachment to be rebuilt
+    bool trigger = false;
+    LayerMask layerBit = 1;
+    Pose pose;                            // last pose given to `object`
+    bool badPoseReported = false;
+};
+
+struct BodyEntry : BulletUser {
+    BodyEntry(Rigidbody& r, std::uint64_t id_);
+
+    Rigidbody* rigidbody;
+    engine::Handle<Rigidbody> handle;
+    std::uint64_t id;
+    btEmptyShape empty;
+    btCompoundShape compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> parts;    // in the order of the compound's children
+    LayerMask layers = 0;                 // union of the parts' layers
+    engine::Vec3 comOffset;               // centre of mass from the origin, object frame, scaled
+    bool inWorld = false;
+    bool live = false;
+    bool dirty = true;
+    bool simulatedBefore = false;         // keeps its simulated pose through a rebuild
+    bool fellOut = false;
+    bool badPoseReported = false;
+    Pose previous, current;               // the last two stepped object poses
+    Pose written;                         // what the transform read after the last write
+};
+
+}  // namespace physics::detail
