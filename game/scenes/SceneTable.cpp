@@ -8,6 +8,7 @@ void RegisterScenes() {
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
+    SceneTable::Register(kProvingGround, BuildProvingGround);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
                              kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
