@@ -7,10 +7,12 @@ void RegisterScenes() {
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
+    SceneTable::Register(kLevelComplete, BuildLevelComplete);
+    SceneTable::Register(kLevelFail, BuildLevelFail);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kProvingGround, BuildProvingGround);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
+                             kIngameLevels, kIngameFreeRoam, kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
                              kLevelFailSample}) {
         SceneTable::Register(name, PlaceholderScene(name));
