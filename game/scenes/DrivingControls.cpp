@@ -3,7 +3,7 @@
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/MobileButtons.h"
-#include "scenes/GameplayHud.h"
+#include "scenes/DrivingHud.h"
 #include "scenes/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "uianim/InGame_TweenUI.h"

@@ -1,7 +1,7 @@
 // The free-roam result popup: a won card with the target score collected, or a lost card.
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PreLC.h"
-#include "scenes/GameplayHud.h"
+#include "scenes/DrivingHud.h"
 #include "scenes/PageButtons.h"
 #include "ui/SceneKit.h"
 

@@ -1,18 +1,16 @@
-// The parts of a gameplay scene's screen that the scene builders add: the on-screen driving
-// controls with their pause panel, and the free-roam result popup.
+// The screens of a gameplay run, wired into its InGameManager: the top bar (pause, reset and
+// rider buttons, the level timer, or the free-roam timer and score), the start banner, the
+// mission card, the pre-level-fail offer with its draining bar, the pause panel, the free-roam
+// result popup's place, and the driving controls' canvas.
 #pragma once
 
-#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "gameplay/InGameManager.h"
 
 namespace game::scenes {
 
-// A canvas "DrivingCanvas" with MobileButtons: pedals, steering buttons and wheel, handbrake,
-// boost, the camera buttons (the view number in "NumberText") and the pause panel
-// "PausePopUp". Keyboard/gamepad controls keep only the pause and camera buttons.
-engine::GameObject& MakeDrivingControls(engine::Scene& scene);
-// The inactive popup "PreLevelComplete" with PreLC, its won and lost cards, under `canvas`;
-// the gameplay manager activates it when the free-roam time is up.
-engine::GameObject& MakeFreeRoamResult(engine::GameObject& canvas);
+enum class HudMode { Levels, FreeRoam };
+
+void BuildGameplayHud(engine::Scene& scene, InGameManager& manager, HudMode mode);
 
 }  // namespace game::scenes

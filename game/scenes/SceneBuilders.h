@@ -15,6 +15,10 @@ void BuildProvingGround(engine::SceneBuild& build);
 void BuildLevelComplete(engine::SceneBuild& build);
 void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildIngameLevels(engine::SceneBuild& build);
+void BuildIngameFreeRoam(engine::SceneBuild& build);
+// A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
+void BuildLayoutPreview(engine::SceneBuild& build);
 
 // Registers every scene name of the game in the engine's scene table.
 void RegisterScenes();

@@ -8,7 +8,14 @@
 
 namespace physics {
 
-BoxCollider::BoxCollider(engine::Vec3 size, engine::Vec3 center) : size_(size) { SetCenter(center); }
+BoxCollider::BoxCollider(engine::Vec3 size, engine::Vec3 center) : size_(size) {
+    // Not attached yet: nothing to name in the message.
+    if (!detail::Finite(size) || size.x < 0 || size.y < 0 || size.z < 0) {
+        engine::Log::Error("BoxCollider: ignored a size that is not a positive number");
+        size_ = {1, 1, 1};
+    }
+    InitCenter(center);
+}
 
 void BoxCollider::SetSize(engine::Vec3 size) {
     if (!detail::Finite(size) || size.x < 0 || size.y < 0 || size.z < 0) {

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-btDiscreteDynamicsWorld& BulletWorld(PhysicsWorld& world) { return world.state().world; }
+btDiscreteDynamicsWorld& BulletWorld(PhysicsWorld& world) { return world.state_->world; }
 
 btRigidBody* BulletBody(Rigidbody& rigidbody) { return rigidbody.entry_ ? rigidbody.entry_->body.get() : nullptr; }
 

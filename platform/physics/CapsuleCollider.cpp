@@ -10,7 +10,13 @@
 namespace physics {
 
 CapsuleCollider::CapsuleCollider(float radius, float height, CapsuleAxis axis)
-    : radius_(radius), height_(height), axis_(axis) {}
+    : radius_(radius), height_(height), axis_(axis) {
+    if (!std::isfinite(radius) || radius < 0 || !std::isfinite(height) || height < 0) {
+        engine::Log::Error("CapsuleCollider: ignored a radius or height that is not a positive number");
+        radius_ = 0.5f;
+        height_ = 2.0f;
+    }
+}
 
 void CapsuleCollider::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0) {

@@ -57,6 +57,14 @@ void Collider::OnDestroy() {
     if (world_) world_->Forget(*this);
 }
 
+void Collider::InitCenter(engine::Vec3 center) {
+    if (detail::Finite(center)) {
+        center_ = center;
+    } else {
+        engine::Log::Error("Collider: ignored a centre that is not a number");
+    }
+}
+
 void Collider::ShapeChanged() {
     if (world_) world_->Changed(*this);
 }

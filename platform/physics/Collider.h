@@ -48,6 +48,8 @@ protected:
     void OnDestroy() override;
     // Subclasses call this when their shape's dimensions change.
     void ShapeChanged();
+    // The centre given to a constructor, before the collider has an object.
+    void InitCenter(engine::Vec3 center);
 
 private:
     friend class PhysicsWorld;

@@ -38,8 +38,7 @@ public:
     // The collider is gone for good.
     void Forget(const ColliderEntry& entry);
 
-    std::vector<PhysicsEvent> TakeEvents() { return std::move(events_); }
-    bool HasEvents() const { return !events_.empty(); }
+    std::vector<PhysicsEvent> TakeEvents() { return std::exchange(events_, {}); }
 
 private:
     struct Pair {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "physics/PhysicsEntries.h"
 #include "physics/PrimitiveTriangles.h"

@@ -81,7 +81,11 @@ struct BodyEntry : BulletUser {
     bool dirty = true;
     bool simulatedBefore = false;         // keeps its simulated pose through a rebuild
     bool fellOut = false;
+    bool dynamicInWorld = false;
+    bool keepAwake = false;               // someone set Bullet's DISABLE_DEACTIVATION on it
     bool badPoseReported = false;
+    btVector3 linearBefore{0, 0, 0};      // velocities before the internal step, for contacts
+    btVector3 angularBefore{0, 0, 0};
     Pose previous, current;               // the last two stepped object poses
     Pose written;                         // what the transform read after the last write
 };

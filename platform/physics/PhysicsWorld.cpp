@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "physics/WorldState.h"
@@ -145,13 +146,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
-    // Pairs the broadphase already holds are filtered again when their objects re-enter.
-    for (auto& c : state_->colliders) {
-        if (c->live) state_->MarkDirty(*c);
-    }
-    for (auto& b : state_->bodies) {
-        if (b->live) state_->MarkDirty(*b);
-    }
+    state_->Refilter();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {

@@ -21,14 +21,19 @@
 #include "physics/Collision.h"
 #include "physics/Layers.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace physics {
 
 class Collider;
+class PhysicsWorld;
 class Rigidbody;
 
 namespace detail {
 struct WorldState;
 }
+
+btDiscreteDynamicsWorld& BulletWorld(PhysicsWorld& world);
 
 class PhysicsWorld : public engine::EngineSystem {
 public:
@@ -84,11 +89,10 @@ public:
     void AfterRoutines() override;
     int order() const override { return -100; }
 
-    detail::WorldState& state() { return *state_; }
-
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend btDiscreteDynamicsWorld& BulletWorld(PhysicsWorld& world);
 
     void Add(Collider& collider);
     void Remove(Collider& collider);

@@ -15,7 +15,12 @@ btRigidBody* Simulated(detail::BodyEntry* entry) { return entry && entry->inWorl
 
 }  // namespace
 
-Rigidbody::Rigidbody(float mass) : mass_(std::isfinite(mass) && mass > 0 ? mass : 1.0f) {}
+Rigidbody::Rigidbody(float mass) : mass_(mass) {
+    if (!std::isfinite(mass) || mass <= 0) {
+        engine::Log::Error("Rigidbody: ignored a mass of ", mass, " (it must be above 0)");
+        mass_ = 1.0f;
+    }
+}
 
 Rigidbody::~Rigidbody() {
     if (entry_ && world_) world_->Forget(*this);
@@ -44,8 +49,12 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
     if (entry_ && entry_->inWorld) {
-        // The transform may show an interpolated pose: both take the body's real one.
-        if (!entry_->fellOut) {
+        const detail::Pose now{transform().position(), transform().rotation()};
+        if (!(now == entry_->written)) {
+            // Placed by the game since the last step: that is where the body goes.
+            entry_->previous = entry_->current = entry_->written = now;
+        } else {
+            // The transform may show an interpolated pose: both take the body's real one.
             entry_->previous = entry_->current;
             transform().SetRotation(entry_->current.rotation);
             transform().SetPosition(entry_->current.position);
@@ -84,7 +93,23 @@ void Rigidbody::SetAngularDrag(float drag) {
 
 void Rigidbody::SetConstraints(std::uint32_t constraints) {
     constraints_ = constraints & kFreezeAll;
+    if (entry_) {
+        // Bullet's factors only filter forces; a velocity already set would keep moving.
+        btRigidBody& body = *entry_->body;
+        body.setLinearVelocity(body.getLinearVelocity() * LinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * AngularFactor());
+    }
     BodyChanged();
+}
+
+btVector3 Rigidbody::LinearFactor() const {
+    const std::uint32_t k = constraints_;
+    return {k & kFreezePositionX ? 0.0f : 1.0f, k & kFreezePositionY ? 0.0f : 1.0f, k & kFreezePositionZ ? 0.0f : 1.0f};
+}
+
+btVector3 Rigidbody::AngularFactor() const {
+    const std::uint32_t k = constraints_;
+    return {k & kFreezeRotationX ? 0.0f : 1.0f, k & kFreezeRotationY ? 0.0f : 1.0f, k & kFreezeRotationZ ? 0.0f : 1.0f};
 }
 
 void Rigidbody::SetCenterOfMass(engine::Vec3 local) {
@@ -106,9 +131,9 @@ engine::Vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(engine::Vec3 velocity) {
     if (!Accept(velocity, "velocity")) return;
     if (isKinematic_) return;
-    pendingVelocity_ = velocity;
+    pendingVelocity_ = detail::FromBt(detail::ToBt(velocity) * LinearFactor());
     if (!entry_) return;
-    entry_->body->setLinearVelocity(detail::ToBt(velocity));
+    entry_->body->setLinearVelocity(detail::ToBt(pendingVelocity_));
     WakeUp();
 }
 
@@ -119,9 +144,9 @@ engine::Vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(engine::Vec3 radiansPerSecond) {
     if (!Accept(radiansPerSecond, "angular velocity")) return;
     if (isKinematic_) return;
-    pendingAngularVelocity_ = radiansPerSecond;
+    pendingAngularVelocity_ = detail::FromBt(detail::ToBt(radiansPerSecond) * AngularFactor());
     if (!entry_) return;
-    entry_->body->setAngularVelocity(detail::ToBt(radiansPerSecond));
+    entry_->body->setAngularVelocity(detail::ToBt(pendingAngularVelocity_));
     WakeUp();
 }
 

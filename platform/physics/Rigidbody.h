@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 
 class btRigidBody;
+class btVector3;
 
 namespace physics {
 
@@ -107,6 +108,8 @@ private:
     friend btRigidBody* BulletBody(Rigidbody& rigidbody);
 
     bool Accept(engine::Vec3 v, const char* what) const;
+    btVector3 LinearFactor() const;
+    btVector3 AngularFactor() const;
     void BodyChanged();
 
     detail::BodyEntry* entry_ = nullptr;

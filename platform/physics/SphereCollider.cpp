@@ -9,7 +9,13 @@
 
 namespace physics {
 
-SphereCollider::SphereCollider(float radius, engine::Vec3 center) : radius_(radius) { SetCenter(center); }
+SphereCollider::SphereCollider(float radius, engine::Vec3 center) : radius_(radius) {
+    if (!std::isfinite(radius) || radius < 0) {
+        engine::Log::Error("SphereCollider: ignored a radius that is not a positive number");
+        radius_ = 0.5f;
+    }
+    InitCenter(center);
+}
 
 void SphereCollider::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0) {

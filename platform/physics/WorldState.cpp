@@ -37,10 +37,14 @@ const BulletUser* UserOf(const btCollisionObject* object) {
     return object ? static_cast<const BulletUser*>(object->getUserPointer()) : nullptr;
 }
 
+// How fast the point of the object moved into the contact: the velocity before the solver
+// resolved it.
 engine::Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
-    const btRigidBody* body = btRigidBody::upcast(object);
-    if (!body || body->isStaticObject()) return {};
-    return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
+    const BulletUser* user = UserOf(object);
+    if (!user || user->kind != BulletUser::Kind::Body) return {};
+    const auto* entry = static_cast<const BodyEntry*>(user);
+    const btVector3 arm = point - entry->body->getCenterOfMassPosition();
+    return FromBt(entry->linearBefore + entry->angularBefore.cross(arm));
 }
 
 struct Side {
@@ -237,16 +241,26 @@ void WorldState::MarkDirty(BodyEntry& entry) {
     structureDirty = true;
 }
 
-bool WorldState::LayersCollide(LayerMask a, LayerMask b) const {
-    for (int i = 0; i < kLayerCount; ++i) {
-        if ((a & LayerBit(i)) && (collidesWith[i] & b)) return true;
+void WorldState::Refilter() {
+    auto again = [&](btRigidBody* object) {
+        const int activation = object->getActivationState();
+        world.removeRigidBody(object);
+        world.addRigidBody(object, 1, -1);
+        object->forceActivationState(activation);
+    };
+    for (auto& c : colliders) {
+        if (c->objectInWorld) again(c->object.get());
     }
-    return false;
+    for (auto& b : bodies) {
+        if (b->inWorld) again(b->body.get());
+    }
+    WakeBodies();
 }
 
 // ---- rebuilding ---------------------------------------------------------------------------
 
 void WorldState::Flush() {
+    if (!structureDirty) return;
     while (structureDirty) {
         structureDirty = false;
         for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -255,6 +269,14 @@ void WorldState::Flush() {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             if (bodies[i]->dirty) RebuildBody(*bodies[i]);
         }
+    }
+    WakeBodies();
+}
+
+void WorldState::WakeBodies() {
+    // A body asleep on something that changed or went away must notice.
+    for (auto& b : bodies) {
+        if (b->inWorld && !b->fellOut && !b->rigidbody->isKinematic_) b->body->activate(true);
     }
 }
 
@@ -318,6 +340,9 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
 void WorldState::RebuildBody(BodyEntry& entry) {
     entry.dirty = false;
     btRigidBody& body = *entry.body;
+    if (entry.inWorld && entry.dynamicInWorld && body.getActivationState() != DISABLE_SIMULATION) {
+        entry.keepAwake = body.getActivationState() == DISABLE_DEACTIVATION;
+    }
     if (entry.inWorld) world.removeRigidBody(&body);
     entry.inWorld = false;
     if (!entry.live) return;
@@ -362,9 +387,8 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
 
-    const std::uint32_t k = rb.constraints_;
-    body.setLinearFactor(btVector3(k & kFreezePositionX ? 0 : 1, k & kFreezePositionY ? 0 : 1, k & kFreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(k & kFreezeRotationX ? 0 : 1, k & kFreezeRotationY ? 0 : 1, k & kFreezeRotationZ ? 0 : 1));
+    body.setLinearFactor(rb.LinearFactor());
+    body.setAngularFactor(rb.AngularFactor());
     // Bullet damps by (1 - d)^dt; this makes drag a rate per second, as exp(-drag * dt).
     body.setDamping(1.0f - std::exp(-rb.drag_), 1.0f - std::exp(-rb.angularDrag_));
     if (rb.useGravity_) {
@@ -384,12 +408,13 @@ void WorldState::RebuildBody(BodyEntry& entry) {
 
     world.addRigidBody(&body, 1, -1);
     entry.inWorld = true;
+    entry.dynamicInWorld = !rb.isKinematic_;
     if (rb.isKinematic_) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else if (entry.fellOut) {
         body.forceActivationState(DISABLE_SIMULATION);
     } else {
-        body.forceActivationState(ACTIVE_TAG);
+        body.forceActivationState(entry.keepAwake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body.setDeactivationTime(0);
     }
 }
@@ -432,7 +457,7 @@ void WorldState::SyncFromTransforms() {
             body.setInterpolationWorldTransform(placed);
             if (entry->fellOut) {
                 entry->fellOut = false;
-                body.forceActivationState(ACTIVE_TAG);
+                body.forceActivationState(entry->keepAwake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
             }
             body.activate(true);
             world.updateSingleAabb(&body);
@@ -478,6 +503,11 @@ void WorldState::PreTick(btDynamicsWorld* bulletWorld, btScalar step) {
         at.setOrigin(move.from.getOrigin().lerp(move.to.getOrigin(), share));
         at.setRotation(move.from.getRotation().slerp(move.to.getRotation(), share));
         move.body->setWorldTransform(at);
+    }
+    for (auto& entry : self.bodies) {
+        if (!entry->inWorld) continue;
+        entry->linearBefore = entry->body->getLinearVelocity();
+        entry->angularBefore = entry->body->getAngularVelocity();
     }
     // A callback may remove itself or others: walk a copy of the ids.
     std::vector<std::uint64_t> ids;
@@ -552,6 +582,7 @@ void WorldState::WriteBack() {
         entry->written = ObjectPose(t);
         if (entry->current.position.y < killHeight) {
             entry->fellOut = true;
+            entry->keepAwake = body.getActivationState() == DISABLE_DEACTIVATION;
             entry->previous = entry->current;
             body.setLinearVelocity(btVector3(0, 0, 0));
             body.setAngularVelocity(btVector3(0, 0, 0));

@@ -60,7 +60,8 @@ struct WorldState {
     void Step(float dt);
     void WriteBack();
     void Interpolate(float alpha);
-    bool LayersCollide(LayerMask a, LayerMask b) const;
+    // Every object leaves and re-enters the broadphase, so the pairs it holds are filtered again.
+    void Refilter();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -91,6 +92,7 @@ struct WorldState {
     engine::Vec3 gravity{0, -9.81f, 0};
 
 private:
+    void WakeBodies();
     void RebuildCollider(ColliderEntry& entry);
     void RebuildBody(BodyEntry& entry);
     void PlaceStandalone(ColliderEntry& entry, const Pose& pose);

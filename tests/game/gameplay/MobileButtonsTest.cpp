@@ -8,7 +8,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/MobileButtons.h"
 #include "pages/ModeSelectManager.h"
-#include "scenes/GameplayHud.h"
+#include "scenes/DrivingHud.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/PreLC.h"
 #include "pages/ModeSelectManager.h"
-#include "scenes/GameplayHud.h"
+#include "scenes/DrivingHud.h"
 #include "ui/SceneKit.h"
 
 namespace {

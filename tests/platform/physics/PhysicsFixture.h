@@ -10,6 +10,7 @@
 
 #include "Harness.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "physics/BoxCollider.h"
 #include "physics/Collider.h"
@@ -20,21 +21,33 @@
 
 namespace physicstest {
 
+// Records "enter Other", "exit Other" and "collide Other"; also into a shared journal, as
+// "Self: enter Other", when given one that outlives the object.
 class Probe : public engine::Component {
 public:
-    std::vector<std::string> events;  // "enter Other", "exit Other", "collide Other"
+    explicit Probe(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
+
+    std::vector<std::string> events;
     std::vector<physics::Collision> collisions;
     std::function<void(physics::Collider&)> onEnter;
 
     void OnTriggerEnter(physics::Collider& other) override {
-        events.push_back("enter " + other.gameObject().name());
+        Record("enter " + other.gameObject().name());
         if (onEnter) onEnter(other);
     }
-    void OnTriggerExit(physics::Collider& other) override { events.push_back("exit " + other.gameObject().name()); }
+    void OnTriggerExit(physics::Collider& other) override { Record("exit " + other.gameObject().name()); }
     void OnCollisionEnter(const physics::Collision& c) override {
-        events.push_back("collide " + c.gameObject().name());
+        Record("collide " + c.gameObject().name());
         collisions.push_back(c);
     }
+
+private:
+    void Record(const std::string& event) {
+        events.push_back(event);
+        if (journal_) journal_->push_back(gameObject().name() + ": " + event);
+    }
+
+    std::vector<std::string>* journal_;
 };
 
 struct PhysicsFixture : ::testing::Test {

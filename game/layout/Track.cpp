@@ -1,0 +1,441 @@
+#include "layout/Track.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace game::layout {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+constexpr float kGravity = 9.81f;
+constexpr float kRaised = 2.5f;         // surfaces higher than this get fail volumes beside them
+constexpr float kEmbankment = 4.5f;     // flat roads up to this height are solid to the ground
+constexpr float kEdgeMargin = 12.0f;    // how far beside a raised stretch a fall still fails
+constexpr float kGapMargin = 15.0f;     // how far beside a gap its fail volume reaches
+constexpr float kLandingPast = 3.0f;    // a jump should land this far past the gap's end
+constexpr float kJumpSpeedMargin = 1.1f;
+constexpr float kBigRamp = 2.0f;        // ramps at least this tall get camera triggers
+constexpr float kSegmentDegrees = 10.0f;
+constexpr float kSeamOverlap = 0.6f;
+constexpr float kSupportSpacing = 15.0f;
+
+const Color kPillar{0.62f, 0.62f, 0.66f};
+const Color kPlank{0.55f, 0.36f, 0.2f};
+const Color kDeck{0.45f, 0.47f, 0.52f};
+const Color kPit{0.06f, 0.05f, 0.05f};
+const Color kLeaves{0.2f, 0.48f, 0.22f};
+const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f, 0.7f}, {0.15f, 0.55f, 0.3f},
+                                              {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
+
+float Rad(float degrees) { return degrees * engine::kDegToRad; }
+
+Vec3 Heading(float yaw) { return {std::sin(Rad(yaw)), 0, std::cos(Rad(yaw))}; }
+
+}  // namespace
+
+float LaunchSpeed(float angle, float distance, float drop) {
+    const float c = std::cos(Rad(angle));
+    const float rise = distance * std::tan(Rad(angle)) + drop;
+    if (rise <= 0 || c <= 0) return 0;
+    return std::sqrt(kGravity * distance * distance / (2 * c * c * rise));
+}
+
+Track::Track(Layout& layout, Vec3 start, float yaw, float width, float speed)
+    : layout_(layout), pos_(start), yaw_(yaw), width_(width), speed_(speed) {}
+
+Vec3 Track::Forward() const { return Heading(yaw_); }
+Vec3 Track::Right() const { return Heading(yaw_ + 90); }
+
+void Track::AddLinePoint(Vec3 p) {
+    auto& line = layout_.drivingLine;
+    if (!line.points.empty() && Vec3::Distance(line.points.back(), p) < 0.01f) {
+        line.speeds.back() = speed_;
+        return;
+    }
+    line.points.push_back(p);
+    line.speeds.push_back(speed_);
+}
+
+void Track::AddPiece(PieceKind kind, Vec3 center, Vec3 rotation, Vec3 size, Color color, std::string texture) {
+    Piece piece;
+    piece.kind = kind;
+    piece.position = center;
+    piece.rotation = rotation;
+    piece.size = size;
+    piece.color = color;
+    piece.texture = std::move(texture);
+    layout_.pieces.push_back(std::move(piece));
+}
+
+// A slab whose top runs along the centre line from `from` to `to`.
+void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, float roll, float thickness,
+                    Color color, const char* texture) {
+    const Vec3 d = to - from;
+    const float run = std::sqrt(d.x * d.x + d.z * d.z);
+    const float length = std::sqrt(run * run + d.y * d.y);
+    const float pitch = -std::atan2(d.y, run) * engine::kRadToDeg;
+    const engine::Quat q = engine::Quat::Euler({pitch, yaw, roll});
+    const Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
+    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + kSeamOverlap}, color, texture);
+}
+
+void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
+    Volume v;
+    v.kind = VolumeKind::Fail;
+    v.position = footprintCenter;
+    v.yaw = yaw;
+    v.size = size;
+    v.center = {0, size.y / 2, 0};
+    layout_.volumes.push_back(v);
+}
+
+void Track::AddEdgeFail(Vec3 from, Vec3 to, float yaw, float width) {
+    const float floor = std::min(from.y, to.y);
+    if (!edges_ || floor <= kRaised) return;
+    Vec3 mid = Vec3::Lerp(from, to, 0.5f);
+    const Vec3 d = to - from;
+    const float run = std::sqrt(d.x * d.x + d.z * d.z);
+    AddFail({mid.x, -1, mid.z}, yaw, {width + 2 * kEdgeMargin, floor - 1.5f + 1, run});
+}
+
+void Track::AddSupports(Vec3 from, Vec3 to, float width) {
+    const Vec3 d = to - from;
+    const float run = std::sqrt(d.x * d.x + d.z * d.z);
+    const int count = std::max(1, static_cast<int>(run / kSupportSpacing));
+    for (int i = 0; i < count; ++i) {
+        const Vec3 top = Vec3::Lerp(from, to, (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+        const float height = top.y - 1;
+        if (height <= 0.5f) continue;
+        const float diameter = std::min(2.0f, width * 0.3f);
+        AddPiece(PieceKind::Pillar, {top.x, height / 2, top.z}, {}, {diameter, height, diameter}, kPillar);
+    }
+}
+
+void Track::AfterPiece() {
+    if (exitCountdown_ > 0 && --exitCountdown_ == 0) {
+        Volume v;
+        v.kind = VolumeKind::RampExit;
+        v.position = pos_ + Vec3{0, kSpawnLift, 0};
+        v.yaw = yaw_;
+        v.size = {width_ + 4, 8, 3};
+        v.center = {0, 4 - kSpawnLift, 0};
+        layout_.volumes.push_back(v);
+    }
+}
+
+void Track::Start() {
+    Volume start;
+    start.kind = VolumeKind::Start;
+    start.position = pos_ + Vec3{0, kSpawnLift, 0};
+    start.yaw = yaw_;
+    start.size = {width_ + 2, 6, 2};
+    start.center = {0, 3 - kSpawnLift, 0};
+    layout_.volumes.push_back(start);
+    Volume camera = start;
+    camera.kind = VolumeKind::StartingCamera;
+    camera.position = start.position + Forward() * 4.0f;
+    layout_.volumes.push_back(camera);
+    AddLinePoint(pos_);
+}
+
+void Track::Checkpoint() {
+    Volume v;
+    v.kind = VolumeKind::Checkpoint;
+    v.position = pos_ + Vec3{0, kSpawnLift, 0};
+    v.yaw = yaw_;
+    v.size = {width_ + 2, 6, 2};
+    v.center = {0, 3 - kSpawnLift, 0};
+    layout_.volumes.push_back(v);
+}
+
+void Track::Finish() {
+    layout::Finish finish;
+    finish.position = pos_;
+    finish.yaw = yaw_;
+    finish.width = width_ + 2;
+    const float half = finish.width / 2 + 0.6f;
+    finish.confetti = {pos_ - Right() * half + Vec3{0, 7, 0}, pos_ + Right() * half + Vec3{0, 7, 0},
+                       pos_ + Vec3{0, 7.5f, 0}};
+    layout_.finishes.push_back(finish);
+    Volume v;
+    v.kind = VolumeKind::Finish;
+    v.position = pos_ + Vec3{0, kSpawnLift, 0};
+    v.yaw = yaw_;
+    v.size = {finish.width, 7, 2};
+    v.center = {0, 3.5f - kSpawnLift, 0};
+    layout_.volumes.push_back(v);
+    AddLinePoint(pos_);
+}
+
+void Track::Prop(int points, float offset, PropShape shape) {
+    ScoringProp prop;
+    prop.shape = shape;
+    prop.position = pos_ + Right() * offset;
+    prop.points = points;
+    layout_.props.push_back(prop);
+}
+
+void Track::Road(float length, float climb, RoadStyle style, const Roadside& roadside) {
+    const Vec3 from = pos_;
+    const Vec3 to = pos_ + Forward() * length + Vec3{0, climb, 0};
+    const Color color = style == RoadStyle::Deck ? kDeck : layout_.look.road;
+    if (style == RoadStyle::Container && climb == 0 && from.y > 1) {
+        // A stack of shipping containers, whole ones only, its top the road.
+        const int tiers = std::max(1, static_cast<int>(std::lround(from.y / 2.6f)));
+        const float tier = from.y / static_cast<float>(tiers);
+        const int across = std::max(1, static_cast<int>(std::ceil(width_ / 2.45f)));
+        const int along = std::max(1, static_cast<int>(std::lround(length / 12.0f)));
+        const float w = width_ / static_cast<float>(across), l = length / static_cast<float>(along);
+        for (int t = 0; t < tiers; ++t) {
+            for (int a = 0; a < along; ++a) {
+                for (int c = 0; c < across; ++c) {
+                    const Vec3 center = from + Forward() * (l * (static_cast<float>(a) + 0.5f)) +
+                                        Right() * (w * (static_cast<float>(c) + 0.5f) - width_ / 2);
+                    const auto pick = static_cast<std::size_t>(t * 7 + a * 3 + c * 5 + static_cast<int>(from.x + from.z));
+                    AddPiece(PieceKind::Container, {center.x, tier * (static_cast<float>(t) + 0.5f), center.z},
+                             {0, yaw_, 0}, {w - 0.05f, tier - 0.02f, l - 0.1f},
+                             kContainerColors[pick % kContainerColors.size()], "container");
+                }
+            }
+        }
+    } else if (climb == 0 && from.y <= kEmbankment) {
+        const float height = from.y + 0.5f;
+        const Vec3 mid = from + Forward() * (length / 2);
+        AddPiece(PieceKind::Road, {mid.x, from.y - height / 2, mid.z}, {0, yaw_, 0},
+                 {width_, height, length + kSeamOverlap}, color, "road");
+    } else {
+        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? "" : "road");
+        AddSupports(from, to, width_);
+    }
+    AddEdgeFail(from, to, yaw_, width_);
+
+    const Vec3 side = Right() * (width_ / 2);
+    if (std::max(from.y, to.y) <= kEmbankment) {
+        if (roadside.lampSpacing > 0) {
+            for (float s = roadside.lampSpacing / 2; s < length; s += roadside.lampSpacing) {
+                for (float sign : {-1.0f, 1.0f}) {
+                    const Vec3 at = from + Forward() * s + side * sign + Right() * (sign * 1.2f);
+                    AddPiece(PieceKind::LampPost, {at.x, 3.5f, at.z}, {0, yaw_, 0}, {0.25f, 7, 0.25f}, kPillar);
+                }
+            }
+        }
+        if (roadside.treeSpacing > 0) {
+            for (float s = roadside.treeSpacing / 2; s < length; s += roadside.treeSpacing) {
+                for (float sign : {-1.0f, 1.0f}) {
+                    const float out = 6 + std::fmod(s * 0.37f, 5.0f);
+                    const Vec3 at = from + Forward() * s + side * sign + Right() * (sign * out);
+                    AddPiece(PieceKind::Tree, {at.x, 3, at.z}, {}, {3, 6, 3}, kLeaves);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < roadside.props; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(roadside.props);
+        static constexpr float kLanes[] = {0, -0.25f, 0.25f};
+        ScoringProp prop;
+        prop.position = Vec3::Lerp(from, to, t) + Right() * (kLanes[i % 3] * width_);
+        prop.points = roadside.propPoints;
+        layout_.props.push_back(prop);
+    }
+    pos_ = to;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    AfterPiece();
+}
+
+void Track::Ramp(float length, float angle, bool striped) {
+    const float height = length * std::tan(Rad(angle));
+    const Vec3 mid = pos_ + Forward() * (length / 2);
+    if (height >= kBigRamp) {
+        Volume v;
+        v.kind = VolumeKind::RampEntry;
+        v.position = pos_ - Forward() * 4.0f + Vec3{0, kSpawnLift, 0};
+        v.yaw = yaw_;
+        v.size = {width_ + 4, 8, 3};
+        v.center = {0, 4 - kSpawnLift, 0};
+        layout_.volumes.push_back(v);
+    }
+    AddPiece(PieceKind::Ramp, {mid.x, pos_.y + height / 2, mid.z}, {0, yaw_, 0}, {width_, height, length},
+             striped ? Color::White() : layout_.look.accent, striped ? "ramp_stripes" : "");
+    AddEdgeFail(pos_, pos_ + Forward() * length, yaw_, width_);
+    if (pos_.y > kEmbankment) AddSupports(pos_, pos_ + Forward() * length, width_);
+    AfterPiece();
+    if (height >= kBigRamp) exitCountdown_ = 2;
+    pos_ += Forward() * length + Vec3{0, height, 0};
+    AddLinePoint(pos_);
+    lipAngle_ = angle;
+    lipLinePoint_ = layout_.drivingLine.points.size() - 1;
+}
+
+std::optional<std::string> Track::Gap(float length, float drop, std::optional<GapFloor> floor) {
+    const float angle = lipAngle_.value_or(0);
+    const float speed = LaunchSpeed(angle, length + kLandingPast, drop);
+    if (speed <= 0) return "no ramp before the gap and no drop after it: nothing carries a bike over";
+    const Vec3 lip = pos_;
+    const Vec3 land = pos_ + Forward() * length - Vec3{0, drop, 0};
+    layout_.jumps.push_back({lip, angle, length, drop, speed});
+    if (lipAngle_) {
+        auto& speeds = layout_.drivingLine.speeds;
+        const float target = speed * kJumpSpeedMargin;
+        for (std::size_t i = lipLinePoint_ > 0 ? lipLinePoint_ - 1 : 0; i <= lipLinePoint_; ++i) {
+            speeds[i] = std::max(speeds[i], target);
+        }
+    }
+    const float top = std::max(1.0f, std::min(lip.y, land.y) - 2);
+    const Vec3 mid = Vec3::Lerp(lip, land, 0.5f);
+    const GapFloor shown = floor.value_or(top <= 4 ? GapFloor::Water : GapFloor::Void);
+    const float across = width_ + 2 * kGapMargin;
+    AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
+    if (shown != GapFloor::Void) {
+        Piece surface;
+        surface.kind = PieceKind::Water;
+        surface.position = {mid.x, shown == GapFloor::Water ? 0.08f : 0.06f, mid.z};
+        surface.rotation = {0, yaw_, 0};
+        surface.size = {across, 0.01f, length};
+        surface.color = shown == GapFloor::Water ? Color::White() : kPit;
+        surface.texture = shown == GapFloor::Water ? "water" : "";
+        surface.solid = false;
+        layout_.pieces.push_back(surface);
+    }
+    pos_ = land;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    return std::nullopt;
+}
+
+void Track::Landing(float length, float angle) {
+    const float height = length * std::tan(Rad(angle));
+    const Vec3 mid = pos_ + Forward() * (length / 2);
+    AddPiece(PieceKind::Ramp, {mid.x, pos_.y - height / 2, mid.z}, {0, yaw_ + 180, 0}, {width_, height, length},
+             Color::White(), "ramp_stripes");
+    const Vec3 end = pos_ + Forward() * length - Vec3{0, height, 0};
+    if (end.y > 1) {
+        // The landing's foot rests on a block down to the ground.
+        AddPiece(PieceKind::Road, {mid.x, (end.y - 0.5f) / 2, mid.z}, {0, yaw_, 0}, {width_, end.y + 0.5f, length},
+                 kDeck);
+    }
+    AddEdgeFail(pos_, end, yaw_, width_);
+    pos_ = end;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    AfterPiece();
+}
+
+void Track::Drop(float height) {
+    // The next piece starts right under the ledge; the bike comes down a little way ahead.
+    pos_ += Vec3{0, -height, 0};
+    lipAngle_.reset();
+    AddLinePoint(pos_ + Forward() * height);
+}
+
+void Track::Turn(float angle, float radius, float bank, float climb) {
+    const int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(angle) / kSegmentDegrees)));
+    const float step = angle / static_cast<float>(segments);
+    const float sign = angle > 0 ? 1.0f : -1.0f;
+    const float chord = 2 * radius * std::sin(Rad(std::fabs(step)) / 2);
+    const float rise = climb / static_cast<float>(segments);
+    const PieceKind kind = climb != 0 ? PieceKind::Spiral : (bank != 0 ? PieceKind::Bank : PieceKind::Road);
+    const Vec3 start = pos_;
+    for (int i = 0; i < segments; ++i) {
+        const float heading = yaw_ + step / 2;
+        const Vec3 from = pos_;
+        const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
+        // Raising the outer edge: a right turn tilts the surface down to the right.
+        AddSlab(kind, from, to, heading, width_, -sign * bank, 1, layout_.look.road, "road");
+        if (climb == 0) {
+            AddEdgeFail(from, to, heading, width_);
+            if (std::min(from.y, to.y) > kEmbankment) AddSupports(from, to, width_);
+        }
+        pos_ = to;
+        yaw_ += step;
+        AddLinePoint(pos_);
+    }
+    if (climb != 0 && std::fabs(angle) >= 300) {
+        // A climbing spiral winds round a tower: supports under it would cut through the loop below.
+        const Vec3 center = start + Heading(yaw_ - step * static_cast<float>(segments) + 90 * sign) * radius;
+        const float diameter = 2 * (radius - width_ / 2 - 0.5f);
+        const float top = std::max(start.y, pos_.y);
+        if (diameter > 1) {
+            AddPiece(PieceKind::Pillar, {center.x, top / 2, center.z}, {}, {diameter, top, diameter}, kPillar);
+        }
+    }
+    lipAngle_.reset();
+    AfterPiece();
+}
+
+void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
+    const Vec3 from = pos_;
+    const Vec3 to = pos_ + Forward() * length;
+    AddSlab(PieceKind::Plank, from, to, yaw_, width, 0, 0.4f, kPlank, "");
+    const float top = std::max(1.0f, from.y - 1.5f);
+    const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
+    AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
+    if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
+        Piece surface;
+        surface.kind = PieceKind::Water;
+        surface.position = {mid.x, 0.08f, mid.z};
+        surface.rotation = {0, yaw_, 0};
+        surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
+        surface.color = floor.value_or(GapFloor::Water) == GapFloor::Water ? Color::White() : kPit;
+        surface.texture = floor.value_or(GapFloor::Water) == GapFloor::Water ? "water" : "";
+        surface.solid = false;
+        layout_.pieces.push_back(surface);
+    }
+    pos_ = to;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    AfterPiece();
+}
+
+void Track::Slalom(float length, int count, float offset) {
+    const Vec3 from = pos_;
+    const Vec3 to = pos_ + Forward() * length;
+    Road(length, 0, RoadStyle::Asphalt, {});
+    // Road() has already put the line's end point; the weave goes in before it.
+    auto& line = layout_.drivingLine;
+    const Vec3 end = line.points.back();
+    line.points.pop_back();
+    line.speeds.pop_back();
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i + 1) / static_cast<float>(count + 1);
+        const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+        const Vec3 at = Vec3::Lerp(from, to, t);
+        const Vec3 pillar = at + Right() * (sign * offset);
+        AddPiece(PieceKind::Pillar, pillar + Vec3{0, 1.5f, 0}, {}, {1.2f, 3, 1.2f}, layout_.look.accent, "pillar_stripes");
+        AddLinePoint(at - Right() * (sign * offset * 0.8f));
+    }
+    AddLinePoint(end);
+}
+
+void Track::Stairs(int count, float rise, float step) {
+    constexpr float kKickerAngle = 18.0f;
+    for (int i = 0; i < count; ++i) {
+        if (rise > 0) {
+            Ramp(rise / std::tan(Rad(kKickerAngle)), kKickerAngle, false);
+        } else {
+            Drop(-rise);
+        }
+        Road(step, 0, RoadStyle::Deck, {});
+    }
+}
+
+void Track::QuarterPipe(float radius) {
+    constexpr int kSlabs = 7;
+    constexpr float kTop = 84.0f;
+    const Vec3 base = pos_;
+    auto arc = [&](float degrees) {
+        return base + Forward() * (radius * std::sin(Rad(degrees))) + Vec3{0, radius * (1 - std::cos(Rad(degrees))), 0};
+    };
+    for (int i = 0; i < kSlabs; ++i) {
+        const float a0 = kTop * static_cast<float>(i) / kSlabs, a1 = kTop * static_cast<float>(i + 1) / kSlabs;
+        AddSlab(PieceKind::QuarterPipe, arc(a0), arc(a1), yaw_, width_, 0, 0.6f, Color::White(), "ramp_stripes");
+    }
+    const Vec3 back = arc(kTop) + Forward() * 1.5f;
+    AddPiece(PieceKind::Road, {back.x, back.y / 2, back.z}, {0, yaw_, 0}, {width_, back.y, 2}, kDeck);
+    lipAngle_.reset();
+}
+
+}  // namespace game::layout
