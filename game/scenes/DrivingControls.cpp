@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/MobileButtons.h"
+#include "pages/SoundBtn.h"
 #include "scenes/DrivingHud.h"
 #include "scenes/PageButtons.h"
 #include "ui/SceneKit.h"
@@ -14,7 +15,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kSortingOrder = 10;
+constexpr int kSortingOrder = 5;        // under the run's own screens (timers, offers)
+constexpr int kPauseSortingOrder = 30;  // over everything
 
 vehicle::HoldButton& HoldControl(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 position,
                                  float diameter, const char* glyph, int fontSize) {
@@ -68,14 +70,16 @@ void CameraIcon(engine::GameObject& button) {
     MakeText(badge.gameObject(), "NumberText", "1", {0.5f, 0.5f}, {0, 1}, {32, 32}, 22, palette::kNight).bold = true;
 }
 
-engine::GameObject& MakePausePanel(engine::GameObject& canvas, MobileButtons& controls) {
-    engine::GameObject& popup = canvas.scene().CreateObject("PausePopUp", &canvas);
+engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls) {
+    // A canvas of its own, above every other screen of the run, so the dim layer covers them all.
+    engine::GameObject& canvas = MakeCanvas(scene, "PauseCanvas", kPauseSortingOrder);
+    engine::GameObject& popup = scene.CreateObject("PausePopUp", &canvas);
     popup.AddComponent<engine::RectTransform>().Stretch();
     // The dim layer catches every press, so nothing under the panel is driven while paused.
     MakeImage(popup, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0}, engine::Color{0, 0, 0, 0.62f})
         .gameObject().GetComponent<engine::RectTransform>()->Stretch();
 
-    engine::Image& panel = MakeImage(popup, "PausePanel", {0.5f, 0.5f}, {0, -14}, {560, 560}, palette::kPanel);
+    engine::Image& panel = MakeImage(popup, "PausePanel", {0.5f, 0.5f}, {0, -14}, {560, 560}, palette::kPanel.WithAlpha(1));
     panel.cornerRadius = 30;
     panel.raycastTarget = false;
     engine::GameObject& p = panel.gameObject();
@@ -92,9 +96,16 @@ engine::GameObject& MakePausePanel(engine::GameObject& canvas, MobileButtons& co
     bind("ResumeBtn", {0, 150}, {380, 86}, Look(tone::kGo, 43, "\u25B6  RESUME", 36), "Resume");
     bind("RestartBtn", {-100, 50}, {180, 70}, Look(tone::kQuiet, 35, "\u21BB  RESTART", 24), "Restart");
     bind("PauseHomeBtn", {100, 50}, {180, 70}, Look(tone::kQuiet, 35, "\u2302  HOME", 24), "Home");
-    bind("MoreGamesBtn", {0, -36}, {380, 64}, Look(tone::kQuiet, 32, "\u2605  MORE GAMES", 24), "MoreGames");
+    bind("MoreGamesBtn", {-95, -36}, {186, 64}, Look(tone::kQuiet, 32, "\u2605  MORE GAMES", 20), "MoreGames");
     engine::Button& close = MakeButton(p, "CloseBtn", {1, 1}, {-10, -10}, {64, 64}, Look(tone::kFail, 32, "\u2716", 28));
     close.Bind(controls, "Close");
+    engine::Button& sound = MakeButton(p, "SoundBtn", {0.5f, 0.5f}, {95, -36}, {186, 64}, Look(tone::kQuiet, 32, "", 20));
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", {0.5f, 0.5f}, {0, 1}, {186, 64}, 20);
+    soundLabel.bold = true;
+    auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
+    toggle.Btn_Sound = &sound.gameObject();
+    toggle.Text_Sound = &soundLabel;
+    sound.Bind(toggle, "SoundBtnAct");
 
     MakeText(p, "SteeringLabel", "STEERING", {0.5f, 0.5f}, {0, -110}, {400, 32}, 22, palette::kMuted).bold = true;
     const char* names[] = {"SteerButtonsBtn", "SteerTiltBtn", "SteerWheelBtn"};
@@ -105,7 +116,10 @@ engine::GameObject& MakePausePanel(engine::GameObject& canvas, MobileButtons& co
         choice.Bind(controls, "ChangeController", i);
         if (i == 1 && !engine::Input::hasAccelerometer()) {
             choice.interactable = false;
-            choice.gameObject().GetComponent<engine::Image>()->color = tone::kQuiet.WithAlpha(0.4f);
+            choice.gameObject().GetComponent<engine::Image>()->color = engine::Color{0.16f, 0.18f, 0.24f};
+            if (engine::Transform* label = choice.transform().Find("Label")) {
+                label->gameObject().GetComponent<engine::Text>()->color = palette::kMuted.WithAlpha(0.6f);
+            }
             MakeText(p, "TiltNote", "Tilt needs a motion sensor; none found on this device", {0.5f, 0.5f}, {0, -222},
                      {520, 30}, 18, palette::kMuted);
         }
@@ -140,17 +154,18 @@ engine::GameObject& MakeDrivingControls(engine::Scene& scene) {
 
     engine::GameObject& top = scene.CreateObject("TopButtons", &canvas);
     top.AddComponent<engine::RectTransform>().Stretch();
+    // Pause at the top right corner, the camera buttons in a column under it.
     PauseBars(TapControl(top, controls, "PauseBtn", {-62, -62}, 88, "", 0, "Pause").gameObject());
-    CameraIcon(TapControl(top, controls, "CameraBtn", {-166, -62}, 88, "", 0, "CameraChange").gameObject());
-    TapControl(top, controls, "DrivingCameraBtn", {-270, -62}, 88, "VIEW", 22, "ChangeCamera");
-    TapControl(top, controls, "NormalCameraBtn", {-356, -62}, 64, "\u21BA", 34, "NormalCamera");
+    CameraIcon(TapControl(top, controls, "CameraBtn", {-62, -166}, 88, "", 0, "CameraChange").gameObject());
+    TapControl(top, controls, "DrivingCameraBtn", {-62, -266}, 88, "VIEW", 22, "ChangeCamera");
+    TapControl(top, controls, "NormalCameraBtn", {-158, -266}, 64, "\u21BA", 34, "NormalCamera");
 
     auto& entrance = pads.AddComponent<InGame_TweenUI>();
     entrance.MoveObj_FromLeft = {&controls.leftButton->gameObject(), &controls.rightButton->gameObject(), &wheel};
     entrance.MoveObj_FromRight = {&controls.gasButton->gameObject(), &controls.NOSButton->gameObject(),
                                   &controls.handbrakeButton->gameObject()};
 
-    MakePausePanel(canvas, controls);
+    MakePausePanel(scene, controls);
     return canvas;
 }
 

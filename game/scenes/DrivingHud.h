@@ -8,8 +8,9 @@
 namespace game::scenes {
 
 // A canvas "DrivingCanvas" with MobileButtons: pedals, steering buttons and wheel, handbrake,
-// boost, the camera buttons (the view number in "NumberText") and the pause panel
-// "PausePopUp". Keyboard/gamepad controls keep only the pause and camera buttons.
+// boost, the pause and camera buttons (the view number in "NumberText"), and the pause panel
+// "PausePopUp" on a canvas of its own above everything. Keyboard/gamepad controls keep only
+// the pause and camera buttons.
 engine::GameObject& MakeDrivingControls(engine::Scene& scene);
 // The inactive popup "PreLevelComplete" with PreLC, its won and lost cards, under `canvas`;
 // the gameplay manager activates it when the free-roam time is up.

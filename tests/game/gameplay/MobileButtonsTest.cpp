@@ -190,3 +190,26 @@ TEST_F(ControlsFixture, PanelExitsRestoreTimeBeforeLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameplayScreens, ALevelCarriesTheOnScreenControlsAndOnePausePanel) {
+    harness::Harness h;
+    vehicle::VehicleSettings::SetControlType(vehicle::ControlType::OnScreen);
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    h.LoadScene("Ingame_Levels");
+    h.RunFor(1.5);
+    for (const char* control : {"GasBtn", "BrakeBtn", "LeftBtn", "RightBtn", "HandbrakeBtn", "NOSBtn", "CameraBtn"}) {
+        EXPECT_TRUE(h.IsActive(control)) << control;
+    }
+    EXPECT_EQ(h.FindAny("PausePopUp"), game::InGameManager::instance->pausePage.get());
+    ASSERT_TRUE(h.Press("PauseBtn"));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("PausePopUp"));
+    h.RunFor(2.1);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(h.Press("ResumeBtn"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
