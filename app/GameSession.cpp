@@ -51,11 +51,10 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
                                                      : vehicle::ControlType::KeyboardGamepad);
     }
     if (options.autopilot) {
-        engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
-            for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) {
-                vehicle::HandToAutopilot(*player);
-            }
-        });
+        // A gameplay scene brings its player's vehicle into play when it starts, so the hand-over
+        // waits for the scene's first frames.
+        engine::SceneManager::AddSceneLoadedListener(
+            [wait = session->autopilotWait_](engine::Scene&) { *wait = kAutopilotWaitFrames; });
     }
     std::string first = options.startScene.empty() ? game::scenes::kFirstScene : options.startScene;
     if (options.mode) {
@@ -71,6 +70,11 @@ GameSession::GameSession(std::unique_ptr<engine::Engine> engine, std::vector<Sch
 
 void GameSession::Frame(float unscaledDelta) {
     engine_->Frame(unscaledDelta);
+    if (*autopilotWait_ > 0 && --*autopilotWait_ == 0) {
+        for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) {
+            vehicle::HandToAutopilot(*player);
+        }
+    }
     presses_.Step();
 }
 

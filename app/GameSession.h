@@ -38,6 +38,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     ButtonPresses presses_;
     std::shared_ptr<std::string> resultPage_ = std::make_shared<std::string>();
+    static constexpr int kAutopilotWaitFrames = 2;
+    std::shared_ptr<int> autopilotWait_ = std::make_shared<int>(0);  // frames until the --autopilot hand-over
 };
 
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.

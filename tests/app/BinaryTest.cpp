@@ -68,6 +68,16 @@ TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) 
     EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing at or past the highest open level opens one more";
 }
 
+TEST_F(BinaryTest, TheAutopilotRidesLevelOneToTheLevelCompletePageAndTheRunStopsThere) {
+    GameRun run = RunGame("--headless --autopilot --mode levels --level 1 " + DataDir(), "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Ingame_Levels"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing level 1 opens level 2";
+}
+
 TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {
     GameRun run = RunGame("--headless --mode free-roam --vehicle 2 --rider 1 --scene LevelFail " + DataDir(), "timeout 60");
     EXPECT_EQ(run.exitCode, 0) << run.output;
