@@ -46,10 +46,12 @@ int RunHeadless(const AppOptions& options) {
     const bool untilLap = options.autopilot && !options.seconds && !options.mode;
     const double seconds = options.seconds.value_or(untilLap || untilResult ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+    int framesOnResult = 0;
     for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
         session->Frame(kFrame);
         if (untilLap && AutopilotDone()) break;
-        if (untilResult && !session->resultPage().empty() && session->pressesDone()) {
+        // The page starts (opening the next level, showing the coins) in the frames after its load.
+        if (untilResult && !session->resultPage().empty() && session->pressesDone() && ++framesOnResult > 2) {
             engine::Log::Info("Run ended on ", session->resultPage());
             break;
         }
