@@ -42,7 +42,7 @@ void PreLC::EnableCongratsPopup() {
 void PreLC::EnableLoosePopup() {
     if (loosePopup) loosePopup->SetActive(true);
     freeRoamLoose = true;
-    if (loosePriceText) loosePriceText->text = "0";
+    if (loosePriceText) loosePriceText->text = std::to_string(0);  // nothing earned
     InGameManager::FinalScore = 0;
 }
 
