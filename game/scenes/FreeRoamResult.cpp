@@ -15,7 +15,7 @@ struct Card {
 
 Card MakeCard(engine::GameObject& popup, PreLC& result, const char* name, const char* title, engine::Color ribbonColor,
               const char* message, const char* buttonName, const char* buttonLabel, const char* method) {
-    engine::Image& panel = MakeImage(popup, name, {0.5f, 0.5f}, {0, -10}, {560, 440}, palette::kPanel);
+    engine::Image& panel = MakeImage(popup, name, {0.5f, 0.5f}, {0, -10}, {560, 440}, palette::kPanel.WithAlpha(1));
     panel.cornerRadius = 30;
     panel.raycastTarget = false;
     engine::GameObject& card = panel.gameObject();
