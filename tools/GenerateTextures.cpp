@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         return lit ? Rgb{1.0, 0.95, 0.75} : Scale(Rgb{0.32, 0.4, 0.52}, 0.9 + 0.2 * cv);
     });
     ok &= Write(dir, "finish_checker", 256, 64, [](double u, double v, int, int) {
-        const bool black = (static_cast<int>(u * 16) + static_cast<int>(v * 4)) % 2 == 0;
+        const bool black = (static_cast<int>(u * 10) + static_cast<int>(v * 3)) % 2 == 0;
         return Grey(black ? 0.08 : 0.96);
     });
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "layout/ElementReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -172,6 +173,15 @@ engine::Color ElementReader::Color(const char* name, engine::Color fallback) {
 std::string ElementReader::Text(const char* name, std::string fallback) {
     const char* raw = Raw(name);
     return raw ? std::string(Trim(raw)) : fallback;
+}
+
+std::string ElementReader::AssetName(const char* name, std::string fallback) {
+    std::string value = Text(name, std::move(fallback));
+    for (char c : value) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) FailAttribute(name, "expected a plain asset name (a-z, 0-9, '_', '-'), got " + Shown(value));
+    }
+    return value;
 }
 
 std::vector<engine::Vec3> ElementReader::Points(const char* name, float limit) {

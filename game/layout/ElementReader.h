@@ -50,6 +50,8 @@ public:
     engine::Vec2 Vec2(const char* name, engine::Vec2 fallback, float min, float max);
     engine::Color Color(const char* name, engine::Color fallback);
     std::string Text(const char* name, std::string fallback);
+    // An asset's name: lower-case letters, digits, '_' and '-' only (or empty: none).
+    std::string AssetName(const char* name, std::string fallback);
     // A list of points "x z; x z" or "x y z; x y z"; 2D points take y = 0.
     std::vector<engine::Vec3> Points(const char* name, float limit);
 

@@ -75,6 +75,7 @@ enum class PropShape { Token, Cone, Barrel, Crate };
 struct ScoringProp {
     PropShape shape = PropShape::Token;
     engine::Vec3 position;  // the prop's base on the surface
+    float yaw = 0;          // a coin faces along it
     int points = 10;        // 10 to 50
 };
 

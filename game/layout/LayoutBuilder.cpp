@@ -46,7 +46,8 @@ public:
     }
 
     BuiltLayout Build() {
-        AddLook();
+        // The shared ground takes the look of whichever level stands on it.
+        if (layout_.kind != LayoutKind::Base) AddLook();
         BuildPieces();
         BuildVolumes();
         BuildFinishes();
@@ -135,8 +136,10 @@ private:
                     built_.checkpoints.push_back(&object);
                     break;
                 case VolumeKind::FreeRoamCheckpoint:
+                    // Nothing activates a theme's first checkpoint when the run starts; passing
+                    // one activates the next.
                     AddGateModel(object, v.size.x, kSpawnLift, layout_.look.accent);
-                    object.SetActive(false);
+                    object.SetActive(built_.freeRoamCheckpoints.empty());
                     built_.freeRoamCheckpoints.push_back(&object);
                     break;
                 case VolumeKind::Fail: built_.failZones.push_back(&object); break;
@@ -180,7 +183,7 @@ private:
         GameObject& props = Group("Props");
         int n = 0;
         for (const ScoringProp& prop : layout_.props) {
-            GameObject& object = Place("Prop" + std::to_string(++n), props, prop.position, {});
+            GameObject& object = Place("Prop" + std::to_string(++n), props, prop.position, {0, prop.yaw, 0});
             AddPropModel(object, prop);
             auto& box = object.AddComponent<physics::BoxCollider>(Vec3{1.6f, 2.2f, 1.6f}, Vec3{0, 1.1f, 0});
             box.SetTrigger(true);

@@ -41,7 +41,7 @@ struct BuiltLayout {
     // Themes.
     engine::GameObject* themeEntry = nullptr;
     std::vector<engine::GameObject*> spawnPoints;
-    std::vector<engine::GameObject*> freeRoamCheckpoints;  // in driving order, inactive
+    std::vector<engine::GameObject*> freeRoamCheckpoints;  // in driving order, all but the first inactive
     engine::GameObject* city = nullptr;                    // the hidden city part, inactive
     std::vector<engine::GameObject*> enableCityTriggers;
     std::vector<BuiltCharacter> characters;

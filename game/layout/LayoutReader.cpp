@@ -1,10 +1,10 @@
 // The layout file format: one root element (<level>, <theme> or <base>) whose children place
 // pieces, volumes and scoring objects; a level's road is a <track> laid out by Track.
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
 #include "layout/ElementReader.h"
 #include "layout/LayoutLoader.h"
@@ -82,7 +82,7 @@ void Reader::CheckCount(const ElementReader& e) const {
 void Reader::ReadLook(ElementReader& e) {
     Look& look = layout_.look;
     look.ground = e.Color("ground", look.ground);
-    look.groundTexture = e.Text("groundTexture", look.groundTexture);
+    look.groundTexture = e.AssetName("groundTexture", look.groundTexture);
     look.road = e.Color("road", look.road);
     look.accent = e.Color("accent", look.accent);
     look.skyTop = e.Color("sky", look.skyTop);
@@ -166,7 +166,7 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
     }
     if (size.x <= 0 || size.y <= 0 || size.z <= 0) e.FailAttribute("size", "every extent must be above 0");
     p.color = e.Color("color", p.color);
-    p.texture = e.Text("texture", p.texture);
+    p.texture = e.AssetName("texture", p.texture);
     p.solid = e.Bool("solid", p.solid);
     e.CheckAllRead();
     // Dunes and hills are domes: the sphere's lower half lies under the ground.
@@ -243,6 +243,7 @@ bool Reader::ReadPlaced(pugi::xml_node node, const std::string& path, const Fram
         ElementReader e = Element(node, path);
         ScoringProp prop;
         prop.position = e.RequiredVec3("at", kWorld) + frame.offset;
+        prop.yaw = e.Float("yaw", 0, -360, 360);
         prop.points = e.Int("points", 10, 10, 50);
         prop.shape = ReadShape(e);
         e.CheckAllRead();

@@ -101,16 +101,17 @@ void AddArchModel(engine::GameObject& finish, float width, float lift, Color acc
         AddMesh(finish, side < 0 ? "TowerLeft" : "TowerRight", PrimitiveMesh::Box, {side * half, kHeight / 2 - lift, 0},
                 {1.2f, kHeight, 1.2f}, accent);
     }
-    AddMesh(finish, "Beam", PrimitiveMesh::Box, {0, kHeight - 0.6f - lift, 0}, {2 * half + 1.2f, 1.2f, 1.0f}, accent);
-    AddMesh(finish, "Banner", PrimitiveMesh::Box, {0, kHeight - 0.6f - lift, 0}, {2 * half - 1.2f, 0.9f, 1.1f},
-            Color::White(), "finish_checker");
-    AddMesh(finish, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {width, 0.04f, 1.2f}, Color::White(),
-            "finish_checker");
+    AddMesh(finish, "Beam", PrimitiveMesh::Box, {0, kHeight - 0.9f - lift, 0}, {2 * half + 1.2f, 1.8f, 1.0f}, accent);
+    // Turned so the checks run along the banner and the line on the faces a rider sees.
+    AddMesh(finish, "Banner", PrimitiveMesh::Box, {0, kHeight - 0.9f - lift, 0}, {2 * half - 1.2f, 1.5f, 1.1f},
+            Color::White(), "finish_checker", {0, 180, 0});
+    AddMesh(finish, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {1.2f, 0.04f, width}, Color::White(),
+            "finish_checker", {0, 90, 0});
 }
 
 void AddStartLineModel(engine::GameObject& start, float width, float lift, Color accent) {
-    AddMesh(start, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {width, 0.04f, 0.8f}, Color::White(),
-            "finish_checker");
+    AddMesh(start, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {0.8f, 0.04f, width}, Color::White(),
+            "finish_checker", {0, 90, 0});
     for (float side : {-1.0f, 1.0f}) {
         AddMesh(start, side < 0 ? "FlagLeft" : "FlagRight", PrimitiveMesh::Cylinder,
                 {side * (width / 2 + 0.4f), 1.5f - lift, 0}, {0.15f, 3, 0.15f}, kPost);

@@ -174,6 +174,7 @@ void Track::Prop(int points, float offset, PropShape shape) {
     ScoringProp prop;
     prop.shape = shape;
     prop.position = pos_ + Right() * offset;
+    prop.yaw = yaw_;
     prop.points = points;
     layout_.props.push_back(prop);
 }
@@ -237,6 +238,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
         static constexpr float kLanes[] = {0, -0.25f, 0.25f};
         ScoringProp prop;
         prop.position = Vec3::Lerp(from, to, t) + Right() * (kLanes[i % 3] * width_);
+        prop.yaw = yaw_;
         prop.points = roadside.propPoints;
         layout_.props.push_back(prop);
     }

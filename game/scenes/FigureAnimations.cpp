@@ -122,6 +122,7 @@ engine::Animator& AddFigureAnimator(engine::GameObject& figure, FigureAnim anim)
     };
     for (const auto& [value, state] : table) animator.PlayWhen(kAnimParameter, static_cast<int>(value), state);
     animator.SetInteger(kAnimParameter, static_cast<int>(anim));
+    animator.PoseNow();
     return animator;
 }
 

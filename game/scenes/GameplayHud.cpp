@@ -131,8 +131,8 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
     manager.ingameScoreBg = &score.gameObject();
 }
 
-// The run's title card, gone by itself after a few seconds; in free roam it stays as the
-// manager's topSet until the first ramp.
+// The run's title card, gone by itself after a few seconds, and under the clock the manager's
+// topSet: a hint that goes when the rider crosses the start line or meets a ramp.
 void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) {
     engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -178}, {700, 112}, palette::kPanel, 24);
     const bool levels = mode == HudMode::Levels;
@@ -143,16 +143,13 @@ void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) 
     Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {680, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",
           levels ? "Ride through every gate and reach the finish before the clock runs out"
-                 : "Ride onto the glowing pad to get your mission",
+                 : "Reach the target score before the time runs out",
           {0, -24}, {680, 34}, 22, palette::kText);
-    if (!levels) {
-        manager.topSet = &banner.gameObject();
-        return;
-    }
     banner.gameObject().AddComponent<Disableit>().Timervalue = kBannerSeconds;
-    // The hint under the timer goes when the rider crosses the start line or meets a ramp.
-    engine::Image& hint = Panel(canvas, "TopSet", kTop, {0, -122}, {300, 30}, palette::kPanel, 15);
-    Label(hint.gameObject(), "TopSetText", "GO GO GO!", {0, 0}, {300, 30}, 18, palette::kAccent, true);
+
+    engine::Image& hint = Panel(canvas, "TopSet", kTop, {0, -122}, {360, 30}, palette::kPanel, 15);
+    Label(hint.gameObject(), "TopSetText", levels ? "GO GO GO!" : "RIDE INTO PROPS AND PEOPLE FOR POINTS", {0, 0},
+          {360, 30}, 16, palette::kAccent, true);
     manager.topSet = &hint.gameObject();
 }
 

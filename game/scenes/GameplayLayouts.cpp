@@ -98,8 +98,6 @@ void AttachThemeGameplay(const layout::BuiltLayout& built, layout::Theme theme) 
         container.freeRoamCheckpoints.emplace_back(checkpoint);
         Trigger(checkpoint, ThemeType::freeRoamCheckpointTrigger);
     }
-    // The first checkpoint is out from the start; passing one brings up the next.
-    if (!built.freeRoamCheckpoints.empty()) built.freeRoamCheckpoints.front()->SetActive(true);
 
     Trigger(built.themeEntry, static_cast<ThemeType>(static_cast<int>(theme)));
     for (GameObject* trigger : built.enableCityTriggers) CameraTrigger(trigger, TriggerType::enableCityTrigger);

@@ -13,7 +13,6 @@ using engine::PrimitiveMesh;
 using engine::Vec3;
 
 constexpr Color kRoadColor{0.32f, 0.33f, 0.36f};
-constexpr Color kKerbColor{0.85f, 0.85f, 0.82f};
 constexpr Color kRampColor{0.95f, 0.55f, 0.12f};
 constexpr Color kBumpColor{0.95f, 0.8f, 0.2f};
 constexpr Color kLandingColor{0.2f, 0.55f, 0.9f};
@@ -38,7 +37,7 @@ public:
                               problem);
     }
 
-    // A number attribute inside [min, max]; a missing one takes `fallback` when it has one.
+    // A number attribute inside [min, max] into `out`; a missing optional one leaves `out` as it is.
     bool Number(const pugi::xml_node& node, const char* name, float min, float max, float& out, bool required = true) {
         pugi::xml_attribute a = node.attribute(name);
         if (!a) {

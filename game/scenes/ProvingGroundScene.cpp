@@ -1,7 +1,8 @@
 // The proving ground: a loop of road with bumps, a chicane and a ramp over a gap, built from
-// assets/proving_ground.xml, with the player's vehicle on the start line and the driving line
-// the reference driver follows.
+// assets/proving_ground.xml, with the player's vehicle and rider on the start line, the
+// driving camera, and the driving line the reference driver follows.
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/GameObject.h"
@@ -13,9 +14,12 @@
 #include "engine/scene3d/RenderSettings.h"
 #include "physics/BoxCollider.h"
 #include "physics/MeshCollider.h"
+#include "physics/PhysicsWorld.h"
 #include "scenes/Assets.h"
 #include "scenes/ProvingGroundLayout.h"
+#include "scenes/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
+#include "vehicle/DrivingCamera.h"
 #include "vehicle/DrivingLine.h"
 #include "vehicle/SpawnVehicle.h"
 
@@ -84,12 +88,17 @@ void BuildTrack(engine::Scene& scene, const TrackLayout& layout) {
     line.loop = layout.loop;
 }
 
-// A camera riding behind and above the rider, until the driving camera takes over.
-void BuildCamera(engine::Scene& scene, GameObject& vehicle) {
-    GameObject& camera = scene.CreateObject("ChaseCamera", &vehicle);
-    camera.transform().SetLocalPosition({0, 2.4f, -6.5f});
-    camera.transform().SetLocalEulerAngles({12, 0, 0});
+// The driving camera, kept above whatever the road or field is under it.
+void BuildCamera(engine::Scene& scene, float groundHeight) {
+    GameObject& camera = scene.CreateObject("DrivingCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 700;
+    auto& driving = camera.AddComponent<vehicle::DrivingCamera>();
+    driving.groundHeight = groundHeight;
+    driving.groundProbe = [](Vec3 from) -> std::optional<float> {
+        auto hit = physics::PhysicsWorld::Get().Raycast(from + Vec3{0, 50, 0}, {0, -1, 0}, 100);
+        if (!hit) return std::nullopt;
+        return hit->point.y;
+    };
 }
 
 }  // namespace
@@ -101,7 +110,8 @@ void BuildProvingGround(engine::SceneBuild& build) {
         BuildSurroundings(scene, layout.groundHeight);
         BuildTrack(scene, layout);
         GameObject& bike = vehicle::SpawnVehicle(scene, layout.vehicle, {layout.start + Vec3{0, 0, 1.5f}, layout.startYawDegrees});
-        BuildCamera(scene, bike);
+        if (engine::Transform* seat = bike.transform().Find("Model/RiderSeat")) BuildRider(seat->gameObject(), 0);
+        BuildCamera(scene, layout.groundHeight);
     });
 }
 

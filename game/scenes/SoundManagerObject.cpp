@@ -19,7 +19,10 @@ engine::AudioSource& Source(engine::GameObject& parent, const char* name, const 
 void MakeSoundManager(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("SoundManager");
     auto& manager = object.AddComponent<SoundManager>();
-    manager.Sound_Menu = &Source(object, "Sound_Menu", "menu_music", true);
+    // The menu music starts with the first scene; the gameplay scenes and result pages switch it.
+    engine::AudioSource& menu = Source(object, "Sound_Menu", "menu_music", true);
+    menu.playOnAwake = true;
+    manager.Sound_Menu = &menu;
     manager.Sound_Button = &Source(object, "Sound_Button", "click", false);
     manager.Sound_InGameBG = &Source(object, "Sound_InGameBG", "game_music", true);
 }

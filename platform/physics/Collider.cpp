@@ -42,6 +42,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+
 bool Collider::inSimulation() const { return entry_ && entry_->live; }
 
 void Collider::OnEnable() {

@@ -6,8 +6,7 @@
 // the same collider reports no new enter.
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -38,6 +37,8 @@ public:
 
     // The rigidbody this collider belongs to, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
+    // The tag of its object, as a trigger handler checks for "Player".
+    bool CompareTag(std::string_view tag) const;
     // Enabled, on an active object, and known to the physics world.
     bool inSimulation() const;
 

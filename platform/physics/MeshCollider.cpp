@@ -25,14 +25,29 @@ void AddRenderers(const engine::GameObject& root, const engine::GameObject& obje
 
 }  // namespace
 
-MeshCollider::MeshCollider(std::vector<Triangle> triangles) : triangles_(std::move(triangles)) {}
+namespace {
+
+bool AllFinite(const std::vector<Triangle>& triangles) {
+    for (const Triangle& t : triangles) {
+        if (!detail::Finite(t.a) || !detail::Finite(t.b) || !detail::Finite(t.c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+MeshCollider::MeshCollider(std::vector<Triangle> triangles) {
+    if (!AllFinite(triangles)) {
+        engine::Log::Error("MeshCollider: ignored triangles with corners that are not numbers");
+        return;
+    }
+    triangles_ = std::move(triangles);
+}
 
 void MeshCollider::SetTriangles(std::vector<Triangle> triangles) {
-    for (const Triangle& t : triangles) {
-        if (!detail::Finite(t.a) || !detail::Finite(t.b) || !detail::Finite(t.c)) {
-            engine::Log::Error("MeshCollider '", gameObject().name(), "': ignored triangles with corners that are not numbers");
-            return;
-        }
+    if (!AllFinite(triangles)) {
+        engine::Log::Error("MeshCollider '", gameObject().name(), "': ignored triangles with corners that are not numbers");
+        return;
     }
     triangles_ = std::move(triangles);
     ShapeChanged();

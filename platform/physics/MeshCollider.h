@@ -3,7 +3,6 @@
 // takes the primitive shapes of its object's MeshRenderer when it enters the simulation.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 

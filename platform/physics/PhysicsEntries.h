@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "physics/BulletConvert.h"
 #include "physics/Layers.h"
+#include "physics/TransformWatch.h"
 
 namespace physics {
 class Collider;
@@ -61,6 +62,7 @@ struct ColliderEntry : BulletUser {
     bool trigger = false;
     LayerMask layerBit = 1;
     Pose pose;                            // last pose given to `object`
+    TransformWatch watch;                 // whether `object` may need moving
     bool badPoseReported = false;
 };
 
@@ -89,5 +91,13 @@ struct BodyEntry : BulletUser {
     Pose previous, current;               // the last two stepped object poses
     Pose written;                         // what the transform read after the last write
 };
+
+inline const BulletUser* UserOf(const btCollisionObject* object) {
+    return object ? static_cast<const BulletUser*>(object->getUserPointer()) : nullptr;
+}
+
+// The collider a contact or hit on `object` refers to (`part` is the compound child index).
+ColliderEntry* ResolveCollider(const btCollisionObject* object, int part);
+BodyEntry* ResolveBody(const btCollisionObject* object);
 
 }  // namespace physics::detail

@@ -2,7 +2,8 @@
 // writes its pose into its object's transform after every physics step; a kinematic body
 // follows its object's transform and pushes dynamic bodies out of its way. Moving the
 // transform of a dynamic body places the body there (its velocity stays).
-// Values that are not finite are refused with one error line and change nothing.
+// Values that are not finite are refused with one error line and change nothing. Switched
+// off, the body leaves the simulation and its colliders stay where they are, as static ones.
 #pragma once
 
 #include <cstdint>

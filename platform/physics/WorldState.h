@@ -13,6 +13,7 @@
 
 #include "physics/ContactTracker.h"
 #include "physics/Layers.h"
+#include "physics/PairFilter.h"
 #include "physics/PhysicsEntries.h"
 
 namespace physics::detail {
@@ -24,20 +25,6 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void StepFixed(btScalar step, int count);
 };
-
-// Decides which pairs of Bullet objects the broadphase hands on to contact generation.
-class PairFilter : public btOverlapFilterCallback {
-public:
-    explicit PairFilter(const std::array<LayerMask, kLayerCount>& collidesWith) : collidesWith_(collidesWith) {}
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
-
-private:
-    const std::array<LayerMask, kLayerCount>& collidesWith_;
-};
-
-// The collider a contact or hit on `object` refers to (`part` is the compound child index).
-ColliderEntry* ResolveCollider(const btCollisionObject* object, int part);
-BodyEntry* ResolveBody(const btCollisionObject* object);
 
 struct WorldState {
     WorldState();

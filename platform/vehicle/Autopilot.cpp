@@ -31,6 +31,10 @@ void Autopilot::Start() {
                            " to drive with; it does nothing");
         return;
     }
+    if (!line->speeds.empty() && line->speeds.size() != line->points.size()) {
+        engine::Log::Warning("autopilot: the driving line on \"", line->gameObject().name(), "\" has ", line->speeds.size(),
+                             " speeds for ", line->points.size(), " points; it picks its own speeds");
+    }
     driver_ = std::make_unique<PursuitDriver>(line->points, line->speeds, line->loop, vehicle_);
     if (!driver_->usable()) {
         engine::Log::Error("autopilot: the driving line on \"", line->gameObject().name(), "\" has fewer than two points");
@@ -44,8 +48,9 @@ void Autopilot::Start() {
 void Autopilot::FixedUpdate() {
     if (!driver_ || !controller_) return;
     const float dt = engine::Time::fixedDeltaTime();
+    auto* body = GetComponent<physics::Rigidbody>();
     VehicleState state{Position(), Rotation() * engine::Vec3::Forward(), Rotation() * engine::Vec3::Up(),
-                       controller_->speed(), controller_->grounded()};
+                       controller_->speed(), controller_->grounded(), body ? body->velocity() : engine::Vec3{}};
     DriveInputs in = driver_->Drive(state, dt);
     controller_->SetGas(in.gas);
     controller_->SetBrake(in.brake);

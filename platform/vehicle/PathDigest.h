@@ -1,7 +1,7 @@
-// A fingerprint of the path its object takes: every fixed step folds the position (its body's,
-// when it has one, not the pose drawn between steps), rounded to
-// millimetres, into a 64-bit FNV-1a hash. Two runs of the same build with the same inputs give
-// the same digest; any change to the simulation shows up as a different one.
+// A fingerprint of the path its object takes: every fixed step folds the position (its body's
+// when it has one, not the pose drawn between steps), rounded to millimetres, into a 64-bit
+// FNV-1a hash. Two runs of the same build with the same inputs give the same digest; any
+// change to the simulation shows up as a different one.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/Rigidbody.h"
 #include "vehicle/EngineSound.h"
+#include "vehicle/KeyboardDriver.h"
 #include "vehicle/PathDigest.h"
 #include "vehicle/VehicleBody.h"
 #include "vehicle/VehicleCatalog.h"
@@ -41,7 +42,10 @@ engine::GameObject& SpawnVehicle(engine::Scene& scene, const VehicleDefinition& 
     sound.clip = "engine";
     sound.loop = true;
     go.AddComponent<EngineSound>();
-    if (player) go.AddComponent<PathDigest>();
+    if (player) {
+        go.AddComponent<KeyboardDriver>();
+        go.AddComponent<PathDigest>();
+    }
 
     VehicleModel model = BuildVehicleModel(go, d);
     model.model->transform().SetLocalPosition({0, -d.centerOfMassHeight, 0});

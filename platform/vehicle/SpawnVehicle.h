@@ -1,6 +1,6 @@
 // Builds a whole vehicle object for a scene builder: the chassis body and collider, the
-// controller, the dynamics, the engine sound, the model with its "RiderSeat", the path digest,
-// and the tag "Player" for the player's vehicle.
+// controller, the dynamics, the engine sound, the model with its "RiderSeat", and for the
+// player's vehicle the tag "Player", the keyboard/gamepad driver and the path digest.
 #pragma once
 
 #include <string>

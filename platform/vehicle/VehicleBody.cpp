@@ -18,8 +18,9 @@ VehicleBody::~VehicleBody() {
     if (dynamics_ && !(rigidbody_ && physics::BulletBody(*rigidbody_))) dynamics_->Abandon();
 }
 
+// The body taken away while the world lives on: its action leaves before the next step.
 bool VehicleBody::Attach() {
-    if (dynamics_ && !rigidbody_) dynamics_.reset();  // the body was taken away; its action goes too
+    if (dynamics_ && !rigidbody_) dynamics_.reset();
     if (dynamics_) return true;
     rigidbody_ = GetComponent<physics::Rigidbody>();
     controller_ = GetComponent<VehicleController>();

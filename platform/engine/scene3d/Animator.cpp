@@ -169,33 +169,38 @@ void Animator::ApplyClip(std::size_t clipIndex, std::vector<Pose>& pose) const {
     }
 }
 
-std::vector<Animator::Pose> Animator::StatePose(const std::string& state) const {
-    std::vector<Pose> pose;
-    pose.reserve(limbs_.size());
-    for (const Limb& limb : limbs_) pose.push_back({limb.restPosition, limb.restRotation});
+void Animator::PoseState(const std::string& state) {
+    pose_.clear();
+    for (const Limb& limb : limbs_) pose_.push_back({limb.restPosition, limb.restRotation});
     auto clip = [&](const std::string& name) {
         return static_cast<std::size_t>(std::ranges::find(clips_, name, &AnimationClip::name) - clips_.begin());
     };
     if (auto blend = blends_.find(state); blend != blends_.end()) {
         // Both clips at the same point of their cycle, so strides stay in step while they mix.
-        std::vector<Pose> to = pose;
-        ApplyClip(clip(blend->second.from), pose);
-        ApplyClip(clip(blend->second.to), to);
+        blendTo_ = pose_;
+        ApplyClip(clip(blend->second.from), pose_);
+        ApplyClip(clip(blend->second.to), blendTo_);
         const float w = BlendWeight(blend->second);
-        for (std::size_t i = 0; i < pose.size(); ++i) {
-            pose[i].position = Vec3::Lerp(pose[i].position, to[i].position, w);
-            pose[i].rotation = Mix(pose[i].rotation, to[i].rotation, w);
+        for (std::size_t i = 0; i < pose_.size(); ++i) {
+            pose_[i].position = Vec3::Lerp(pose_[i].position, blendTo_[i].position, w);
+            pose_[i].rotation = Mix(pose_[i].rotation, blendTo_[i].rotation, w);
         }
     } else if (std::size_t index = clip(state); index < clips_.size()) {
-        ApplyClip(index, pose);
+        ApplyClip(index, pose_);
     }
-    return pose;
 }
 
-void Animator::Update() {
+void Animator::Update() { Advance(Time::deltaTime()); }
+
+// A figure shown or built in the middle of a frame is posed at once, not drawn once standing
+// at rest (a rider on a bike, with its legs through the seat).
+void Animator::OnEnable() { Advance(0); }
+
+void Animator::PoseNow() { Advance(0); }
+
+void Animator::Advance(float dt) {
     if (clips_.empty()) return;
     if (!bound_) BindLimbs();
-    const float dt = Time::deltaTime();
     const std::string& chosen = ChooseState();
     if (chosen != current_) {
         const bool first = current_.empty();
@@ -204,7 +209,7 @@ void Animator::Update() {
         fadeFrom_.clear();
         if (!first) {
             for (const Limb& limb : limbs_) {
-                GameObject* object = limb.object.get();
+                const GameObject* object = limb.object.get();
                 fadeFrom_.push_back(object ? Pose{object->transform().localPosition(), object->transform().localRotation()}
                                            : Pose{limb.restPosition, limb.restRotation});
             }
@@ -214,20 +219,20 @@ void Animator::Update() {
         phase_ += static_cast<double>(dt * CyclesPerSecond(current_));
         fadeElapsed_ += dt;
     }
-    std::vector<Pose> pose = StatePose(current_);
+    PoseState(current_);
     if (!fadeFrom_.empty()) {
         const float t = crossFadeSeconds > 0 ? Clamp01(fadeElapsed_ / crossFadeSeconds) : 1.0f;
-        for (std::size_t i = 0; i < pose.size() && i < fadeFrom_.size(); ++i) {
-            pose[i].position = Vec3::Lerp(fadeFrom_[i].position, pose[i].position, t);
-            pose[i].rotation = Mix(fadeFrom_[i].rotation, pose[i].rotation, t);
+        for (std::size_t i = 0; i < pose_.size() && i < fadeFrom_.size(); ++i) {
+            pose_[i].position = Vec3::Lerp(fadeFrom_[i].position, pose_[i].position, t);
+            pose_[i].rotation = Mix(fadeFrom_[i].rotation, pose_[i].rotation, t);
         }
         if (t >= 1) fadeFrom_.clear();
     }
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         GameObject* object = limbs_[i].object.get();
         if (!object) continue;
-        object->transform().SetLocalPosition(pose[i].position);
-        object->transform().SetLocalRotation(pose[i].rotation);
+        object->transform().SetLocalPosition(pose_[i].position);
+        object->transform().SetLocalRotation(pose_[i].rotation);
     }
 }
 

@@ -68,7 +68,12 @@ public:
     const std::string& currentState() const { return current_; }
     bool HasState(std::string_view state) const;
 
+    // Puts the limbs in the chosen state's pose now, without moving time on; also done at
+    // every enabling. Frames do it on their own: this is for a figure set up mid-frame.
+    void PoseNow();
+
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -93,13 +98,14 @@ private:
         std::string state;
     };
 
+    void Advance(float dt);
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();
     float BlendWeight(const Blend& blend) const;
     float CyclesPerSecond(const std::string& state) const;
     void ApplyClip(std::size_t clipIndex, std::vector<Pose>& pose) const;
-    std::vector<Pose> StatePose(const std::string& state) const;
+    void PoseState(const std::string& state);  // into pose_
 
     std::vector<AnimationClip> clips_;
     std::map<std::string, Blend, std::less<>> blends_;
@@ -114,6 +120,8 @@ private:
     bool bound_ = false;
     std::string current_;
     double phase_ = 0;  // cycles into the current state
+    std::vector<Pose> pose_;     // this frame's pose, kept to spare an allocation a frame
+    std::vector<Pose> blendTo_;
     std::vector<Pose> fadeFrom_;
     float fadeElapsed_ = 0;
 };

@@ -148,7 +148,8 @@ TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenC
     EXPECT_EQ(built.spawnPoints.size(), 4u);
     ASSERT_EQ(built.freeRoamCheckpoints.size(), 2u);
     EXPECT_EQ(built.freeRoamCheckpoints[1]->name(), "FreeRoamCheckpoint2");
-    EXPECT_FALSE(built.freeRoamCheckpoints[0]->activeSelf());
+    EXPECT_TRUE(built.freeRoamCheckpoints[0]->activeSelf()) << "the first is there to ride to";
+    EXPECT_FALSE(built.freeRoamCheckpoints[1]->activeSelf());
     ASSERT_NE(built.themeEntry, nullptr);
     EXPECT_TRUE(IsTrigger(built.themeEntry));
     ASSERT_NE(built.city, nullptr);

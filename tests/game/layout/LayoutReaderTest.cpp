@@ -46,6 +46,7 @@ const std::string kNoStart = "<level time=\"60\">\n<track>\n<road length=\"10\"/
 const std::string kNoFinish = "<level time=\"60\">\n<track>\n<start/>\n<road length=\"10\"/>\n</track>\n</level>\n";
 const std::string kAfterFinish = "<level time=\"60\">\n<track>\n<start/>\n<finish/>\n<road length=\"10\"/>\n</track>\n</level>\n";
 const std::string kBadColour = "<level time=\"60\">\n<look road=\"grey\"/>\n<track><start/><finish/></track>\n</level>\n";
+const std::string kTexturePath = "<base>\n<building at=\"0 0 0\" texture=\"../../secret\"/>\n</base>\n";
 const std::string kThemeNoSpawn = "<theme theme=\"Snow\" size=\"400 400\">\n<entry at=\"0 0 0\"/>\n</theme>\n";
 const std::string kThemeName = "<theme theme=\"Moon\">\n</theme>\n";
 const std::string kWalkless = "<theme theme=\"City1\">\n<entry at=\"0 0 0\"/><spawn at=\"0 0 0\"/>\n<character at=\"1 0 1\"/>\n</theme>\n";
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"no finish", kNoFinish.c_str(), "bad.xml:2: <level/track>: the track ends without <finish/>"},
         BadFile{"after the finish", kAfterFinish.c_str(), "bad.xml:5: <level/track/road>: nothing follows"},
         BadFile{"bad colour", kBadColour.c_str(), "bad.xml:2: <level/look>: attribute 'road': expected a colour"},
+        BadFile{"texture outside the textures", kTexturePath.c_str(), "bad.xml:2: <base/building>: attribute 'texture': expected a plain asset name"},
         BadFile{"theme without spawn", kThemeNoSpawn.c_str(), "bad.xml:1: <theme>: a theme needs at least one <spawn>"},
         BadFile{"unknown theme", kThemeName.c_str(), "<theme>: attribute 'theme': expected City1, City2, Snow or Desert"},
         BadFile{"character without walk", kWalkless.c_str(), "bad.xml:3: <theme/character>: attribute 'path': is required"},

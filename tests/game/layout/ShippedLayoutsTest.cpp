@@ -175,6 +175,16 @@ TEST(ShippedLevelsTest, TheSharedGroundCoversEveryLevel) {
             EXPECT_TRUE(onGround(p.position)) << "level " << plan.number << " " << ToString(p.kind) << " at "
                                               << p.position.x << " " << p.position.z;
         }
+        // The ground's scenery stays clear of the road and of a fall beside it.
+        for (const Vec3& s : Samples(level.layout->drivingLine)) {
+            for (const Piece& p : base.layout->pieces) {
+                if (p.kind == PieceKind::Ground) continue;
+                for (float side : {-15.0f, 0.0f, 15.0f}) {
+                    ASSERT_FALSE(Inside(p, {s.x + side, 0.5f, s.z}) || Inside(p, {s.x, 0.5f, s.z + side}))
+                        << "level " << plan.number << ": " << ToString(p.kind) << " by the road at " << s.x << " " << s.z;
+                }
+            }
+        }
     }
 }
 

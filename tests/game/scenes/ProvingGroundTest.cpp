@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,7 +9,10 @@
 #include "engine/Log.h"
 #include "physics/Rigidbody.h"
 #include "scenes/ProvingGroundLayout.h"
+#include "vehicle/Autopilot.h"
 #include "vehicle/DrivingLine.h"
+#include "vehicle/VehicleBody.h"
+#include "vehicle/VehicleDynamics.h"
 #include "vehicle/VehicleController.h"
 
 using game::scenes::ReadTrackLayout;
@@ -86,6 +90,29 @@ TEST(ProvingGroundScene, PutsThePlayerOnTheStartLineOfItsDrivingLine) {
     EXPECT_TRUE(controller->grounded());
     EXPECT_GT((player->GetComponent<physics::Rigidbody>()->rotation() * engine::Vec3::Up()).y, 0.99f);
     EXPECT_LT(engine::Vec3::Distance(player->transform().position(), line->points.front()), 3);
+    engine::Transform* seat = player->transform().Find("Model/RiderSeat");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->childCount(), 1);  // the rider
+}
+
+TEST(ProvingGroundScene, TheAutopilotLapsItAndLandsTheJumpUpright) {
+    harness::Harness h;
+    h.LoadScene("ProvingGround");
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    vehicle::Autopilot* pilot = vehicle::HandToAutopilot(*player);
+    ASSERT_NE(pilot, nullptr);
+    auto* body = player->GetComponent<vehicle::VehicleBody>();
+    float longestAir = 0, lowestUp = 1;
+    for (int frame = 0; frame < 90 * 60 && pilot->lapsFinished() == 0; ++frame) {
+        h.Step();
+        if (body->dynamics()) longestAir = std::max(longestAir, body->dynamics()->AirTime());
+        lowestUp = std::min(lowestUp, (player->GetComponent<physics::Rigidbody>()->rotation() * engine::Vec3::Up()).y);
+    }
+    EXPECT_EQ(pilot->lapsFinished(), 1);
+    EXPECT_EQ(pilot->falls(), 0);
+    EXPECT_GT(longestAir, 0.4f);  // over the gap
+    EXPECT_GT(lowestUp, 0.85f);
 }
 
 }  // namespace

@@ -62,6 +62,54 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"TooShort", 3, kDefault, physics::QueryTriggers::Ignore, nullptr},
         RayCase{"EndlessRay", std::numeric_limits<float>::infinity(), physics::LayerBit(9), physics::QueryTriggers::Ignore, "Far"}));
 
+// A static box under a parent, changed in one way after a first step; a ray down the y axis
+// then finds its top face.
+struct MoveCase {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& box)> change;
+    float top;  // nullopt-like: below -100 means the ray misses
+    friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StaticMoves : public PhysicsFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(StaticMoves, ColliderFollowsItsTransformAtTheNextStep) {
+    auto& parent = Make("Parent", {0, 0, 0});
+    auto& box = Box("Box", {0, 0, 0}, {1, 1, 1});
+    box.transform().SetParent(&parent.transform());
+    Steps();
+    ASSERT_NEAR(world.Raycast({0, 10, 0}, {0, -1, 0})->point.y, 0.5f, 1e-3f);
+    GetParam().change(parent, box);
+    Steps();
+    const auto hit = world.Raycast({0, 10, 0}, {0, -1, 0}, 20);
+    if (GetParam().top < -100) {
+        EXPECT_FALSE(hit);
+    } else {
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, GetParam().top, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StaticMoves,
+    ::testing::Values(
+        MoveCase{"MoveTheBox", [](GameObject&, GameObject& b) { b.transform().SetLocalPosition({0, 2, 0}); }, 2.5f},
+        MoveCase{"MoveTheParent", [](GameObject& p, GameObject&) { p.transform().SetPosition({0, -1, 0}); }, -0.5f},
+        MoveCase{"MoveItAway", [](GameObject& p, GameObject&) { p.transform().SetPosition({5, 0, 0}); }, -1000},
+        MoveCase{"ScaleTheParent", [](GameObject& p, GameObject&) { p.transform().SetLocalScale({1, 4, 1}); }, 2.0f},
+        MoveCase{"TurnTheParent",
+                 [](GameObject& p, GameObject& b) {
+                     b.transform().SetLocalPosition({0, 0, 3});
+                     p.transform().SetEulerAngles({-90, 0, 0});
+                 },
+                 3.5f},
+        MoveCase{"ReparentTheBox",
+                 [](GameObject&, GameObject& b) {
+                     auto& high = PhysicsFixture::Make("High", {0, 5, 0});
+                     b.transform().SetParent(&high.transform(), false);
+                 },
+                 5.5f}));
+
 TEST_F(PhysicsFixture, RaycastHitsThePartOfABodyAndItsRigidbody) {
     auto& bike = Make("Bike", {0, 0, 0});
     auto& rb = bike.AddComponent<physics::Rigidbody>();

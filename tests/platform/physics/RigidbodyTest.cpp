@@ -47,6 +47,15 @@ TEST_F(PhysicsFixture, DynamicBodyFallsOntoTheGroundAndWritesItsTransform) {
     EXPECT_EQ(onGround.rigidbody, &body);
 }
 
+TEST_F(PhysicsFixture, AFastSmallBodyLandsOnAThinDeckInsteadOfPassingThrough) {
+    Box("Deck", {0, 0, 0}, {10, 0.05f, 10});
+    auto& pebble = Make("Pebble", {0, 5, 0});
+    pebble.AddComponent<physics::SphereCollider>(0.1f);
+    pebble.AddComponent<physics::Rigidbody>().SetVelocity({0, -150, 0});  // 1.5 m per internal step
+    h.RunFor(1.0);
+    EXPECT_GT(pebble.transform().position().y, 0.0f);
+}
+
 TEST_F(PhysicsFixture, CollidersOnChildrenArePartsOfTheBody) {
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto& bike = Make("Bike", {0, 3, 0});

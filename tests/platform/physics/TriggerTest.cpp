@@ -60,6 +60,22 @@ TEST_F(PhysicsFixture, EventsOfAChildColliderAlsoReachItsRigidbodysObject) {
     EXPECT_EQ(rootProbe.events, (Events{"enter Gate"}));
 }
 
+TEST_F(PhysicsFixture, TriggerCarriedByAFallingBodyReportsWhatItSweepsPast) {
+    Box("Ledge", {3, 0, 0}, {1, 1, 1});
+    auto& ball = Make("Ball", {0, 5, 0});
+    ball.AddComponent<physics::SphereCollider>(0.5f);
+    ball.AddComponent<physics::Rigidbody>();
+    auto& ballProbe = ball.AddComponent<Probe>();
+    auto& sensor = Make("Sensor", {0, 5, 0});
+    sensor.transform().SetParent(&ball.transform());
+    sensor.AddComponent<physics::BoxCollider>(Vec3{8, 0.5f, 0.5f}).SetTrigger(true);
+    auto& sensorProbe = sensor.AddComponent<Probe>();
+    h.RunFor(2.0);
+    EXPECT_EQ(sensorProbe.events, (Events{"enter Ledge", "exit Ledge"}));
+    EXPECT_EQ(ballProbe.events, (Events{"enter Ledge", "exit Ledge"}));
+    EXPECT_LT(ball.transform().position().y, -5.0f) << "the ball itself missed the ledge";
+}
+
 // Switching a collider off and on, by its own flag or by deactivating its object.
 struct SwitchCase {
     const char* name;

@@ -15,6 +15,7 @@
 #include "vehicle/VehicleBody.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleDynamics.h"
+#include "vehicle/VehicleSettings.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -22,12 +23,14 @@ using vehicle::VehicleController;
 
 namespace {
 
-// A fresh engine with a flat, solid field and one vehicle spawned on it.
+// A fresh engine with a flat, solid field to spawn vehicles on.
 struct SpawnFixture : ::testing::Test {
     harness::Harness h{harness::EngineOnly()};
     engine::Scene& scene = engine::World::Current().activeScene();
 
     SpawnFixture() {
+        // The tests write the inputs as the on-screen controls would; the keyboard keeps out.
+        vehicle::VehicleSettings::SetControlType(vehicle::ControlType::OnScreen);
         GameObject& ground = scene.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<physics::BoxCollider>(Vec3{400, 1, 400});
@@ -114,6 +117,22 @@ TEST_F(SpawnFixture, RestsWhileTheGameHoldsItKinematic) {
     h.RunFor(2);
     EXPECT_GT(UpY(bike), 0.99f);
     EXPECT_TRUE(Controller(bike).grounded());
+}
+
+// The gameplay scene keeps every vehicle inactive until the chosen one is switched on.
+TEST_F(SpawnFixture, AVehicleSwitchedOnLaterOrAgainDrives) {
+    GameObject& bike = Spawn(0);
+    bike.SetActive(false);
+    h.RunFor(1);
+    bike.SetActive(true);
+    h.RunFor(1);
+    bike.SetActive(false);
+    h.Step();
+    bike.SetActive(true);
+    Controller(bike).SetGas(1);
+    h.RunFor(2);
+    EXPECT_GT(Controller(bike).speed(), 5);
+    EXPECT_GT(UpY(bike), 0.97f);  // squatting a little under full gas
 }
 
 TEST(EngineSound, PitchFollowsTheEngineSpeed) {

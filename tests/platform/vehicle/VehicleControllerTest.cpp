@@ -27,31 +27,38 @@ struct ControllerFixture : ::testing::Test {
 
 struct WriteCase {
     const char* name;
-    void (VehicleController::*set)(float);
-    float VehicleController::*field;
+    // Plain functions rather than member pointers: calls through member-function pointers trip
+    // the alignment sanitizer's false positive in this compiler.
+    void (*set)(VehicleController&, float);
+    float (*field)(const VehicleController&);
     float good;
     float clampedFrom;
     float clampedTo;
 };
 
 const WriteCase kWrites[] = {
-    {"gas", &VehicleController::SetGas, &VehicleController::gasInput, 0.5f, 3.0f, 1.0f},
-    {"brake", &VehicleController::SetBrake, &VehicleController::brakeInput, 0.25f, -1.0f, 0.0f},
-    {"steer", &VehicleController::SetSteer, &VehicleController::steerInput, -0.75f, -9.0f, -1.0f},
-    {"handbrake", &VehicleController::SetHandbrake, &VehicleController::handbrakeInput, 1.0f, 2.0f, 1.0f},
-    {"boost", &VehicleController::SetBoost, &VehicleController::boostInput, 2.0f, 0.0f, 1.0f},
+    {"gas", [](VehicleController& c, float v) { c.SetGas(v); }, [](const VehicleController& c) { return c.gasInput; },
+     0.5f, 3.0f, 1.0f},
+    {"brake", [](VehicleController& c, float v) { c.SetBrake(v); },
+     [](const VehicleController& c) { return c.brakeInput; }, 0.25f, -1.0f, 0.0f},
+    {"steer", [](VehicleController& c, float v) { c.SetSteer(v); },
+     [](const VehicleController& c) { return c.steerInput; }, -0.75f, -9.0f, -1.0f},
+    {"handbrake", [](VehicleController& c, float v) { c.SetHandbrake(v); },
+     [](const VehicleController& c) { return c.handbrakeInput; }, 1.0f, 2.0f, 1.0f},
+    {"boost", [](VehicleController& c, float v) { c.SetBoost(v); },
+     [](const VehicleController& c) { return c.boostInput; }, 2.0f, 0.0f, 1.0f},
 };
 
 TEST_F(ControllerFixture, ValidatedWritesClampAndIgnoreNonFiniteValues) {
     for (const WriteCase& c : kWrites) {
         SCOPED_TRACE(c.name);
-        (controller.*c.set)(c.good);
-        (controller.*c.set)(kNaN);
-        (controller.*c.set)(kInf);
-        (controller.*c.set)(-kInf);
-        EXPECT_EQ(controller.*c.field, c.good);
-        (controller.*c.set)(c.clampedFrom);
-        EXPECT_EQ(controller.*c.field, c.clampedTo);
+        c.set(controller, c.good);
+        c.set(controller, kNaN);
+        c.set(controller, kInf);
+        c.set(controller, -kInf);
+        EXPECT_EQ(c.field(controller), c.good);
+        c.set(controller, c.clampedFrom);
+        EXPECT_EQ(c.field(controller), c.clampedTo);
     }
 }
 
