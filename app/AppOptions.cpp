@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "NowOption.h"
+
 namespace app {
 namespace {
 
@@ -42,6 +44,8 @@ std::string UsageText() {
            "                        unless --seconds asks for longer)\n"
            "  --press NAME@SECONDS  press the active button NAME at that game time (repeatable)\n"
            "  --controls KIND       store the driving controls: on-screen or keyboard\n"
+           "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
+           "  --notifications       list the scheduled notifications in local time, then exit\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
@@ -84,6 +88,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (flag == "--bench-render") {
             o.renderBenchmark = true;
+        } else if (flag == "--notifications") {
+            o.listNotifications = true;
+        } else if (flag == "--now") {
+            if (!value(v)) return fail("--now needs a local date and time as YYYY-MM-DDTHH:MM");
+            std::string error;
+            o.now = ParseNow(v, error);
+            if (!o.now) return fail(error);
         } else if (flag == "--uncapped") {
             o.uncapped = true;
         } else if (flag == "--seconds" || flag == "--after") {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 
 namespace app {
 
@@ -42,6 +43,8 @@ struct AppOptions {
     int rider = 0;
     std::vector<ScheduledPress> presses;
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
+    std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
+    bool listNotifications = false;            // print the notification schedule and exit
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

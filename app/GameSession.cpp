@@ -4,6 +4,7 @@
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/WallClock.h"
 #include "engine/SceneManager.h"
 #include "engine/GameObject.h"
 #include "garage/CharacterManager.h"
@@ -12,6 +13,7 @@
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
 #include "pages/SaveNotice.h"
+#include "notify/DesktopNotifications.h"
 #include "progress/SceneNames.h"
 #include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
@@ -27,11 +29,20 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     config.app.dataDirectory = options.dataDir;
     if (options.offline) config.app.reachability = engine::NetworkReachability::NotReachable;
     config.devices = std::move(devices);
+    if (options.now) {
+        config.devices.clock = std::make_unique<engine::StartedClock>(engine::SystemClock().FromLocal(*options.now));
+    }
+    const bool desktopNotifications = !config.devices.notifications;
     auto engine = std::make_unique<engine::Engine>(std::move(config));
     if (!engine->startupError().empty()) {
         // Playing on without the player's saved progress would lose it: stop instead.
         error = engine->startupError();
         return nullptr;
+    }
+    // Only a copy that holds the store takes the reminders over from the user's timers.
+    if (desktopNotifications) {
+        engine->devices().notifications =
+            notify::DesktopNotifications::ForDesktop(engine->app().info.dataDirectory, engine->app().info.productName);
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();

@@ -2,6 +2,9 @@
 
 #include "AppOptions.h"
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 
 TEST(AppOptions, ParsesEveryFlagWithItsValue) {
@@ -82,6 +85,41 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         EXPECT_NE(parsed.error.find(mentions), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(AppOptions, NowTakesALocalDateAndTimeOfDay) {
+    using namespace std::chrono;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const struct {
+        const char* text;
+        std::optional<engine::LocalTime> local;  // nothing: refused
+        const char* mentions;
+    } cases[] = {
+        {"2027-01-05T09:30", local_days{2027y / 1 / 5} + 9h + 30min, ""},
+        {"2027-01-05T09:30:15", local_days{2027y / 1 / 5} + 9h + 30min + 15s, ""},
+        {"2028-02-29T00:00", local_days{2028y / 2 / 29}, ""},
+        {"2027-01-05 09:30", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-1-5T09:30", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-01-05T09:30Z", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-01-05T09", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-02-29T09:30", std::nullopt, "not a date and time"},
+        {"2027-13-01T09:30", std::nullopt, "not a date and time"},
+        {"2027-01-05T24:00", std::nullopt, "not a date and time"},
+        {"2027-01-05T09:60", std::nullopt, "not a date and time"},
+        {"1969-12-31T23:59", std::nullopt, "not a date and time"},
+        {"2027-03-28T02:30", std::nullopt, "the clocks skip it"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = app::ParseArguments({"--now", c.text});
+        EXPECT_EQ(parsed.ok, c.local.has_value()) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.options.now, c.local) << c.text;
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+    }
+    EXPECT_FALSE(app::ParseArguments({"--now"}).ok);
+    EXPECT_TRUE(app::ParseArguments({"--notifications"}).options.listNotifications);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GameRun.h"
 #include "Harness.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "notify/NotificationStore.h"
 
 namespace {
 
@@ -38,6 +39,40 @@ TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     GameRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+TEST_F(BinaryTest, NotificationsListsTheScheduleInLocalTimeAndExits) {
+    GameRun empty = RunGame("--notifications " + DataDir());
+    EXPECT_EQ(empty.exitCode, 0) << empty.output;
+    EXPECT_EQ(empty.output, "No notifications are scheduled.\n");
+    {
+        using namespace std::chrono;
+        auto opened = notify::NotificationStore::Open(dir / "notifications.db");
+        ASSERT_TRUE(opened.store) << opened.message;
+        opened.store->PutChannel({"notification_channel_id", "Get back to the game!",
+                                  engine::NotificationImportance::Default, "Notification from Game"});
+        const engine::TimePoint start = sys_days{2027y / 1 / 5} + 8h + 30min;  // 09:30 in Berlin
+        opened.store->Add({0, "Ramps await", "Your bike is ready", "notification_channel_id", start + 24h, 0s});
+        opened.store->Add({0, "Daily ride", "Spin again", "notification_channel_id", start + 72h, 48h});
+    }
+    GameRun listed = RunGame("--notifications --now 2027-01-05T09:30 " + DataDir(), "env TZ=Europe/Berlin");
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    EXPECT_EQ(listed.output,
+              "2 notifications scheduled (local time):\n"
+              "  #1  Wed 2027-01-06 09:30  (in 1 d 0 h)\n"
+              "      \"Ramps await\": Your bike is ready\n"
+              "      on \"Get back to the game!\"\n"
+              "  #2  Fri 2027-01-08 09:30  (in 3 d 0 h), then every 48 h\n"
+              "      \"Daily ride\": Spin again\n"
+              "      on \"Get back to the game!\"\n");
+}
+
+TEST_F(BinaryTest, NowStartsARunAtALocalTimeAndRefusesOneItCannotRead) {
+    GameRun run = RunGame("--headless --seconds 0.5 --now 2027-01-05T09:30 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    GameRun bad = RunGame("--headless --now 2027-02-30T09:30 " + DataDir());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.output.rfind("rampline: --now: \"2027-02-30T09:30\" is not a date and time", 0), 0u) << bad.output;
 }
 
 TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
