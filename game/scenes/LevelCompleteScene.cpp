@@ -59,8 +59,8 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         badge.raycastTarget = false;
         MakeText(badge.gameObject(), "Play", "\u25B6", {0.5f, 0.5f}, {2, 0}, {76, 56}, 30, tone::kGo).bold = true;
         MakeText(offer, "WatchLabel", "WATCH VIDEO  x2", {0.5f, 0.5f}, {44, 22}, {320, 34}, 24).bold = true;
-        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {-30, -18}, 34);
-        engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {66, -16}, {170, 44}, 36);
+        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {-40, -18}, 34);
+        engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {72, -16}, {170, 44}, 36);
         doubled.bold = true;
         doubled.alignment = engine::TextAnchor::MiddleLeft;
         page.fourtimesScorevideoBtn = &offer;
