@@ -6,14 +6,14 @@
 #include "gameplay/Disableit.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SoundBtn.h"
+#include "scenes/DrivingHud.h"
+#include "vehicle/VehicleSettings.h"
 #include "progress/GameEnumsManager.h"
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/InGame_TweenUI.h"
 #include "uianim/MissionPopup_TweenUI.h"
 #include "uianim/PreLF_TweenUI.h"
-#include "uianim/Pause_TweenUI.h"
 
 namespace game::scenes {
 namespace {
@@ -95,14 +95,14 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
     bar.AddComponent<engine::RectTransform>().Stretch();
     auto& entrance = bar.AddComponent<InGame_TweenUI>();
 
-    engine::Button& pause = BarButton(bar, manager, "PauseBtn", "II", kTopLeft, {64, -58}, 38);
-    engine::Button& reset = MakeButton(bar, "ResetBtn", "RESET", kTopLeft, {166, -58}, {88, 88},
+    // The pause button is the driving controls' own, at the top right.
+    engine::Button& reset = MakeButton(bar, "ResetBtn", "RESET", kTopLeft, {64, -58}, {88, 88},
                                        {palette::kPanel, 19, 44});
     reset.Bind(manager, "ResetCarBtnClicked");
-    engine::Button& rider = BarButton(bar, manager, "CharacterBtn", "RIDER", kTopRight, {-64, -58}, 19);
+    engine::Button& rider = BarButton(bar, manager, "CharacterBtn", "RIDER", kTopLeft, {166, -58}, 19);
     engine::Image& tick = Panel(rider.gameObject(), mode == HudMode::Levels ? "LevelsTick" : "FreeRoamTick",
                                 kTopRight, {-8, -8}, {26, 26}, kGo, 13);
-    for (engine::Button* button : {&pause, &reset, &rider}) entrance.MoveObj.emplace_back(&button->gameObject());
+    for (engine::Button* button : {&reset, &rider}) entrance.MoveObj.emplace_back(&button->gameObject());
     manager.freeRoamResetBtn = &reset.gameObject();
     (mode == HudMode::Levels ? manager.levelscharBtnTickImg : manager.freeRoamcharBtnTickImg) = &tick.gameObject();
 
@@ -198,41 +198,18 @@ void BuildPreLevelFail(GameObject& canvas, InGameManager& manager) {
     manager.preLevelFail = &page;
 }
 
-void BuildPausePanel(GameObject& canvas, InGameManager& manager) {
-    GameObject& page = Dimmed(canvas, "PausePage");
-    engine::Image& card = Panel(page, "PauseCard", kCentre, {0, 0}, {520, 520}, kCard, 28);
-    GameObject& c = card.gameObject();
-    Label(c, "PauseTitle", "PAUSED", {0, 204}, {480, 64}, 50, palette::kAccent, true);
-    struct Entry {
-        const char* name;
-        const char* text;
-        Color color;
-    };
-    const Entry entries[] = {{"Pause_CloseBtn", "RESUME", kGo},
-                             {"Pause_RetryBtn", "RETRY", palette::kAccent},
-                             {"Pause_HomeBtn", "HOME", kDanger}};
-    float y = 112;
-    for (const Entry& e : entries) {
-        MakeButton(c, e.name, e.text, kCentre, {0, y}, {360, 76}, {e.color, 30, 24})
-            .Bind(manager, "OnButtonClickEvent", std::string(e.name));
-        y -= 96;
-    }
-    engine::Button& sound = MakeButton(c, "SoundBtn", "", kCentre, {0, y - 8}, {360, 64}, {palette::kPanel, 24, 22});
-    auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
-    toggle.Btn_Sound = &sound.gameObject();
-    toggle.Text_Sound = sound.gameObject().transform().Find("SoundBtnLabel")->gameObject().GetComponent<engine::Text>();
-    sound.Bind(toggle, "SoundBtnAct");
-    page.AddComponent<Pause_TweenUI>().ScaleObj.emplace_back(&c);
-    manager.pausePage = &page;
-}
-
+// The driving controls with their pause panel; under keyboard/gamepad controls a strip names the keys.
 void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
-    GameObject& canvas = MakeCanvas(scene, "DrivingCanvas", 5);
-    engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {820, 40}, palette::kPanel, 20);
-    Label(strip.gameObject(), "ControlsHintText", "W / S  ride and brake     A / D  steer     SHIFT  boost     SPACE  handbrake",
-          {0, 0}, {800, 40}, 18, palette::kMuted);
+    GameObject& canvas = MakeDrivingControls(scene);
+    if (vehicle::VehicleSettings::controlType() == vehicle::ControlType::KeyboardGamepad) {
+        engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {820, 40}, palette::kPanel, 20);
+        Label(strip.gameObject(), "ControlsHintText",
+              "W / S  ride and brake     A / D  steer     SHIFT  boost     SPACE  handbrake", {0, 0}, {800, 40}, 18,
+              palette::kMuted);
+    }
     canvas.SetActive(false);
     manager.drivingCanvas = &canvas;
+    manager.pausePage = scene.FindObject("PauseCanvas/PausePopUp");
 }
 
 }  // namespace
@@ -244,11 +221,7 @@ void BuildGameplayHud(engine::Scene& scene, InGameManager& manager, HudMode mode
     BuildStartBanner(canvas, manager, mode);
     if (mode == HudMode::FreeRoam) BuildMissionCard(canvas, manager);
     BuildPreLevelFail(canvas, manager);
-    BuildPausePanel(canvas, manager);
-    GameObject& result = canvas.scene().CreateObject("PreLevelComplete", &canvas);
-    result.AddComponent<engine::RectTransform>().Stretch();
-    result.SetActive(false);
-    manager.prelevelComplete = &result;
+    manager.prelevelComplete = &MakeFreeRoamResult(canvas);
 }
 
 }  // namespace game::scenes

@@ -12,6 +12,8 @@ void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
+void BuildLevelComplete(engine::SceneBuild& build);
+void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
 void BuildIngameLevels(engine::SceneBuild& build);
 void BuildIngameFreeRoam(engine::SceneBuild& build);
