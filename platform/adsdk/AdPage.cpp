@@ -29,6 +29,7 @@ void AdPage::Refresh() {
     if (kind != AdKind::Rewarded) return;
     if (auto* bar = progress.get()) bar->fillAmount = videoSeconds > 0 ? std::min(elapsed_ / videoSeconds, 1.0f) : 1.0f;
     if (auto* label = progressLabel.get()) {
+        if (watchedToEnd_) label->color = earnedColor;
         label->text = watchedToEnd_ ? "Reward earned \u2713"
                                     : "Reward in " + std::to_string(SecondsLeft(videoSeconds, elapsed_)) + " s";
     }
