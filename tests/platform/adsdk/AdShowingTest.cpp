@@ -2,6 +2,7 @@
 // its end, install through the link opener), what it blocks, and callbacks that stay safe.
 #include "AdsWorld.h"
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -193,6 +194,30 @@ TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
     w.Step();
     EXPECT_EQ(w.h.TextOf("AdTitle"), "Rampline");
     EXPECT_EQ(w.h.Find(AdScreen::kInstallButtonName), nullptr);
+}
+
+TEST(AdShowing, AnImageThatIsNotAPlainTextureNameShowsTheAdsColourInstead) {
+    Loaded w;
+    engine::LogCapture log;
+    std::vector<adsdk::HouseAd> games;
+    for (const char* image : {"../../etc/passwd", "/home/player/secret.png", "textures/road", ".hidden", "road"}) {
+        games.push_back({image, "", image, "https://example.org/game", {}});
+    }
+    w.vendor.SetHouseAds(games);
+    adsdk::NetworkSettings quick;
+    quick.closeDelaySeconds = 0;
+    quick.loadDelaySeconds = 0;
+    w.vendor.Configure(quick);
+    std::vector<std::string> sprites;
+    for (std::size_t show = 0; show < games.size(); ++show) {
+        w.vendor.Show(adstest::kVideo);
+        w.Step();
+        sprites.push_back(w.h.Find("AdArtwork")->GetComponent<engine::Image>()->sprite);
+        w.h.Press(AdScreen::kCloseButtonName);
+        w.Step(2);
+    }
+    EXPECT_EQ(sprites, (std::vector<std::string>{"", "", "", "", "road"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "../../etc/passwd"));
 }
 
 TEST(AdShowing, InstallAndBannerTapsAreToldAsClicks) {
