@@ -28,6 +28,7 @@ public:
     engine::Color earnedColor = engine::Color::White();  // the label's colour once earned
 
     bool watchedToEnd() const { return watchedToEnd_; }
+    bool closable() const { return elapsed_ >= closeDelaySeconds; }
     float elapsedSeconds() const { return elapsed_; }
 
     // Shows the parts as they stand after `elapsed_` seconds.

@@ -162,6 +162,37 @@ TEST(AdShowing, WhileAnAdShowsTapsBelowItReachNothingAndAfterwardsTheyReachThePa
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(AdShowing, TheAdTakesTheBackKeyAndClosesOnItOnceItMayClose) {
+    Loaded w;
+    struct BackReader : engine::Component {
+        int presses = 0;
+        void Update() override { presses += engine::Input::GetKeyDown(engine::Key::Escape); }
+    };
+    auto& page = engine::GameObject::Create("GamePage").AddComponent<BackReader>();
+    engine::InputState& input = w.h.engine().input();
+    auto pressBack = [&] {
+        input.SetKey(engine::Key::Escape, true);
+        w.Step();
+        input.SetKey(engine::Key::Escape, false);
+        w.Step();
+    };
+    w.mediation.ShowInterstitial();
+    w.Step();
+    pressBack();
+    EXPECT_TRUE(w.screen.showing()) << "not before the close button shows";
+    w.RunFor(3);
+    input.SetKey(engine::Key::Escape, true);
+    w.Step();
+    EXPECT_FALSE(w.screen.showing());
+    w.Step(3);  // still held: no second press reaches the page
+    input.SetKey(engine::Key::Escape, false);
+    w.Step();
+    EXPECT_EQ(page.presses, 0);
+    EXPECT_TRUE(w.Has("interstitial closed"));
+    pressBack();
+    EXPECT_EQ(page.presses, 1);
+}
+
 TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
     Loaded w;
     const std::vector<adsdk::HouseAd> games{
