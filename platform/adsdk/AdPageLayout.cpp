@@ -156,7 +156,8 @@ engine::Button& BuildBanner(GameObject& parent, BannerPosition position, const H
     name.bold = true;
     Label(go, "AdBannerTagline", ad.tagline, {-44, -18}, {440, 44}, 20, look.mutedText, engine::TextAnchor::MiddleLeft);
     if (!ad.link.empty()) {
-        engine::Image& install = Panel(go, "AdBannerInstall", kCentre, {kSize.x / 2 - 96, 0}, {150, 56}, look.accent, 28);
+        engine::Image& install =
+            Panel(go, "AdBannerInstall", kCentre, {kSize.x / 2 - 96, 0}, {150, 56}, look.accent, 28);
         install.raycastTarget = false;
         engine::Text& label = Label(install.gameObject(), "AdBannerInstallLabel", "Install", {0, 0}, {150, 56}, 24,
                                     look.accentText);
