@@ -20,7 +20,9 @@ void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 
-// Registers every scene name of the game in the engine's scene table.
+// Registers every scene name of the game in the engine's scene table, and wires the page
+// actions to the services they call (PageActionWiring.cpp).
 void RegisterScenes();
+void WirePageActions();
 
 }  // namespace game::scenes

@@ -1,0 +1,13 @@
+// Gives the page actions their reach into the folders above game/remoteconfig.
+#include "pages/SoundManager.h"
+#include "remoteconfig/PageActionHooks.h"
+#include "scenes/SceneBuilders.h"
+
+namespace game::scenes {
+
+void WirePageActions() {
+    PageActionHooks& hooks = PageActionHooks::Get();
+    hooks.playButtonSound = [] { SoundManager::Click(); };
+}
+
+}  // namespace game::scenes
