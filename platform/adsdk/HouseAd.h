@@ -1,0 +1,34 @@
+// What a simulated ad advertises: one of the maker's games. Whoever configures the network
+// gives the list; an empty list shows a built-in card for this game itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace adsdk {
+
+struct HouseAd {
+    std::string name;
+    std::string tagline;
+    std::string image;                            // texture name; empty shows `panel` with the name's initial
+    std::string link;                             // opened by the install button; empty hides the button
+    engine::Color panel{0.28f, 0.32f, 0.4f, 1};   // the artwork's colour when there is no image
+};
+
+// The ads in turn, one per show, starting from the first.
+class HouseAdRotation {
+public:
+    void Set(std::vector<HouseAd> ads);
+    const std::vector<HouseAd>& ads() const { return ads_; }
+    HouseAd Next();
+
+    static HouseAd BuiltIn();
+
+private:
+    std::vector<HouseAd> ads_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace adsdk
