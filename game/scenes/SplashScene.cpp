@@ -1,5 +1,7 @@
 // Scene "Splash": the title card shown at launch, then the loading page.
+#include "ads/AdsController.h"
 #include "pages/SplashIntroScene.h"
+#include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -20,6 +22,12 @@ void BuildSplash(engine::SceneBuild& build) {
         auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
         splash.nextSceneName = kLoading;
         splash.timeToLoadNextScene = 2.5f;
+    });
+    build.AddStep([](engine::Scene& scene) {
+        auto& ads = scene.CreateObject(AdsController::kObjectName).AddComponent<AdsController>();
+        ads.xmlLink = "file://" + (AssetsDirectory() / "confighost" / "adorder.xml").string();
+        ads.ironsource_adUnitID = "rampline-mediation-app";
+        ads.platform_adUnitId = "rampline-vendor-game";
     });
 }
 
