@@ -34,11 +34,19 @@ AdOrderRead ReadAdOrder(std::string_view text, AdOrder& order) {
     result.taken.emplace_back("interstitialAdNetworkInterval", std::to_string(order.interstitialAdNetworkInterval));
     if (!read.Int(kPriorityPath, "rewardedAdInterval", order.rewardedAdNetworkInterval)) return stop();
     result.taken.emplace_back("rewardedAdNetworkInterval", std::to_string(order.rewardedAdNetworkInterval));
+    // A list is split after both intervals were read; its problem names the list's own attribute.
+    auto listStop = [&](const char* attribute) {
+        result.problem = read.problem();
+        result.problem->attribute = attribute;
+        return result;
+    };
     if (!read.FloatList(order.interstitialAdNetworkPriority, '_', order.interstitialAdNetworkPriorityArray)) {
-        return stop();
+        return listStop("interstitialPriority");
     }
     result.taken.emplace_back("interstitialAdNetworkPriorityArray", ListText(order.interstitialAdNetworkPriorityArray));
-    if (!read.FloatList(order.rewardedAdNetworkPriority, '_', order.rewardedAdNetworkPriorityArray)) return stop();
+    if (!read.FloatList(order.rewardedAdNetworkPriority, '_', order.rewardedAdNetworkPriorityArray)) {
+        return listStop("rewardedPriority");
+    }
     result.taken.emplace_back("rewardedAdNetworkPriorityArray", ListText(order.rewardedAdNetworkPriorityArray));
     return result;
 }

@@ -120,9 +120,11 @@ void AdsController::CheckInterstitialAdNetworkCycle() {
         Advance(interstitialAdNetworkIndex, interstitialAdNetworkPriorityArray);
     }
     Log::Error("interstitialAdNetworkIndex::", interstitialAdNetworkIndex);
-    // The next interstitial is asked for now, as the rewarded cycle does, so the mediation
-    // network has one loaded when its turn comes.
-    RequestInterstitialAdAsPerPriority();
+    // The mediation network shows only what it has loaded, so its next interstitial is asked
+    // for as soon as its position comes up; the rotation itself is left as it is.
+    if (CodeAt(interstitialAdNetworkPriorityArray, interstitialAdNetworkIndex) == kIronsourceNetwork) {
+        LoadIronsourceInterstitialAd();
+    }
 }
 
 void AdsController::ShowRewardedAd() {
