@@ -22,13 +22,13 @@ void AdPage::Update() {
 }
 
 void AdPage::Refresh() {
-    const bool closable = elapsed_ >= closeDelaySeconds;
-    if (auto* button = closeButton.get()) button->SetActive(closable);
-    if (auto* panel = countdownPanel.get()) panel->SetActive(!closable);
+    if (auto* button = closeButton.get()) button->SetActive(closable());
+    if (auto* panel = countdownPanel.get()) panel->SetActive(!closable());
     if (auto* text = countdown.get()) text->text = "Close in " + std::to_string(SecondsLeft(closeDelaySeconds, elapsed_));
     if (kind != AdKind::Rewarded) return;
     if (auto* bar = progress.get()) bar->fillAmount = videoSeconds > 0 ? std::min(elapsed_ / videoSeconds, 1.0f) : 1.0f;
     if (auto* label = progressLabel.get()) {
+        if (watchedToEnd_) label->color = earnedColor;
         label->text = watchedToEnd_ ? "Reward earned \u2713"
                                     : "Reward in " + std::to_string(SecondsLeft(videoSeconds, elapsed_)) + " s";
     }

@@ -8,6 +8,7 @@
 #include "adsdk/AdTypes.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/ui/Graphic.h"
 
 namespace adsdk {
@@ -24,8 +25,10 @@ public:
     engine::Handle<engine::GameObject> closeButton;
     engine::Handle<engine::Image> progress;       // rewarded: the video's progress bar (filled)
     engine::Handle<engine::Text> progressLabel;   // rewarded: "Reward in 12 s", then "Reward earned"
+    engine::Color earnedColor = engine::Color::White();  // the label's colour once earned
 
     bool watchedToEnd() const { return watchedToEnd_; }
+    bool closable() const { return elapsed_ >= closeDelaySeconds; }
     float elapsedSeconds() const { return elapsed_; }
 
     // Shows the parts as they stand after `elapsed_` seconds.

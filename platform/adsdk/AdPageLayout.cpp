@@ -12,9 +12,10 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kCardSize{1080, 540};
-constexpr float kColumnX = 265;      // centre of the text column, right of the artwork
-constexpr float kColumnWidth = 450;
+constexpr Vec2 kCardSize{1040, 500};
+constexpr Vec2 kCardPosition{0, -16};  // a little low, clear of the corner controls
+constexpr float kColumnX = 260;        // centre of the text column, right of the artwork
+constexpr float kColumnWidth = 440;
 constexpr Vec2 kInstallSize{300, 84};
 
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -80,18 +81,21 @@ AdPageParts BuildAdPage(GameObject& parent, const AdPresentation& presentation, 
     engine::Image& backdrop = Panel(root, "AdBackdrop", kCentre, {0, 0}, {0, 0}, look.backdrop, 0);
     backdrop.gameObject().GetComponent<engine::RectTransform>()->Stretch();
 
-    GameObject& card = Panel(root, "AdCard", kCentre, {0, 0}, kCardSize, look.card, look.cornerRadius).gameObject();
-    Artwork(card, "AdArtwork", ad, {-275, 0}, {470, 470}, look.cornerRadius * 0.75f, 220);
+    GameObject& card =
+        Panel(root, "AdCard", kCentre, kCardPosition, kCardSize, look.card, look.cornerRadius).gameObject();
+    Artwork(card, "AdArtwork", ad, {-270, 0}, {440, 440}, look.cornerRadius * 0.75f, 220);
 
-    engine::Image& badge = Panel(card, "AdBadge", kCentre, {kColumnX - kColumnWidth / 2 + 50, 205}, {100, 40},
+    // Without an install button the text sits in the middle of its column.
+    const float lift = ad.link.empty() ? -70.0f : 0.0f;
+    engine::Image& badge = Panel(card, "AdBadge", kCentre, {kColumnX - kColumnWidth / 2 + 50, 170 + lift}, {100, 40},
                                  look.control, 20);
     badge.raycastTarget = false;
     Label(badge.gameObject(), "AdBadgeLabel", presentation.badge, {0, 0}, {100, 40}, 20, look.mutedText);
 
-    engine::Text& title = Label(card, "AdTitle", ad.name, {kColumnX, 130}, {kColumnWidth, 70}, 50, look.text,
+    engine::Text& title = Label(card, "AdTitle", ad.name, {kColumnX, 105 + lift}, {kColumnWidth, 70}, 50, look.text,
                                 engine::TextAnchor::MiddleLeft);
     title.bold = true;
-    Label(card, "AdTagline", ad.tagline, {kColumnX, 30}, {kColumnWidth, 110}, 28, look.mutedText,
+    Label(card, "AdTagline", ad.tagline, {kColumnX, 20 + lift}, {kColumnWidth, 100}, 28, look.mutedText,
           engine::TextAnchor::UpperLeft);
 
     auto& page = root.AddComponent<AdPage>();
@@ -101,22 +105,29 @@ AdPageParts BuildAdPage(GameObject& parent, const AdPresentation& presentation, 
     parts.page = &page;
 
     if (presentation.kind == AdKind::Rewarded) {
-        engine::Image& track = Panel(card, "AdProgressTrack", kCentre, {kColumnX, -92}, {kColumnWidth, 14},
-                                     look.control, 7);
+        // Along the bottom edge, as a video player shows its progress.
+        engine::Image& track = Panel(root, "AdProgressTrack", kCentre, {0, 0}, {0, 0}, look.control, 0);
+        auto* trackRect = track.gameObject().GetComponent<engine::RectTransform>();
+        trackRect->anchorMin = {0, 0};
+        trackRect->anchorMax = {1, 0};
+        trackRect->pivot = {0.5f, 0};
+        trackRect->sizeDelta = {0, 10};
         track.raycastTarget = false;
-        engine::Image& bar = Panel(track.gameObject(), "AdProgress", kCentre, {0, 0}, {0, 0}, look.accent, 7);
+        engine::Image& bar = Panel(track.gameObject(), "AdProgress", kCentre, {0, 0}, {0, 0}, look.accent, 0);
         bar.gameObject().GetComponent<engine::RectTransform>()->Stretch();
         bar.type = engine::Image::Type::Filled;
         bar.fillAmount = 0;
         bar.raycastTarget = false;
         page.progress = &bar;
-        page.progressLabel = &Label(card, "AdProgressLabel", "", {kColumnX, -128}, {kColumnWidth, 36}, 24,
-                                    look.mutedText, engine::TextAnchor::MiddleLeft);
+        engine::Image& rewardPanel = Panel(root, "AdReward", {0, 1}, {160, -60}, {270, 56}, look.control, 28);
+        rewardPanel.raycastTarget = false;
+        page.progressLabel = &Label(rewardPanel.gameObject(), "AdProgressLabel", "", {0, 0}, {270, 56}, 24, look.text);
+        page.earnedColor = look.accent;
     }
 
     if (!ad.link.empty()) {
         parts.install = &PillButton(card, AdScreen::kInstallButtonName, "Install", kCentre,
-                                    {kColumnX - kColumnWidth / 2 + kInstallSize.x / 2, -200}, kInstallSize,
+                                    {kColumnX - kColumnWidth / 2 + kInstallSize.x / 2, -140}, kInstallSize,
                                     look.accent, look.accentText, 32);
     }
 
@@ -140,10 +151,10 @@ engine::Button& BuildBanner(GameObject& parent, BannerPosition position, const H
                                  {0, top ? -kSize.y / 2 - 8 : kSize.y / 2 + 8}, kSize, look.card, 14);
     GameObject& go = strip.gameObject();
     Artwork(go, "AdBannerArtwork", ad, {-kSize.x / 2 + 52, 0}, {76, 76}, 10, 44);
-    engine::Text& name = Label(go, "AdBannerTitle", ad.name, {-20, 18}, {440, 40}, 28, look.text,
+    engine::Text& name = Label(go, "AdBannerTitle", ad.name, {-44, 20}, {440, 40}, 28, look.text,
                                engine::TextAnchor::MiddleLeft);
     name.bold = true;
-    Label(go, "AdBannerTagline", ad.tagline, {-20, -20}, {440, 34}, 20, look.mutedText, engine::TextAnchor::MiddleLeft);
+    Label(go, "AdBannerTagline", ad.tagline, {-44, -18}, {440, 44}, 20, look.mutedText, engine::TextAnchor::MiddleLeft);
     if (!ad.link.empty()) {
         engine::Image& install = Panel(go, "AdBannerInstall", kCentre, {kSize.x / 2 - 96, 0}, {150, 56}, look.accent, 28);
         install.raycastTarget = false;

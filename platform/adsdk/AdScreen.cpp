@@ -3,6 +3,7 @@
 #include "adsdk/AdPageLayout.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,16 @@ bool AdScreen::Present(AdPresentation presentation) {
         parts.install->AddListener([this] { Install(current_.ad, current_.onInstall); });
     }
     return true;
+}
+
+void AdScreen::FrameStart() {
+    if (!showing()) return;
+    auto& back = engine::Engine::Get().input().keys[static_cast<std::size_t>(engine::Key::Escape)];
+    if (!(back & engine::InputState::kDown)) return;
+    // The press is the ad's: the page below must not also go back. Held stays, so it is not
+    // seen again as a new press on the next frame.
+    back &= static_cast<unsigned char>(~engine::InputState::kDown);
+    if (page_->GetComponent<AdPage>()->closable()) Close();
 }
 
 void AdScreen::Install(const HouseAd& ad, const std::function<void()>& then) {

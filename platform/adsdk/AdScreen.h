@@ -1,6 +1,7 @@
 // Where the simulated networks show their ads: a canvas of its own that survives scene loads
 // and sorts above every page. One full-screen ad at a time; while it shows, its backdrop takes
-// every tap, so nothing below it can be pressed. The game's time scale is left alone: pausing
+// every tap, so nothing below it can be pressed, and it takes the back key (Escape), which
+// closes it once its close button shows. The game's time scale is left alone: pausing
 // the game for an ad is the adapters' choice. Banners sit at the top or bottom edge and leave
 // the rest of the screen to the game.
 //
@@ -49,6 +50,8 @@ public:
     void ShowBanner(BannerPosition position, const HouseAd& ad, std::function<void()> onClick);
     void HideBanner(BannerPosition position);
     bool bannerShown(BannerPosition position) const;
+
+    void FrameStart() override;
 
     // Object names, for the game's tests and for pressing through the harness.
     static constexpr const char* kCanvasName = "AdCanvas";

@@ -20,6 +20,8 @@ struct HouseAd {
 // The ads in turn, one per show, starting from the first.
 class HouseAdRotation {
 public:
+    // The list may come from a downloaded document, so an image that is not a plain texture
+    // name (a path, "..") is dropped with a warning and the ad shows its coloured panel.
     void Set(std::vector<HouseAd> ads);
     const std::vector<HouseAd>& ads() const { return ads_; }
     HouseAd Next();

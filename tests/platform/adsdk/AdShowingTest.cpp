@@ -2,6 +2,7 @@
 // its end, install through the link opener), what it blocks, and callbacks that stay safe.
 #include "AdsWorld.h"
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,37 @@ TEST(AdShowing, WhileAnAdShowsTapsBelowItReachNothingAndAfterwardsTheyReachThePa
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(AdShowing, TheAdTakesTheBackKeyAndClosesOnItOnceItMayClose) {
+    Loaded w;
+    struct BackReader : engine::Component {
+        int presses = 0;
+        void Update() override { presses += engine::Input::GetKeyDown(engine::Key::Escape); }
+    };
+    auto& page = engine::GameObject::Create("GamePage").AddComponent<BackReader>();
+    engine::InputState& input = w.h.engine().input();
+    auto pressBack = [&] {
+        input.SetKey(engine::Key::Escape, true);
+        w.Step();
+        input.SetKey(engine::Key::Escape, false);
+        w.Step();
+    };
+    w.mediation.ShowInterstitial();
+    w.Step();
+    pressBack();
+    EXPECT_TRUE(w.screen.showing()) << "not before the close button shows";
+    w.RunFor(3);
+    input.SetKey(engine::Key::Escape, true);
+    w.Step();
+    EXPECT_FALSE(w.screen.showing());
+    w.Step(3);  // still held: no second press reaches the page
+    input.SetKey(engine::Key::Escape, false);
+    w.Step();
+    EXPECT_EQ(page.presses, 0);
+    EXPECT_TRUE(w.Has("interstitial closed"));
+    pressBack();
+    EXPECT_EQ(page.presses, 1);
+}
+
 TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
     Loaded w;
     const std::vector<adsdk::HouseAd> games{
@@ -193,6 +225,30 @@ TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
     w.Step();
     EXPECT_EQ(w.h.TextOf("AdTitle"), "Rampline");
     EXPECT_EQ(w.h.Find(AdScreen::kInstallButtonName), nullptr);
+}
+
+TEST(AdShowing, AnImageThatIsNotAPlainTextureNameShowsTheAdsColourInstead) {
+    Loaded w;
+    engine::LogCapture log;
+    std::vector<adsdk::HouseAd> games;
+    for (const char* image : {"../../etc/passwd", "/home/player/secret.png", "textures/road", ".hidden", "road"}) {
+        games.push_back({image, "", image, "https://example.org/game", {}});
+    }
+    w.vendor.SetHouseAds(games);
+    adsdk::NetworkSettings quick;
+    quick.closeDelaySeconds = 0;
+    quick.loadDelaySeconds = 0;
+    w.vendor.Configure(quick);
+    std::vector<std::string> sprites;
+    for (std::size_t show = 0; show < games.size(); ++show) {
+        w.vendor.Show(adstest::kVideo);
+        w.Step();
+        sprites.push_back(w.h.Find("AdArtwork")->GetComponent<engine::Image>()->sprite);
+        w.h.Press(AdScreen::kCloseButtonName);
+        w.Step(2);
+    }
+    EXPECT_EQ(sprites, (std::vector<std::string>{"", "", "", "", "road"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "../../etc/passwd"));
 }
 
 TEST(AdShowing, InstallAndBannerTapsAreToldAsClicks) {
