@@ -10,12 +10,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "xml/AttributeReader.h"
+#include "remoteconfig/DocumentRead.h"
 
 namespace game {
 
@@ -36,16 +35,8 @@ struct AdOrder {
     std::vector<float> rewardedAdNetworkPriorityArray;
 };
 
-struct AdOrderRead {
-    // What the read took, in reading order: the field's name and its new value as text.
-    std::vector<std::pair<std::string, std::string>> taken;
-    // Where and why the read stopped; empty when all six values were taken.
-    std::optional<xml::ReadProblem> problem;
-
-    bool complete() const { return !problem; }
-};
-
-// Reads `text` into `order`; fields after a stop keep what they held.
-AdOrderRead ReadAdOrder(std::string_view text, AdOrder& order);
+// Reads `text` into `order` and says what it took and where and why it stopped (the record
+// the lint tool prints); fields after a stop keep what they held.
+DocumentRead ReadAdOrder(std::string_view text, AdOrder& order);
 
 }  // namespace game

@@ -78,7 +78,7 @@ engine::Routine AdsController::DownloadAdOrder(float delaySeconds) {
 bool AdsController::ReadAdOrder(std::string_view text) {
     AdOrder order{interstitialAdNetworkPriority, rewardedAdNetworkPriority, interstitialAdNetworkInterval,
                   rewardedAdNetworkInterval, interstitialAdNetworkPriorityArray, rewardedAdNetworkPriorityArray};
-    const AdOrderRead read = game::ReadAdOrder(text, order);
+    const DocumentRead read = game::ReadAdOrder(text, order);
     interstitialAdNetworkPriority = order.interstitialAdNetworkPriority;
     rewardedAdNetworkPriority = order.rewardedAdNetworkPriority;
     interstitialAdNetworkInterval = order.interstitialAdNetworkInterval;

@@ -39,7 +39,7 @@ TEST(AdOrder, ReadsInOrderAndStopsAtTheFirstValueThatDoesNotConvert) {
         game::AdOrder order;
         order.rewardedAdNetworkInterval = 9;
         order.rewardedAdNetworkPriorityArray = {7};
-        const game::AdOrderRead read = game::ReadAdOrder(c.text, order);
+        const game::DocumentRead read = game::ReadAdOrder(c.text, order);
         EXPECT_EQ(read.taken.size(), c.taken);
         EXPECT_EQ(read.complete(), c.taken == 6);
         if (!read.complete()) {  // the problem names where the read stopped
@@ -54,13 +54,14 @@ TEST(AdOrder, ReadsInOrderAndStopsAtTheFirstValueThatDoesNotConvert) {
 
 TEST(AdOrder, ACompleteReadGivesTheListsAsNumbersAndNamesWhatItTook) {
     game::AdOrder order;
-    const game::AdOrderRead read = game::ReadAdOrder(Document(kFull), order);
+    const game::DocumentRead read = game::ReadAdOrder(Document(kFull), order);
     EXPECT_EQ(order.interstitialAdNetworkPriority, "3_2");
     EXPECT_EQ(order.interstitialAdNetworkPriorityArray, (std::vector<float>{3, 2}));
     EXPECT_EQ(order.rewardedAdNetworkPriorityArray, (std::vector<float>{5, 3}));
     EXPECT_EQ(order.interstitialAdNetworkInterval, 2);
     ASSERT_EQ(read.taken.size(), 6u);
-    EXPECT_EQ(read.taken[4], (std::pair<std::string, std::string>{"interstitialAdNetworkPriorityArray", "[3, 2]"}));
+    EXPECT_EQ(read.taken[4].field, "interstitialAdNetworkPriorityArray");
+    EXPECT_EQ(read.taken[4].value, "[3, 2]");
 }
 
 std::string FileUrl(const std::filesystem::path& path) { return "file://" + path.string(); }
