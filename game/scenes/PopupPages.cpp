@@ -57,22 +57,24 @@ void Bind(engine::Button& button, engine::Component& target, const char* method)
 // A check box with its tick, and a link beside it; returns the tick.
 GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const char* box, const char* tick,
                   const char* boxMethod, const char* link, const std::string& linkText, const char* linkMethod) {
-    engine::Button& boxButton = MakeButton(card, box, {0.5f, 1.0f}, {-190, y}, {52, 52}, Look(tone::kQuiet, 12));
+    engine::Button& boxButton = MakeButton(card, box, {0.5f, 1.0f}, {-250, y}, {52, 52}, Look(tone::kQuiet, 12));
     Bind(boxButton, page, boxMethod);
     engine::Image& mark = MakeImage(boxButton.gameObject(), tick, kCentre, {0, 0}, {30, 30}, tone::kGo);
     mark.cornerRadius = 7;
     mark.raycastTarget = false;
     engine::Text& prompt =
-        MakeText(card, std::string(box) + "Label", "I have read the", {0.5f, 1.0f}, {-40, y}, {220, 40}, 26);
-    prompt.alignment = engine::TextAnchor::MiddleRight;
-    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {150, y}, {220, 44}, 26, kLink);
+        MakeText(card, std::string(box) + "Label", "I accept the", {0.5f, 1.0f}, {-125, y}, {170, 44}, 26);
+    prompt.alignment = engine::TextAnchor::MiddleLeft;
+    constexpr float kLinkWidth = 240;
+    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {90, y}, {kLinkWidth, 44}, 26, kLink);
     linkLabel.bold = true;
     linkLabel.alignment = engine::TextAnchor::MiddleLeft;
     linkLabel.raycastTarget = true;
     Bind(linkLabel.gameObject().AddComponent<engine::Button>(), page, linkMethod);
+    // About the width of the bold label, which has no measured width here.
+    const float lineWidth = static_cast<float>(linkText.size()) * 12.5f;
     engine::Image& underline =
-        MakeImage(linkLabel.gameObject(), "Underline", {0.0f, 0.0f}, {static_cast<float>(linkText.size()) * 7.5f, 6},
-                  {static_cast<float>(linkText.size()) * 15.0f, 2}, kLink);
+        MakeImage(linkLabel.gameObject(), "Underline", {0.0f, 0.0f}, {lineWidth / 2, 8}, {lineWidth, 2}, kLink);
     underline.raycastTarget = false;
     return mark.gameObject();
 }
@@ -97,12 +99,17 @@ GameObject& MakeUserAgreementPage(GameObject& canvas) {
     return root;
 }
 
-// The coin and the amount, side by side on one line.
+// The coin and the amount side by side, centred together, with "COINS" under them.
 void MakeAmount(GameObject& panel, const std::string& text, float y) {
-    MakeCoin(panel, "Coin", {0.5f, 1.0f}, {-110, y}, 84);
-    engine::Text& amount = MakeText(panel, "Amount", text, {0.5f, 1.0f}, {50, y}, {260, 90}, 64, tone::kCoin);
+    const float textWidth = static_cast<float>(text.size()) * 38;  // about the width of the bold digits
+    const float gap = 18;
+    const float left = -(84 + gap + textWidth) / 2;
+    MakeCoin(panel, "Coin", {0.5f, 1.0f}, {left + 42, y}, 84);
+    engine::Text& amount = MakeText(panel, "Amount", text, {0.5f, 1.0f}, {left + 84 + gap + 150, y}, {300, 90}, 64,
+                                    tone::kCoin);
     amount.bold = true;
     amount.alignment = engine::TextAnchor::MiddleLeft;
+    MakeText(panel, "CoinsCaption", "COINS", {0.5f, 1.0f}, {0, y - 70}, {300, 36}, 24, palette::kMuted).bold = true;
 }
 
 GameObject& MakeWelcomeBonusPopup(GameObject& canvas, std::int32_t coins) {
@@ -113,14 +120,14 @@ GameObject& MakeWelcomeBonusPopup(GameObject& canvas, std::int32_t coins) {
     GameObject& offer = MakeCard(root, "OfferPanel", {700, 480});
     MakeTitle(offer, "WELCOME, RIDER!", -60);
     MakeBody(offer, "A welcome gift for your first garage visit.", -120);
-    MakeAmount(offer, amount, -230);
+    MakeAmount(offer, amount, -220);
     Bind(MakeButton(offer, "TakeBtn", {0.5f, 0.0f}, {0, 70}, {320, 76}, Look(tone::kGo, 38, "TAKE BONUS", 32)), bonus,
          "TakeBounusBtn");
 
     GameObject& claimed = MakeCard(root, "ClaimedPanel", {700, 480});
     MakeTitle(claimed, "BONUS CLAIMED", -60);
     MakeBody(claimed, "Spend your coins on new bikes and riders.", -120);
-    MakeAmount(claimed, "+" + amount, -230);
+    MakeAmount(claimed, "+" + amount, -220);
     Bind(MakeButton(claimed, "OkayBtn", {0.5f, 0.0f}, {0, 70}, {240, 76}, Look(tone::kGo, 38, "OK", 34)), bonus,
          "OkayBtn");
     claimed.SetActive(false);
@@ -155,9 +162,9 @@ GameObject& MakeRatePopup(GameObject& canvas) {
 GameObject& MakeSharePopup(GameObject& canvas) {
     GameObject& root = MakeBackdrop(canvas, "SharePopup");
     auto& popup = root.AddComponent<SharePopup>();
-    GameObject& card = MakeCard(root, "SharePanel", {700, 400});
+    GameObject& card = MakeCard(root, "SharePanel", {700, 360});
     MakeTitle(card, "SHARE THE RIDE", -60);
-    MakeBody(card, "Challenge your friends to beat your jumps on the mega ramp.", -150);
+    MakeBody(card, "Challenge your friends to beat your jumps on the mega ramp.", -130);
     Bind(MakeButton(card, "ShareBtn", {0.5f, 0.0f}, {-130, 70}, {230, 72}, Look(tone::kGo, 36, "SHARE", 30)), popup,
          "ShareBtnClicked");
     Bind(MakeButton(card, "ShareCloseBtn", {0.5f, 0.0f}, {130, 70}, {230, 72}, Look(tone::kQuiet, 36, "NOT NOW", 30)),
