@@ -24,7 +24,9 @@ void AdPage::Update() {
 void AdPage::Refresh() {
     if (auto* button = closeButton.get()) button->SetActive(closable());
     if (auto* panel = countdownPanel.get()) panel->SetActive(!closable());
-    if (auto* text = countdown.get()) text->text = "Close in " + std::to_string(SecondsLeft(closeDelaySeconds, elapsed_));
+    if (auto* text = countdown.get()) {
+        text->text = "Close in " + std::to_string(SecondsLeft(closeDelaySeconds, elapsed_));
+    }
     if (kind != AdKind::Rewarded) return;
     if (auto* bar = progress.get()) bar->fillAmount = videoSeconds > 0 ? std::min(elapsed_ / videoSeconds, 1.0f) : 1.0f;
     if (auto* label = progressLabel.get()) {

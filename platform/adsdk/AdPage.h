@@ -29,7 +29,6 @@ public:
 
     bool watchedToEnd() const { return watchedToEnd_; }
     bool closable() const { return elapsed_ >= closeDelaySeconds; }
-    float elapsedSeconds() const { return elapsed_; }
 
     // Shows the parts as they stand after `elapsed_` seconds.
     void Refresh();

@@ -12,8 +12,9 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kCardSize{1040, 500};
-constexpr Vec2 kCardPosition{0, -16};  // a little low, clear of the corner controls
+// Low enough to stay clear of the corner controls on screens as wide as 21:9.
+constexpr Vec2 kCardSize{1040, 480};
+constexpr Vec2 kCardPosition{0, -20};
 constexpr float kColumnX = 260;        // centre of the text column, right of the artwork
 constexpr float kColumnWidth = 440;
 constexpr Vec2 kInstallSize{300, 84};
@@ -83,19 +84,19 @@ AdPageParts BuildAdPage(GameObject& parent, const AdPresentation& presentation, 
 
     GameObject& card =
         Panel(root, "AdCard", kCentre, kCardPosition, kCardSize, look.card, look.cornerRadius).gameObject();
-    Artwork(card, "AdArtwork", ad, {-270, 0}, {440, 440}, look.cornerRadius * 0.75f, 220);
+    Artwork(card, "AdArtwork", ad, {-280, 0}, {420, 420}, look.cornerRadius * 0.75f, 220);
 
     // Without an install button the text sits in the middle of its column.
     const float lift = ad.link.empty() ? -70.0f : 0.0f;
-    engine::Image& badge = Panel(card, "AdBadge", kCentre, {kColumnX - kColumnWidth / 2 + 50, 170 + lift}, {100, 40},
+    engine::Image& badge = Panel(card, "AdBadge", kCentre, {kColumnX - kColumnWidth / 2 + 50, 160 + lift}, {100, 40},
                                  look.control, 20);
     badge.raycastTarget = false;
     Label(badge.gameObject(), "AdBadgeLabel", presentation.badge, {0, 0}, {100, 40}, 20, look.mutedText);
 
-    engine::Text& title = Label(card, "AdTitle", ad.name, {kColumnX, 105 + lift}, {kColumnWidth, 70}, 50, look.text,
+    engine::Text& title = Label(card, "AdTitle", ad.name, {kColumnX, 95 + lift}, {kColumnWidth, 70}, 50, look.text,
                                 engine::TextAnchor::MiddleLeft);
     title.bold = true;
-    Label(card, "AdTagline", ad.tagline, {kColumnX, 20 + lift}, {kColumnWidth, 100}, 28, look.mutedText,
+    Label(card, "AdTagline", ad.tagline, {kColumnX, 12 + lift}, {kColumnWidth, 100}, 28, look.mutedText,
           engine::TextAnchor::UpperLeft);
 
     auto& page = root.AddComponent<AdPage>();
@@ -127,7 +128,7 @@ AdPageParts BuildAdPage(GameObject& parent, const AdPresentation& presentation, 
 
     if (!ad.link.empty()) {
         parts.install = &PillButton(card, AdScreen::kInstallButtonName, "Install", kCentre,
-                                    {kColumnX - kColumnWidth / 2 + kInstallSize.x / 2, -140}, kInstallSize,
+                                    {kColumnX - kColumnWidth / 2 + kInstallSize.x / 2, -135}, kInstallSize,
                                     look.accent, look.accentText, 32);
     }
 
@@ -156,7 +157,8 @@ engine::Button& BuildBanner(GameObject& parent, BannerPosition position, const H
     name.bold = true;
     Label(go, "AdBannerTagline", ad.tagline, {-44, -18}, {440, 44}, 20, look.mutedText, engine::TextAnchor::MiddleLeft);
     if (!ad.link.empty()) {
-        engine::Image& install = Panel(go, "AdBannerInstall", kCentre, {kSize.x / 2 - 96, 0}, {150, 56}, look.accent, 28);
+        engine::Image& install =
+            Panel(go, "AdBannerInstall", kCentre, {kSize.x / 2 - 96, 0}, {150, 56}, look.accent, 28);
         install.raycastTarget = false;
         engine::Text& label = Label(install.gameObject(), "AdBannerInstallLabel", "Install", {0, 0}, {150, 56}, 24,
                                     look.accentText);

@@ -21,7 +21,6 @@ struct AdError {
     static constexpr int kNetworkError = 3;    // the load failed on its way
     static constexpr int kNotReady = 4;        // shown before an ad was loaded
     static constexpr int kAnotherAdShowing = 5;
-    static constexpr int kUnknownPlacement = 6;
 };
 
 const char* KindName(AdKind kind);

@@ -13,14 +13,16 @@ constexpr double kTolerance = 1e-6;
 
 void DeliveryQueue::Schedule(float delaySeconds, std::function<void()> call) {
     const double delay = delaySeconds > 0 ? delaySeconds : 0.0;
-    pending_.push_back({engine::Time::unscaledTime() + delay, engine::Time::frameCount(), sequence_++, std::move(call)});
+    pending_.push_back(
+        {engine::Time::unscaledTime() + delay, engine::Time::frameCount(), sequence_++, std::move(call)});
 }
 
 void DeliveryQueue::RunDue() {
     const double now = engine::Time::unscaledTime() + kTolerance;
     const std::int64_t frame = engine::Time::frameCount();
     auto ready = [&](const Pending& p) { return p.due <= now && p.queuedFrame < frame; };
-    const auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return !ready(p); });
+    const auto split =
+        std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& p) { return !ready(p); });
     std::vector<Pending> due(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
     pending_.erase(split, pending_.end());
     std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {

@@ -16,7 +16,6 @@ public:
     // Runs every call that is due, in the order they fall due (queue order on a tie). Calls
     // queued meanwhile wait for a later frame.
     void RunDue();
-    bool empty() const { return pending_.empty(); }
 
 private:
     struct Pending {

@@ -23,7 +23,6 @@ public:
     // The list may come from a downloaded document, so an image that is not a plain texture
     // name (a path, "..") is dropped with a warning and the ad shows its coloured panel.
     void Set(std::vector<HouseAd> ads);
-    const std::vector<HouseAd>& ads() const { return ads_; }
     HouseAd Next();
 
     static HouseAd BuiltIn();

@@ -8,7 +8,9 @@ namespace adsdk {
 namespace {
 
 AdError ErrorFor(AdUnit::Answer answer, AdKind kind) {
-    if (answer == AdUnit::Answer::NoFill) return {AdError::kNoFill, std::string("no fill: no ") + KindName(kind) + " to give"};
+    if (answer == AdUnit::Answer::NoFill) {
+        return {AdError::kNoFill, std::string("no fill: no ") + KindName(kind) + " to give"};
+    }
     return {AdError::kNetworkError, std::string("the ") + KindName(kind) + " failed to load: network error"};
 }
 
@@ -27,7 +29,9 @@ void MediationNetwork::Configure(AdKind kind, const NetworkSettings& settings) {
     settings_[static_cast<std::size_t>(kind)] = settings;
 }
 
-const NetworkSettings& MediationNetwork::settings(AdKind kind) const { return settings_[static_cast<std::size_t>(kind)]; }
+const NetworkSettings& MediationNetwork::settings(AdKind kind) const {
+    return settings_[static_cast<std::size_t>(kind)];
+}
 
 void MediationNetwork::SetHouseAds(std::vector<HouseAd> ads) { houseAds_.Set(std::move(ads)); }
 

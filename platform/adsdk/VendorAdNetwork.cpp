@@ -21,7 +21,9 @@ void VendorAdNetwork::Configure(AdKind kind, const NetworkSettings& settings) {
     settings_[static_cast<std::size_t>(kind)] = settings;
 }
 
-const NetworkSettings& VendorAdNetwork::settings(AdKind kind) const { return settings_[static_cast<std::size_t>(kind)]; }
+const NetworkSettings& VendorAdNetwork::settings(AdKind kind) const {
+    return settings_[static_cast<std::size_t>(kind)];
+}
 
 void VendorAdNetwork::SetHouseAds(std::vector<HouseAd> ads) { houseAds_.Set(std::move(ads)); }
 
@@ -78,7 +80,8 @@ void VendorAdNetwork::Load(const std::string& placementId) {
             return;
         }
         if (answer == AdUnit::Answer::Failed) {
-            Notify([&](VendorAdListener& l) { l.OnAdError("placement " + placementId + " failed to load: network error"); });
+            const std::string message = "placement " + placementId + " failed to load: network error";
+            Notify([&](VendorAdListener& l) { l.OnAdError(message); });
         }
         const Placement& missed = placements_.at(placementId);
         queue_.Schedule(settings(missed.kind).retryDelaySeconds, [this, placementId] { Load(placementId); });

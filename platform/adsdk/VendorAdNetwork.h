@@ -45,7 +45,6 @@ public:
     // An empty game id is refused with an error notification.
     void Initialize(const std::string& gameId, bool testMode);
     bool IsInitialized() const { return initialised_; }
-    bool testMode() const { return testMode_; }
     bool IsReady(const std::string& placementId) const;
     // Shows the placement's ad; a show that cannot happen reports an error and finishes Failed.
     void Show(const std::string& placementId);
