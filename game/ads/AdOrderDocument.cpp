@@ -5,9 +5,7 @@
 namespace game {
 namespace {
 
-// The path as the document's first users wrote it, trailing space and all; the reader ignores
-// spaces around a step.
-constexpr const char* kPriorityPath = "Tallowfinch/AdNetworkPriority ";
+constexpr const char* kPriorityPath = "Tallowfinch/AdNetworkPriority";
 
 }  // namespace
 

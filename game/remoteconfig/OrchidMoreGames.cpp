@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
 #include "remoteconfig/ConfigDocument.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "remoteconfig/RemoteImage.h"
@@ -44,6 +45,14 @@ const engine::MethodTable& OrchidMoreGames::Methods() const {
 void OrchidMoreGames::Awake() {
     instance = this;
     if (!gameObject().transform().parent()) engine::GameObject::DontDestroyOnLoad(&gameObject());
+    // The icon, the level-complete ad and the panel belong to the page they opened on; they live
+    // on with this component, so a new scene takes them away until its page actions ask again.
+    engine::SceneManager::AddSceneLoadedListener([self = engine::Handle<OrchidMoreGames>(this)](engine::Scene&) {
+        if (!self) return;
+        for (auto& icon : self->moreGamesIcon) SetActive(icon, false);
+        self->DisableLCAd();
+        SetActive(self->moreGamesObj, false);
+    });
 }
 
 void OrchidMoreGames::Start() { Invoke("GetMoreGamesDataFromXML", 1.5f); }

@@ -57,7 +57,7 @@ void DownloadImage(const std::string& url, engine::Handle<engine::Image> target,
     web::RequestOptions options = RemoteSettings::Current().documentRequests;
     options.maxBytes = RemoteSettings::Current().maxImageBytes;
     web::Get(
-        url,
+        RemoteSettings::Current().Resolve(url),
         [url, target, what = std::string(what)](const web::WebResult& result) {
             std::string problem = result.ok() ? ImageProblem(result.bytes()) : result.error;
             std::filesystem::path file;

@@ -2,7 +2,8 @@
 // A download that fails, is larger than RemoteSettings::maxImageBytes or is not a PNG or JPEG
 // image leaves the image as the scene set it and writes one log line. A good one is saved in
 // the data directory under a name made from its bytes, and the image draws that file; where
-// the renderer still cannot decode it, it logs that once and draws a plain colour.
+// the renderer still cannot decode it, it logs that once and draws a plain colour. An address
+// without a scheme is relative to the configuration host (RemoteSettings::Resolve).
 #pragma once
 
 #include <cstdint>

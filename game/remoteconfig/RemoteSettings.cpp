@@ -11,6 +11,11 @@ RemoteSettings& RemoteSettings::Current() {
 
 std::filesystem::path RemoteSettings::BundledHost() { return RAMPLINE_ASSETS_DIR "/confighost"; }
 
+std::string RemoteSettings::Resolve(const std::string& address) const {
+    if (address.empty() || address.find("://") != std::string::npos) return address;
+    return configHost + address;
+}
+
 std::string RemoteSettings::StoreDetailsPage(const std::string& packageId) const {
     return storeAddress + "store/apps/details?id=" + packageId;
 }

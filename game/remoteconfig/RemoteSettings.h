@@ -31,6 +31,10 @@ struct RemoteSettings {
     // Images larger than this are refused: the promoted games' cards are a few hundred KB.
     std::size_t maxImageBytes = 2 * 1024 * 1024;
 
+    // An address from a remote document: one without a scheme ("images/card.png") is relative
+    // to the configuration host, as the bundled documents' addresses are.
+    std::string Resolve(const std::string& address) const;
+
     // The store's details page of an app and the maker's developer page.
     std::string StoreDetailsPage(const std::string& packageId) const;
     std::string DeveloperPage() const;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
@@ -175,9 +174,9 @@ GameObject& MakeSharePopup(GameObject& canvas) {
 
 }  // namespace
 
-PopupPages MakePopupPages(GameObject& owner, std::int32_t welcomeCoins) {
-    GameObject& canvas = owner.scene().CreateObject("PopupCanvas", &owner);
-    canvas.AddComponent<engine::Canvas>().sortingOrder = kPopupSortingOrder;
+PopupPages MakePopupPages(GameObject& parentCanvas, std::int32_t welcomeCoins) {
+    GameObject& canvas = parentCanvas.scene().CreateObject("Popups", &parentCanvas);
+    canvas.AddComponent<engine::RectTransform>().Stretch();
     PopupPages pages;
     pages.ratePopup = &MakeRatePopup(canvas);
     pages.sharePopup = &MakeSharePopup(canvas);

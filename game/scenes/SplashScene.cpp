@@ -1,11 +1,13 @@
 // Scene "Splash": the title card shown at launch, with the objects that live for the whole run:
-// the sound manager, the remote configuration with its popups, and the ad mediator. The remote
-// configuration's start-up steps lead on: the user agreement and the welcome bonus on a first
-// run, then the menu, each with a single scene change.
+// the sound manager, the remote configuration with its popups, the more-games component and the
+// ad mediator. The remote configuration's start-up steps lead on: on a first run the user
+// agreement and the welcome bonus, whose OK opens the menu; later the menu after its loading
+// time. Each is a single scene change, so the splash schedules no load of its own.
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/RemoteSettings.h"
 #include "scenes/PopupPages.h"
+#include "scenes/RemoteConfigObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -25,20 +27,13 @@ void BuildSplash(engine::SceneBuild& build) {
     });
     build.AddStep([](engine::Scene& scene) { MakeSoundManager(scene); });
     build.AddStep([](engine::Scene& scene) {
-        engine::GameObject& go = scene.CreateObject("Gameconfigs");
-        go.SetActive(false);  // wakes once its popups are in place
-        auto& configs = go.AddComponent<Gameconfigs>();
-        const RemoteSettings& remote = RemoteSettings::Current();
-        configs.xmlLink = remote.configHost + remote.configDocument;
-        configs.loadingTime = 3;
-        configs.NextSceneName = kMenu;
-        configs.WelcomeBonus = 500;
-        const PopupPages pages = MakePopupPages(go, configs.WelcomeBonus);
+        Gameconfigs& configs = AddGameconfigs(scene);
+        const PopupPages pages = MakePopupPages(configs.gameObject(), configs.WelcomeBonus);
         configs.welcomeBonusPopup = pages.welcomeBonusPopup;
         configs.UserAgreementPage = pages.userAgreementPage;
         configs.RatePopup = pages.ratePopup;
         configs.SharePopup = pages.sharePopup;
-        go.SetActive(true);
+        AddOrchidMoreGames(scene);
     });
     build.AddStep([](engine::Scene& scene) {
         auto& ads = scene.CreateObject(AdsController::kObjectName).AddComponent<AdsController>();

@@ -284,3 +284,30 @@ TEST_F(BinaryTest, TheAutopilotLapsTheProvingGroundTheSameWayEveryRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BinaryTest, LintReadsAnAdOrderDocumentAsTheMediatorDoes) {
+    struct Case {
+        const char* name;
+        std::string attributes;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"complete", R"(interstitialPriority="3_2" rewardedPriority="2" interstitialAdInterval="2" rewardedAdInterval="1")",
+         0, "rewardedAdNetworkPriorityArray = [2]"},
+        {"an empty piece", R"(interstitialPriority="3__2" rewardedPriority="2" interstitialAdInterval="2" rewardedAdInterval="1")",
+         1, "the read stops at Tallowfinch/AdNetworkPriority interstitialPriority: piece 1 \"\" is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / "adorder.xml";
+        std::ofstream(file) << "<Tallowfinch><AdNetworkPriority " << c.attributes << "/></Tallowfinch>";
+        GameRun run = RunGame("--lint-config " + Quote(file.string()));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ TEST(Adapters, TheyFindTheMediatorAndStartTheirNetworksWithItsKeys) {
     EXPECT_EQ(platform->gameId, "game-id");
     EXPECT_TRUE(w.mediation.initialised());
     EXPECT_TRUE(w.vendor.IsInitialized());
-    EXPECT_TRUE(w.vendor.testMode());
+    EXPECT_TRUE(w.LoggedStart("Vendor ad network: initialised in test mode"));
 }
 
 TEST(Adapters, AMediationInterstitialShowsOnlyWhenItsLoadFilledInTime) {

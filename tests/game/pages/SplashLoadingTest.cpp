@@ -50,9 +50,11 @@ TEST(SceneFlow, AReturningPlayerGoesFromTheSplashStraightToTheMenu) {
     engine::Prefs::SetString("welcomeBonus", "true");
     h.LoadScene("Splash");
     EXPECT_EQ(h.TextOf("Title"), "RAMPLINE");
-    h.RunFor(2.9);
+    h.RunFor(0.9);
     EXPECT_EQ(h.ActiveSceneName(), "Splash");
     ASSERT_TRUE(h.RunUntilScene("MenuScene", 0.2)) << "after the remote configuration's loading time";
+    h.RunFor(3);
+    EXPECT_EQ(h.ActiveSceneName(), "MenuScene") << "and nothing loads after it";
 }
 
 TEST(SceneFlow, EveryGameSceneNameIsInTheTable) {
