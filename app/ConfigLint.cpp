@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdOrderDocument.h"
 #include "remoteconfig/ConfigDocument.h"
 #include "remoteconfig/DocumentRead.h"
 #include "remoteconfig/MenuAdDocument.h"
@@ -36,8 +37,7 @@ std::string Downloads(const game::DocumentRead& read, const std::vector<std::pai
     return "images downloaded: " + (started.empty() ? std::string("none") : started);
 }
 
-// The documents the game reads, by their root element. The ad-order document is the ad
-// mediator's: until its reader can be called from here, only its root is checked.
+// The documents the game reads, by their root element.
 std::vector<DocumentKind> Kinds() {
     return {
         {game::kConfigRoot,
@@ -71,7 +71,17 @@ std::vector<DocumentKind> Kinds() {
                return Downloads(read, {{2, "menu ad"}, {4, "exit ad 1"}, {6, "exit ad 2"}, {8, "exit ad 3"},
                                        {10, "exit ad 4"}});
            }}}},
-        {"Tallowfinch", "ad-order document", {}},
+        {game::kAdOrderRoot,
+         "ad-order document",
+         {{"AdsController",
+           [](const std::string& text) {
+               game::AdOrder order;
+               return game::ReadAdOrder(text, order);
+           },
+           [](const game::DocumentRead& read) {
+               return read.complete() ? std::string("then the rewarded and interstitial networks are requested")
+                                      : std::string("no network is requested; the rest keeps the scene's values");
+           }}}},
     };
 }
 
@@ -113,10 +123,6 @@ int LintConfig(const std::filesystem::path& file, std::ostream& out) {
     for (const DocumentKind& kind : kinds) {
         if (document.rootName() != kind.root) continue;
         out << file.string() << ": " << kind.name << " (root " << kind.root << ")\n";
-        if (kind.readers.empty()) {
-            out << "Its root is right; its values are read by the ad mediator and not checked here.\n";
-            return 0;
-        }
         bool complete = true;
         for (const Reader& reader : kind.readers) {
             const game::DocumentRead read = reader.read(text);

@@ -1,5 +1,12 @@
-// Scene "Splash": the title card shown at launch, then the loading page.
-#include "pages/SplashIntroScene.h"
+// Scene "Splash": the title card shown at launch, with the objects that live for the whole run:
+// the sound manager, the remote configuration with its popups, the more-games component and the
+// ad mediator. The remote configuration's start-up steps lead on: on a first run the user
+// agreement and the welcome bonus, whose OK opens the menu; later the menu after its loading
+// time. Each is a single scene change, so the splash schedules no load of its own.
+#include "ads/AdsController.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/RemoteSettings.h"
+#include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
@@ -18,17 +25,21 @@ void BuildSplash(engine::SceneBuild& build) {
         MakeText(canvas, "Tagline", "Stunt riding on the wildest ramps", {0.5f, 0.5f}, {0, -50}, {1000, 50}, 30,
                  palette::kMuted);
     });
+    build.AddStep([](engine::Scene& scene) { MakeSoundManager(scene); });
     build.AddStep([](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
-        splash.nextSceneName = kLoading;
-        splash.timeToLoadNextScene = 2.5f;
-    });
-    // The services of the whole run; once the welcome bonus is paid, Gameconfigs opens the menu
-    // after its loading time, before the splash's own delay is up.
-    build.AddStep([](engine::Scene& scene) {
-        AddGameconfigs(scene);
+        Gameconfigs& configs = AddGameconfigs(scene);
+        const PopupPages pages = MakePopupPages(configs.gameObject(), configs.WelcomeBonus);
+        configs.welcomeBonusPopup = pages.welcomeBonusPopup;
+        configs.UserAgreementPage = pages.userAgreementPage;
+        configs.RatePopup = pages.ratePopup;
+        configs.SharePopup = pages.sharePopup;
         AddOrchidMoreGames(scene);
+    });
+    build.AddStep([](engine::Scene& scene) {
+        auto& ads = scene.CreateObject(AdsController::kObjectName).AddComponent<AdsController>();
+        ads.xmlLink = RemoteSettings::Current().configHost + "adorder.xml";
+        ads.ironsource_adUnitID = "rampline-mediation-app";
+        ads.platform_adUnitId = "rampline-vendor-game";
     });
 }
 
