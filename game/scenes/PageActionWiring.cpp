@@ -1,4 +1,5 @@
 // Gives the page actions their reach into the folders above game/remoteconfig.
+#include "ads/AdsController.h"
 #include "pages/SoundManager.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "scenes/SceneBuilders.h"
@@ -7,6 +8,9 @@ namespace game::scenes {
 
 void WirePageActions() {
     PageActionHooks& hooks = PageActionHooks::Get();
+    hooks.showInterstitialAd = [] {
+        if (AdsController::instance) AdsController::instance->ShowInterstitialAd();
+    };
     hooks.playButtonSound = [] { SoundManager::Click(); };
 }
 

@@ -28,6 +28,7 @@ void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) { MakeSoundManager(scene); });
     build.AddStep([](engine::Scene& scene) {
         Gameconfigs& configs = AddGameconfigs(scene);
+        configs.loadingPage = scene.FindObject("Canvas");  // the title card covers the start
         const PopupPages pages = MakePopupPages(configs.gameObject(), configs.WelcomeBonus);
         configs.welcomeBonusPopup = pages.welcomeBonusPopup;
         configs.UserAgreementPage = pages.userAgreementPage;

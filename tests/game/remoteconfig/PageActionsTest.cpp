@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RemoteConfigFixture.h"
+#include "ads/AdsController.h"
+#include "pages/ModeSelectManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -269,6 +271,36 @@ TEST_F(FirstRun, APaidWelcomeBonusStillOpensAnAgreementNotYetAccepted) {
     EXPECT_TRUE(config->UserAgreementPage->activeSelf());
     EXPECT_NE(h.ActiveSceneName(), "MenuScene");
     EXPECT_TRUE(h.RunUntilScene("MenuScene", 2.0));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own objects from its first scene, with the pages that report themselves.
+TEST(PageActionWiring, ThePagesReportThemselvesAndInterstitialsReachTheAdMediator) {
+    harness::Harness h;
+    h.LoadScene("Splash");
+    h.Step();
+    game::Gameconfigs* config = game::Gameconfigs::instance.get();
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(game::AdsController::instance);
+    config->showAds = 1;
+    config->adsInPageType = {0, 0, 0, 1, 1, 0};
+    // Every interstitial request marks the mediator as showing one, whether or not a network fills it.
+    game::AdsController& ads = *game::AdsController::instance;
+
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    game::GameEnumsManager::currentLevelNumber = 4;
+    h.LoadScene("LevelComplete");
+    h.Step(2);
+    EXPECT_EQ(config->levelNumber, 4);
+    EXPECT_TRUE(ads.isShowingInterstitial);
+    ads.isShowingInterstitial = false;
+    h.LoadScene("LevelFail");
+    h.Step(2);
+    EXPECT_EQ(config->levelNumber, 1);
+    EXPECT_TRUE(ads.isShowingInterstitial);
 }
 
 }  // namespace
