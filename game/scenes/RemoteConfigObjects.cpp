@@ -100,12 +100,12 @@ OrchidMoreGames& AddOrchidMoreGames(engine::Scene& scene) {
         more.moreGamesIcon[static_cast<std::size_t>(k - 1)] = &icon.gameObject();
     }
 
-    // The level-complete ad, bottom right of the result pages.
-    engine::Image& lcFrame = MakeImage(root, "LcAdObj", {1, 0}, {-200, 150}, {356, 240}, palette::kPanel);
+    // The level-complete ad, in the margin right of the result pages' panel.
+    engine::Image& lcFrame = MakeImage(root, "LcAdObj", {1, 0.5f}, {-150, -20}, {280, 204}, palette::kPanel);
     lcFrame.cornerRadius = 16;
-    MakeText(lcFrame.gameObject(), "LcAdTitle", "TRY THIS GAME", {0.5f, 1}, {0, -22}, {320, 30}, 20, palette::kAccent)
+    MakeText(lcFrame.gameObject(), "LcAdTitle", "TRY THIS GAME", {0.5f, 1}, {0, -22}, {260, 30}, 20, palette::kAccent)
         .bold = true;
-    engine::Image& lcAd = Picture(lcFrame.gameObject(), "LcAdImg", {0.5f, 0.5f}, {0, -14}, {320, 180}, "house_card");
+    engine::Image& lcAd = Picture(lcFrame.gameObject(), "LcAdImg", {0.5f, 0.5f}, {0, -18}, {252, 142}, "house_card");
     lcAd.gameObject().AddComponent<engine::Button>().Bind(more, "LcAdClicked");
     lcFrame.gameObject().SetActive(false);
     more.lcAdObj = &lcFrame.gameObject();
