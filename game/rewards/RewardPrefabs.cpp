@@ -17,7 +17,8 @@ namespace palette = scenes::palette;
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.72f};
+constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.78f};
+constexpr Color kPanel{0.12f, 0.15f, 0.24f};  // opaque: the page under a popup stays out of sight
 constexpr Color kSlotAhead{0.18f, 0.22f, 0.34f};
 constexpr Color kSlotToday{0.95f, 0.55f, 0.08f};
 constexpr Color kSlotPaid{0.16f, 0.42f, 0.3f};
@@ -43,7 +44,7 @@ struct Modal {
 Modal MakeModal(GameObject& parent, const std::string& name, Vec2 panelSize) {
     engine::Image& dim = MakeImage(parent, name, kCentre, {0, 0}, {1280, 720}, kDim);
     dim.gameObject().GetComponent<engine::RectTransform>()->Stretch();
-    engine::Image& panel = MakeImage(dim.gameObject(), name + "Panel", kCentre, {0, 0}, panelSize, palette::kPanel);
+    engine::Image& panel = MakeImage(dim.gameObject(), name + "Panel", kCentre, {0, 0}, panelSize, kPanel);
     panel.cornerRadius = 24;
     return {dim.gameObject(), panel.gameObject()};
 }
@@ -100,13 +101,13 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& bonus = root.AddComponent<DailyBonusController>();
 
-    const Modal modal = MakeModal(root, "DailyBonusPopup", {1160, 560});
+    const Modal modal = MakeModal(root, "DailyBonusPopup", {1160, 490});
     GameObject& popup = modal.layer;
     GameObject& p = modal.panel;
-    MakeText(p, "DailyBonusTitle", "DAILY REWARDS", kCentre, {0, 236}, {900, 60}, 46, palette::kAccent).bold = true;
-    MakeText(p, "DailyBonusHint", "Come back every day: each day in a row pays more", kCentre, {0, 190}, {900, 34},
+    MakeText(p, "DailyBonusTitle", "DAILY REWARDS", kCentre, {0, 196}, {900, 60}, 46, palette::kAccent).bold = true;
+    MakeText(p, "DailyBonusHint", "Come back every day: each day in a row pays more", kCentre, {0, 150}, {900, 34},
              24, palette::kMuted);
-    GameObject& row = scenes::MakeImage(p, "DaySlots", kCentre, {0, -20}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
+    GameObject& row = scenes::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
     for (int i = 0; i < static_cast<int>(std::size(kDailyRewards)); ++i) BuildDaySlot(bonus, row, i);
     MakeButton(p, "DailyBonusCloseBtn", "X", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
@@ -152,17 +153,17 @@ constexpr SocialCard kSocialCards[] = {
 }  // namespace
 
 RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
-    const Modal modal = MakeModal(canvas, "RewardsPopup", {1000, 520});
+    const Modal modal = MakeModal(canvas, "RewardsPopup", {1000, 450});
     auto& popup = modal.layer.AddComponent<RewardPopup>();
     GameObject& p = modal.panel;
-    MakeText(p, "RewardsTitle", "FREE GIFTS", kCentre, {0, 206}, {800, 60}, 46, palette::kAccent).bold = true;
-    MakeText(p, "RewardsHint", "Follow Rampline and collect coins, once for each", kCentre, {0, 160}, {800, 34}, 24,
+    MakeText(p, "RewardsTitle", "FREE GIFTS", kCentre, {0, 172}, {800, 60}, 46, palette::kAccent).bold = true;
+    MakeText(p, "RewardsHint", "Follow Rampline and collect coins, once for each", kCentre, {0, 128}, {800, 34}, 24,
              palette::kMuted);
     GameObject* texts[4] = {};
     GameObject* buttons[4] = {};
     for (int i = 0; i < 4; ++i) {
         const SocialCard& card = kSocialCards[i];
-        const Vec2 at{(i - 1.5f) * 225.0f, -30};
+        const Vec2 at{(i - 1.5f) * 225.0f, -50};
         // Under each button, what stays once its reward is taken.
         engine::Image& done = MakeImage(p, std::string(card.button) + "Done", kCentre, at, {205, 250}, kSlotPaid);
         done.cornerRadius = 18;
@@ -185,7 +186,7 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
                  Color{0.6f, 0.38f, 0.02f})
             .bold = true;
         engine::Text& amount =
-            MakeText(b, std::string(card.button) + "Text", "", kCentre, {22, -4}, {100, 44}, 34, palette::kText);
+            MakeText(b, std::string(card.button) + "Text", "", kCentre, {34, -4}, {100, 44}, 34, palette::kText);
         amount.bold = true;
         amount.alignment = engine::TextAnchor::MiddleLeft;
         engine::Image& go = MakeImage(b, std::string(card.button) + "Go", kCentre, {0, -82}, {170, 50}, Color{1, 1, 1, 0.92f});
@@ -239,13 +240,13 @@ RewardedAds& BuildRewardedVideoButton(GameObject& parent, const std::string& nam
 }
 
 WatchVideoToUnlock& BuildVideoUnlockButton(GameObject& parent, Vec2 anchor, Vec2 position) {
-    const Vec2 size{330, 84};
+    const Vec2 size{370, 84};
     RewardedAds& ads = BuildRewardedVideoButton(parent, "watchVideoToUnlocKBtn", "", RewardType::watchVideoToUnlockUpgrade,
                                                 0, anchor, position, size);
     GameObject& b = ads.gameObject();
-    MakeText(b, "VideoUnlockTitle", "UNLOCK WITH VIDEOS", kCentre, {30, 14}, {250, 34}, 24).bold = true;
-    MakeText(b, "VideoUnlockHint", "videos left:", kCentre, {6, -18}, {200, 28}, 20, Color{1, 1, 1, 0.85f});
-    engine::Image& badge = MakeImage(b, "VideosCountBadge", kCentre, {118, -18}, {52, 32}, palette::kNight);
+    MakeText(b, "VideoUnlockTitle", "UNLOCK WITH VIDEOS", kCentre, {36, 14}, {290, 34}, 24).bold = true;
+    MakeText(b, "VideoUnlockHint", "videos left:", kCentre, {10, -18}, {200, 28}, 20, Color{1, 1, 1, 0.85f});
+    engine::Image& badge = MakeImage(b, "VideosCountBadge", kCentre, {124, -18}, {52, 32}, palette::kNight);
     badge.cornerRadius = 16;
     badge.raycastTarget = false;
     engine::Text& count = MakeText(badge.gameObject(), "VideosCountText", "", kCentre, {0, 0}, {52, 32}, 24, kCoin);

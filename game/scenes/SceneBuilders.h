@@ -15,6 +15,8 @@ void BuildProvingGround(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
+// The rewards and their popups on a page of their own.
+void BuildRewardsLineup(engine::SceneBuild& build);
 
 // Registers every scene name of the game in the engine's scene table.
 void RegisterScenes();

@@ -10,6 +10,7 @@ void RegisterScenes() {
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
+    SceneTable::Register(kRewardsLineup, BuildRewardsLineup);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
                              kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,

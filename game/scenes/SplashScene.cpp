@@ -1,5 +1,6 @@
 // Scene "Splash": the title card shown at launch, then the loading page.
 #include "pages/SplashIntroScene.h"
+#include "rewards/LocalNotificationsManager.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -20,6 +21,18 @@ void BuildSplash(engine::SceneBuild& build) {
         auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
         splash.nextSceneName = kLoading;
         splash.timeToLoadNextScene = 2.5f;
+    });
+    build.AddStep([](engine::Scene& scene) {
+        // The reminders of the first days after installing; the second one repeats.
+        auto& reminders = scene.CreateObject("LocalNotificationsManager").AddComponent<LocalNotificationsManager>();
+        reminders.notificationTitles = {"Your bike misses you!", "Daily reward waiting", "New ramps to jump",
+                                        "Come back and ride"};
+        reminders.notificationTexts = {"Hop on and jump the next ramp in Rampline.",
+                                       "Collect today's coins before the day is over.",
+                                       "Beat your best time and unlock a faster bike.",
+                                       "The mega ramp is still waiting for you."};
+        reminders.notificationDurations = {24, 48, 72};
+        reminders.repeatedNotifications = true;
     });
 }
 
