@@ -60,7 +60,7 @@ public:
 
     // The last check.
     engine::LocalTime currentDate{}, oldDate{};
-    std::chrono::system_clock::duration Total_Diff_Time{};
+    engine::LocalTime::duration Total_Diff_Time{};
     int Diff_Days = 0;
     int BonusAt_PreviousDay = 0;
     int BonusAt_Day = 0;  // the day offered, from 1; 0 before any check
