@@ -12,7 +12,11 @@ void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
+void BuildLevelComplete(engine::SceneBuild& build);
+void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildIngameLevels(engine::SceneBuild& build);
+void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 // The rewards and their popups on a page of their own.

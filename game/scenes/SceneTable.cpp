@@ -7,12 +7,16 @@ void RegisterScenes() {
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
+    SceneTable::Register(kLevelComplete, BuildLevelComplete);
+    SceneTable::Register(kLevelFail, BuildLevelFail);
+    SceneTable::Register(kIngameLevels, BuildIngameLevels);
+    SceneTable::Register(kIngameFreeRoam, BuildIngameFreeRoam);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
     SceneTable::Register(kRewardsLineup, BuildRewardsLineup);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
+                             kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
                              kLevelFailSample}) {
         SceneTable::Register(name, PlaceholderScene(name));

@@ -28,6 +28,24 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
 }
 
+TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
+    auto parsed = app::ParseArguments({"--mode", "levels", "--level", "15", "--vehicle", "14", "--rider", "5", "--press",
+                                       "NextBtn@3", "--press", "Home@Btn@0.5", "--controls", "on-screen"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const app::AppOptions& o = parsed.options;
+    EXPECT_EQ(o.mode, app::RunMode::Levels);
+    EXPECT_EQ(o.level, 15);
+    EXPECT_EQ(o.vehicle, 14);
+    EXPECT_EQ(o.rider, 5);
+    ASSERT_EQ(o.presses.size(), 2u);
+    EXPECT_EQ(o.presses[0].button, "NextBtn");
+    EXPECT_EQ(o.presses[0].seconds, 3.0);
+    EXPECT_EQ(o.presses[1].button, "Home@Btn");  // the time follows the last @
+    EXPECT_EQ(o.controls, app::ControlChoice::OnScreen);
+    EXPECT_EQ(app::ParseArguments({"--mode", "special-event", "--vehicle", "0"}).options.mode, app::RunMode::SpecialEvent);
+    EXPECT_EQ(app::ParseArguments({"--mode", "free-roam"}).options.mode, app::RunMode::FreeRoam);
+}
+
 TEST(AppOptions, DefaultsWithoutFlags) {
     auto parsed = app::ParseArguments({});
     ASSERT_TRUE(parsed.ok);
@@ -48,6 +66,18 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--headless", "--screenshot", "x.png"}, "--headless"},
         {{"--headless", "--bench-render"}, "--headless"},
         {{"--screenshot", "x.png", "--seconds", "1", "--after", "2"}, "--seconds"},
+        {{"--mode", "arcade"}, "--mode"},
+        {{"--mode", "levels", "--level", "0"}, "1 to 15"},
+        {{"--mode", "levels", "--level", "16"}, "1 to 15"},
+        {{"--mode", "levels", "--vehicle", "15"}, "0 to 14"},
+        {{"--mode", "levels", "--rider", "-1"}, "0 to 5"},
+        {{"--mode", "levels", "--rider", "2.5"}, "--rider"},
+        {{"--level", "3"}, "--level needs --mode"},
+        {{"--mode", "free-roam", "--level", "3"}, "--mode levels"},
+        {{"--press", "NextBtn"}, "NAME@SECONDS"},
+        {{"--press", "@3"}, "NAME@SECONDS"},
+        {{"--press", "NextBtn@soon"}, "NAME@SECONDS"},
+        {{"--controls", "joystick"}, "--controls"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

@@ -29,7 +29,8 @@ struct BinaryTest : ::testing::Test {
 TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--seconds -3", "--log-level loud",
                              "--scene NoSuchScene --headless", "--size 12x",
-                             "--headless --screenshot x.png"}) {
+                             "--headless --screenshot x.png", "--headless --mode levels --level 16",
+                             "--headless --mode levels --vehicle 15", "--headless --mode levels --rider 6"}) {
         GameRun run = RunGame(std::string(args) + " " + DataDir());
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.output.rfind("rampline: ", 0), 0u) << args << ":\n" << run.output;
@@ -83,6 +84,39 @@ TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
     ASSERT_NE(menu, std::string::npos) << run.output;
     EXPECT_LT(splash, loading);
     EXPECT_LT(loading, menu);
+}
+
+TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) {
+    GameRun run = RunGame("--headless --mode levels --level 3 --scene LevelComplete --press NextBtn@3 "
+                          "--press NoSuchBtn@3.5 --seconds 6 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto press = run.output.find("press NextBtn at 3 s: answered by button NextBtn");
+    const auto loading = run.output.find("Scene loaded: Loading", press);
+    const auto selection = run.output.find("Scene loaded: LevelSelection", press);
+    ASSERT_NE(press, std::string::npos) << run.output;
+    EXPECT_NE(loading, std::string::npos) << run.output;
+    EXPECT_NE(selection, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("press NoSuchBtn at 3.5 s: no active object of that name"), std::string::npos);
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("coins"), 350);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing at or past the highest open level opens one more";
+}
+
+TEST_F(BinaryTest, TheAutopilotRidesLevelOneToTheLevelCompletePageAndTheRunStopsThere) {
+    GameRun run = RunGame("--headless --autopilot --mode levels --level 1 " + DataDir(), "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Ingame_Levels"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing level 1 opens level 2";
+}
+
+TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {
+    GameRun run = RunGame("--headless --mode free-roam --vehicle 2 --rider 1 --scene LevelFail " + DataDir(), "timeout 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelFail"), std::string::npos) << run.output;
 }
 
 TEST_F(BinaryTest, PreferencesSurviveASecondRunOnTheSameDataDirectory) {
