@@ -19,6 +19,8 @@ void BuildIngameLevels(engine::SceneBuild& build);
 void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
+// The rewards and their popups on a page of their own.
+void BuildRewardsLineup(engine::SceneBuild& build);
 
 // Registers every scene name of the game in the engine's scene table.
 void RegisterScenes();
