@@ -99,17 +99,12 @@ void DesktopInput::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const SDL_TouchFingerEvent& f = event.tfinger;
-            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
-                fingerDown_ = true;
-                finger_ = f.fingerId;
-                SetButton(0, true);
-            }
-            if (!fingerDown_ || f.fingerId != finger_) return;  // a second finger is not the pointer
-            pointer_ = {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
-            if (event.type == SDL_FINGERUP) {
-                fingerDown_ = false;
-                SetButton(0, false);
-            }
+            const engine::Vec2 position{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+            Finger* finger = FingerDown(f.fingerId);
+            if (!finger && event.type == SDL_FINGERDOWN) finger = &fingers_.emplace_back(Finger{f.fingerId});
+            if (!finger) return;  // a finger that went down before the window saw it
+            finger->position = position;
+            if (event.type == SDL_FINGERUP) finger->down = false;
             return;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -130,6 +125,13 @@ void DesktopInput::Handle(const SDL_Event& event) {
         default:
             return;
     }
+}
+
+DesktopInput::Finger* DesktopInput::FingerDown(std::int64_t sdlId) {
+    for (Finger& finger : fingers_) {
+        if (finger.down && finger.sdlId == sdlId) return &finger;
+    }
+    return nullptr;
 }
 
 void DesktopInput::SetButton(std::size_t button, bool down) {
@@ -186,6 +188,13 @@ void DesktopInput::Apply(engine::InputState& state) {
         state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);
     }
     state.pointerPosition = pointer_;
+    for (Finger& finger : fingers_) {
+        if (finger.touchId == 0) finger.touchId = state.FreeTouchId();
+        if (finger.wentDown) state.SetTouch(finger.touchId, finger.position, true);
+        state.SetTouch(finger.touchId, finger.position, finger.down);
+        finger.wentDown = false;
+    }
+    std::erase_if(fingers_, [](const Finger& finger) { return !finger.down; });
     PollAccelerometer(state);
     keyPressedThisFrame_ = {};
     buttonPressedThisFrame_ = {};
