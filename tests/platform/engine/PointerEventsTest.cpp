@@ -180,15 +180,21 @@ TEST_F(PointerFixture, TwoButtonsHeldAtOnceAndAHarnessPressStillClicks) {
     EXPECT_TRUE(gas.pressed());
     EXPECT_TRUE(brake.pressed());
     Finger(2, {900, 600}, false);
+    Finger(3, {300, 600}, true);  // a second finger on the gas
     h.Step(2);
     EXPECT_TRUE(gas.pressed()) << "the other finger's lift leaves this button held";
     EXPECT_FALSE(brake.pressed());
     Finger(1, {300, 600}, false);
-    h.Step();
+    h.Step(2);
+    EXPECT_TRUE(gas.pressed()) << "held by its second finger";
     EXPECT_EQ(clicks, 1);
+    Finger(3, {300, 600}, false);
+    h.Step(2);
+    EXPECT_FALSE(gas.pressed());
+    EXPECT_EQ(clicks, 2) << "each finger's own down and up is a click";
 
     ASSERT_TRUE(h.Press("Gas"));
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace
