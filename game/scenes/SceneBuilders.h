@@ -12,6 +12,15 @@ void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildMenuScene(engine::SceneBuild& build);
+void BuildModeSelection(engine::SceneBuild& build);
+void BuildLevelSelection(engine::SceneBuild& build);
+// The sample page set; "0_LevelSelection" is the sample level selection as well.
+void BuildMenuSample(engine::SceneBuild& build);
+void BuildLevelSelectionSample(engine::SceneBuild& build);
+void BuildInGameSample(engine::SceneBuild& build);
+void BuildLevelCompleteSample(engine::SceneBuild& build);
+void BuildLevelFailSample(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 
