@@ -51,8 +51,28 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
         manager.levelButtons.emplace_back(&card);
         GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
+        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},
+                 {190, 26}, 18, palette::kMuted);
         manager.LockImages.emplace_back(&lock);
     }
+}
+
+// The ring and tag the lock check puts round the latest open level, drawn over the cards.
+void BuildLatestLevelMarker(engine::Scene& scene) {
+    GameObject& grid = *scene.FindObject("LevelGrid");
+    const Vec2 size = kCardSize + Vec2{16, 16};
+    engine::Image& marker = MakeImage(grid, "LatestLevel", kCentre, CardPosition(0), size, engine::Color{0, 0, 0, 0});
+    marker.raycastTarget = false;
+    GameObject& ring = marker.gameObject();
+    constexpr float kRim = 6;
+    MakePanel(ring, "LatestLevelTop", kTop, {0, -kRim / 2}, {size.x, kRim}, palette::kAccent, 3);
+    MakePanel(ring, "LatestLevelBottom", kBottom, {0, kRim / 2}, {size.x, kRim}, palette::kAccent, 3);
+    MakePanel(ring, "LatestLevelLeft", {0, 0.5f}, {kRim / 2, 0}, {kRim, size.y}, palette::kAccent, 3);
+    MakePanel(ring, "LatestLevelRight", {1, 0.5f}, {-kRim / 2, 0}, {kRim, size.y}, palette::kAccent, 3);
+    engine::Image& tag = MakePanel(ring, "LatestLevelTag", kTop, {0, 0}, {104, 28}, palette::kAccent, 14);
+    MakeText(tag.gameObject(), "LatestLevelTagText", "NEXT UP", kCentre, {0, 0}, {104, 28}, 17, palette::kNight).bold =
+        true;
+    ManagerOf(scene).latestLevelMarker = &ring;
 }
 
 }  // namespace
@@ -76,13 +96,12 @@ void BuildLevelSelection(engine::SceneBuild& build) {
 
         GameObject& grid = MakePageRoot(page, "LevelGrid");
         entrance.MoveObj_FromDown.emplace_back(&grid);
-        engine::Image& marker = MakePanel(grid, "LatestLevel", kCentre, CardPosition(0), kCardSize + Vec2{22, 22},
-                                          palette::kAccent, 30);
-        manager.latestLevelMarker = &marker.gameObject();
-        MakeText(marker.gameObject(), "LatestLevelTag", "NEXT", kTop, {0, 4}, {90, 26}, 18, palette::kNight).bold = true;
     });
     build.AddStep([](engine::Scene& scene) { BuildCards(scene, 0, 8); });
-    build.AddStep([](engine::Scene& scene) { BuildCards(scene, 8, LevelSelectionManager::kLevels); });
+    build.AddStep([](engine::Scene& scene) {
+        BuildCards(scene, 8, LevelSelectionManager::kLevels);
+        BuildLatestLevelMarker(scene);
+    });
 }
 
 }  // namespace game::scenes

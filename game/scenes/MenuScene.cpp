@@ -30,13 +30,13 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     manager.totalCoinsText = &coins;
     entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 
-    engine::Button& play = MakeNamedButton(page, "PlayBtn", "PLAY", kCentre, {0, -20}, {380, 112}, manager, 52,
+    engine::Button& play = MakeNamedButton(page, "PlayBtn", "PLAY", kCentre, {0, 10}, {380, 112}, manager, 52,
                                            palette::kGo, palette::kText);
     play.focusFirst = true;
     entrance.ScaleObj.emplace_back(&play.gameObject());
-    engine::Button& modes = MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -150}, {300, 82}, manager, 32);
+    engine::Button& modes = MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -120}, {300, 82}, manager, 32);
     entrance.MoveObj_FromLeft.emplace_back(&modes.gameObject());
-    engine::Button& settings = MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -150}, {300, 82},
+    engine::Button& settings = MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -120}, {300, 82},
                                                manager, 32, palette::kPanel, palette::kText);
     entrance.MoveObj_FromRight.emplace_back(&settings.gameObject());
 }

@@ -50,12 +50,11 @@ void BuildModeSelection(engine::SceneBuild& build) {
                 MakeNamedButton(page, card.button, "", kCentre, {x, -20}, {270, 330}, manager, 30, card.face);
             button.focusFirst = i == 1;
             GameObject& face = button.gameObject();
-            MakePanel(face, std::string(card.button) + "Band", kTop, {0, -70}, {270, 140},
-                      Color{1, 1, 1, 0.12f}, 0);
-            MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -70}, {250, 60}, 32,
+            MakePanel(face, std::string(card.button) + "Rule", kTop, {0, -118}, {200, 3}, Color{1, 1, 1, 0.5f}, 0);
+            MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -76}, {250, 60}, 32,
                      palette::kText)
                 .bold = true;
-            MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -70}, {230, 140}, 22,
+            MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -40}, {230, 140}, 24,
                      palette::kText);
             entrance.ScaleObj.emplace_back(&face);
         }

@@ -11,14 +11,19 @@ using engine::Vec2;
 engine::GameObject& MakePageCanvas(engine::Scene& scene) {
     engine::GameObject& canvas = MakeCanvas(scene);
     MakeBackground(canvas, palette::kNight);
-    // A dusk sky over a dark ground, with a ramp's silhouette on the horizon.
-    MakePanel(canvas, "Sky", kTop, {0, -180}, {1280, 360}, Color{0.09f, 0.12f, 0.22f}, 0);
-    MakePanel(canvas, "Ground", kBottom, {0, 90}, {1280, 180}, Color{0.05f, 0.06f, 0.1f}, 0);
-    MakePanel(canvas, "Horizon", kBottom, {0, 181}, {1280, 4}, Color{1.0f, 0.62f, 0.1f, 0.35f}, 0);
+    // A dusk sky, lighter towards the horizon, over a dark ground with a ramp on the skyline.
+    const Color sky[] = {{0.07f, 0.09f, 0.17f}, {0.08f, 0.11f, 0.21f}, {0.1f, 0.13f, 0.25f}};
+    for (int band = 0; band < 3; ++band) {
+        MakePanel(canvas, "Sky" + std::to_string(band), kTop, {0, -90.0f - 180.0f * static_cast<float>(band)},
+                  {1280, 180}, sky[band], 0);
+    }
+    MakePanel(canvas, "Ground", kBottom, {0, 90}, {1280, 180}, Color{0.04f, 0.05f, 0.09f}, 0);
+    MakePanel(canvas, "Horizon", kBottom, {0, 181}, {1280, 3}, Color{1.0f, 0.62f, 0.1f, 0.4f}, 0);
     for (int step = 0; step < 6; ++step) {
-        const float height = 18.0f + 22.0f * static_cast<float>(step);
-        MakePanel(canvas, "Ramp" + std::to_string(step), kBottom, {420.0f + 34.0f * static_cast<float>(step), 182 + height / 2},
-                  {34, height}, Color{0.1f, 0.13f, 0.22f}, 0);
+        const float height = 14.0f + 16.0f * static_cast<float>(step);
+        MakePanel(canvas, "Ramp" + std::to_string(step), kBottom,
+                  {440.0f + 30.0f * static_cast<float>(step), 182 + height / 2}, {30, height},
+                  Color{0.06f, 0.08f, 0.15f}, 0);
     }
     return canvas;
 }

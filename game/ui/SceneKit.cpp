@@ -48,7 +48,7 @@ engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string
                                    Vec2 anchor, Vec2 position, Vec2 size, int fontSize, engine::Color face,
                                    engine::Color ink) {
     engine::Image& image = MakeImage(parent, name, anchor, position, size, face);
-    image.cornerRadius = std::min(size.x, size.y) * 0.3f;
+    image.cornerRadius = std::min(std::min(size.x, size.y) * 0.3f, 26.0f);
     engine::GameObject& object = image.gameObject();
     auto& button = object.AddComponent<engine::Button>();
     engine::Text& text = MakeText(object, name + "Label", label, {0.5f, 0.5f}, {0, 0}, size, fontSize, ink);
@@ -82,8 +82,8 @@ engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name,
 
 engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                              Vec2 size) {
-    engine::Image& cover = MakeImage(parent, name, anchor, position, size, engine::Color{0.03f, 0.04f, 0.08f, 0.72f});
-    cover.cornerRadius = std::min(size.x, size.y) * 0.12f;
+    engine::Image& cover = MakeImage(parent, name, anchor, position, size, engine::Color{0.08f, 0.09f, 0.15f});
+    cover.cornerRadius = std::min(std::min(size.x, size.y) * 0.3f, 26.0f);
     engine::GameObject& lock = cover.gameObject();
     const engine::Color steel{0.78f, 0.82f, 0.9f};
     // The shackle is a ring: a steel loop with the cover's dark showing through its middle.

@@ -42,7 +42,7 @@ engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, en
 // The coin balance: a pill with a coin icon and the amount; returns the amount's text.
 engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                             engine::Vec2 position, int coins = 0);
-// A padlock over an element that is not open yet: a dimming cover of `size` that takes the
+// A padlock over an element that is not open yet: a dark cover of `size` that takes the
 // taps meant for what it covers, with a padlock drawn at its centre.
 engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size);
