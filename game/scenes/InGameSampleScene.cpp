@@ -16,7 +16,7 @@ constexpr Color kDanger{0.85f, 0.28f, 0.25f};
 GameObject& BuildSecondChance(GameObject& canvas, InGameSample& run) {
     GameObject& popup = MakePageRoot(canvas, "PreLFPopup");
     MakeDimCover(popup);
-    GameObject& card = MakePanel(popup, "PreLFCard", kCentre, {0, 0}, {600, 380}, palette::kPanel, 28).gameObject();
+    GameObject& card = MakePanel(popup, "PreLFCard", kCentre, {0, 0}, {600, 380}, palette::kSheet, 28).gameObject();
     MakeText(card, "PreLFTitle", "OUT OF TIME!", kTop, {0, -60}, {520, 64}, 44, palette::kAccent).bold = true;
     engine::Image& track = MakePanel(card, "PreLFTrack", kCentre, {0, 20}, {460, 26}, Color{0.2f, 0.24f, 0.36f}, 13);
     engine::Image& fill = MakeImage(track.gameObject(), "PreLFFill", kCentre, {0, 0}, {460, 26}, palette::kAccent);
@@ -36,7 +36,7 @@ GameObject& BuildSecondChance(GameObject& canvas, InGameSample& run) {
 GameObject& BuildPause(GameObject& canvas, InGameSample& run) {
     GameObject& popup = MakePageRoot(canvas, "PausePage");
     MakeDimCover(popup);
-    GameObject& card = MakePanel(popup, "PauseCard", kCentre, {0, 0}, {520, 300}, palette::kPanel, 28).gameObject();
+    GameObject& card = MakePanel(popup, "PauseCard", kCentre, {0, 0}, {520, 300}, palette::kSheet, 28).gameObject();
     MakeText(card, "PauseTitle", "PAUSED", kTop, {0, -64}, {440, 64}, 48, palette::kAccent).bold = true;
     MakeBoundButton(card, "ContinueBtn", "CONTINUE", kBottom, {0, 80}, {280, 80}, run, "Pause_ContinueBtnClicked", {},
                     30, palette::kGo, palette::kText)

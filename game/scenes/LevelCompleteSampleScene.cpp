@@ -12,7 +12,7 @@ void BuildLevelCompleteSample(engine::SceneBuild& build) {
         engine::GameObject& page = MakeSamplePage(scene, "LEVEL COMPLETE");
         auto& result = page.AddComponent<LCSample>();
         result.levelScore = {250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
-        engine::GameObject& card = MakePanel(page, "ScoreCard", kCentre, {0, 40}, {560, 220}, palette::kPanel, 26).gameObject();
+        engine::GameObject& card = MakePanel(page, "ScoreCard", kCentre, {0, 60}, {560, 170}, palette::kPanel, 26).gameObject();
         MakeText(card, "LevelScoreCaption", "COINS EARNED", kTop, {-130, -40}, {260, 30}, 22, palette::kMuted);
         result.levelScoreText = &MakeText(card, "LevelScoreText", "0", kTop, {-130, -100}, {260, 80}, 60, palette::kCoin);
         MakeText(card, "TotalScoreCaption", "TOTAL", kTop, {130, -40}, {260, 30}, 22, palette::kMuted);

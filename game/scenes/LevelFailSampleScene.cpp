@@ -10,7 +10,7 @@ void BuildLevelFailSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& page = MakeSamplePage(scene, "LEVEL FAILED");
         auto& result = page.AddComponent<LFSample>();
-        engine::GameObject& card = MakePanel(page, "ScoreCard", kCentre, {0, 30}, {560, 220}, palette::kPanel, 26).gameObject();
+        engine::GameObject& card = MakePanel(page, "ScoreCard", kCentre, {0, 50}, {560, 170}, palette::kPanel, 26).gameObject();
         MakeText(card, "LevelScoreCaption", "COINS EARNED", kTop, {-130, -40}, {260, 30}, 22, palette::kMuted);
         result.levelScoreText = &MakeText(card, "LevelScoreText", "0", kTop, {-130, -100}, {260, 80}, 60, palette::kCoin);
         MakeText(card, "TotalScoreCaption", "TOTAL", kTop, {130, -40}, {260, 30}, 22, palette::kMuted);

@@ -48,7 +48,7 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto& entrance = page.AddComponent<Settings_TweenUI>();
     manager.settingsPage = &page;
 
-    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {600, 440}, palette::kPanel, 28);
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {600, 440}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
@@ -65,7 +65,7 @@ GameObject& BuildExitPopup(GameObject& root, ExitPage& exit, const std::string& 
                            const std::string& noMethod) {
     GameObject& popup = MakePageRoot(root, name);
     MakeDimCover(popup);
-    engine::Image& card = MakePanel(popup, name + "Card", kCentre, {0, 0}, {640, 400}, palette::kPanel, 28);
+    engine::Image& card = MakePanel(popup, name + "Card", kCentre, {0, 0}, {640, 400}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, name + "Title", "Leaving already?", kTop, {0, -60}, {560, 64}, 44, palette::kAccent).bold = true;
     MakeText(body, name + "Note", note, kTop, {0, -130}, {560, 60}, 26, palette::kMuted);

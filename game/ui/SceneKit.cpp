@@ -66,7 +66,7 @@ engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, Ve
 
 engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                             int coins) {
-    engine::Image& pill = MakePanel(parent, name, anchor, position, {230, 56}, palette::kPanel, 28);
+    engine::Image& pill = MakePanel(parent, name, anchor, position, {230, 56}, engine::Color{0.04f, 0.06f, 0.11f, 0.85f}, 28);
     engine::GameObject& badge = pill.gameObject();
     // The coin: a gold disc with a darker rim and a light face.
     MakePanel(badge, name + "Coin", {0.5f, 0.5f}, {-87, 0}, {44, 44}, engine::Color{0.78f, 0.52f, 0.08f}, 22);
