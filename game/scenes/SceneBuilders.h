@@ -11,6 +11,9 @@ void BuildSplash(engine::SceneBuild& build);
 void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
+void BuildProvingGround(engine::SceneBuild& build);
+void BuildLevelComplete(engine::SceneBuild& build);
+void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
 void BuildMenuScene(engine::SceneBuild& build);
 void BuildModeSelection(engine::SceneBuild& build);
@@ -21,6 +24,8 @@ void BuildLevelSelectionSample(engine::SceneBuild& build);
 void BuildInGameSample(engine::SceneBuild& build);
 void BuildLevelCompleteSample(engine::SceneBuild& build);
 void BuildLevelFailSample(engine::SceneBuild& build);
+void BuildIngameLevels(engine::SceneBuild& build);
+void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 

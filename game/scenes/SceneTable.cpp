@@ -7,8 +7,13 @@ void RegisterScenes() {
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
+    SceneTable::Register(kLevelComplete, BuildLevelComplete);
+    SceneTable::Register(kLevelFail, BuildLevelFail);
+    SceneTable::Register(kIngameLevels, BuildIngameLevels);
+    SceneTable::Register(kIngameFreeRoam, BuildIngameFreeRoam);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
+    SceneTable::Register(kProvingGround, BuildProvingGround);
     SceneTable::Register(kMenu, BuildMenuScene);
     SceneTable::Register(kModeSelection, BuildModeSelection);
     SceneTable::Register(kLevelSelection, BuildLevelSelection);
@@ -18,8 +23,7 @@ void RegisterScenes() {
     SceneTable::Register(kInGameSample, BuildInGameSample);
     SceneTable::Register(kLevelCompleteSample, BuildLevelCompleteSample);
     SceneTable::Register(kLevelFailSample, BuildLevelFailSample);
-    for (const char* name : {kCarselection, kCarSelection, kCharacterSelection, kIngameLevels, kIngameFreeRoam,
-                             kLevelComplete, kLevelFail, kUpgradeSample}) {
+    for (const char* name : {kCarselection, kCarSelection, kCharacterSelection, kUpgradeSample}) {
         SceneTable::Register(name, PlaceholderScene(name));
     }
 }

@@ -15,12 +15,14 @@ namespace vehicle {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kIdleRpm = 1100;
-constexpr float kMaxRpm = 9500;
 constexpr int kGears = 5;
 constexpr float kReverseTopSpeed = 7;    // m/s
 constexpr float kSteerRate = 3.0f;       // rad/s the front wheel turns toward the input
-constexpr float kAirPitchRate = 3.2f;    // rad/s at full input and air control 1
+constexpr float kAirPitchRate = 3.2f;    // rad/s the nose may turn at with air control 1
+// The steepest flight lines the bike lines up with, climbing and falling (rad): steeper than a
+// landing slope, and the nose would meet flat ground first.
+constexpr float kMaxFlightClimb = 0.7f;
+constexpr float kMaxFlightDrop = 0.5f;
 constexpr float kLandingSeconds = 0.35f;
 constexpr float kMinAirTimeForLanding = 0.2f;
 
@@ -45,12 +47,11 @@ public:
         callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
-        if (!body) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
         result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
         result.m_distFraction = callback.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
+        // Static level pieces are plain collision objects, not bodies; any hit will do.
+        return const_cast<btCollisionObject*>(callback.m_collisionObject);
     }
 
 private:
@@ -98,14 +99,21 @@ VehicleDynamics::VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, c
     }
     driveForce_.assign(static_cast<std::size_t>(vehicle_->getNumWheels()), 0);
     brakeForce_.assign(driveForce_.size(), 0);
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     world_.addAction(this);
 }
 
-VehicleDynamics::~VehicleDynamics() { world_.removeAction(this); }
+VehicleDynamics::~VehicleDynamics() {
+    if (!abandoned_) world_.removeAction(this);
+}
 
 std::unique_ptr<btCollisionShape> VehicleDynamics::MakeChassisShape(const VehicleDefinition& definition) {
     return std::make_unique<btBoxShape>(HalfExtents(definition));
+}
+
+engine::Vec3 VehicleDynamics::ChassisHalfExtents(const VehicleDefinition& definition) {
+    const btVector3 h = HalfExtents(definition);
+    return {static_cast<float>(h.x()), static_cast<float>(h.y()), static_cast<float>(h.z())};
 }
 
 engine::Vec3 VehicleDynamics::ChassisInertia(const VehicleDefinition& d) {
@@ -164,7 +172,7 @@ void VehicleDynamics::Reset() {
     airTime_ = 0;
     landingTimer_ = 0;
     leanDegrees_ = 0;
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->getWheelInfo(i).m_rotation = 0;
 }
 
@@ -290,7 +298,9 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
         target.normalize();
         const float error = std::atan2(static_cast<float>(up.cross(target).dot(forward)), static_cast<float>(up.dot(target)));
         const float rate = static_cast<float>(omega.dot(forward));
-        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 5.0f;
+        // Off its wheels (flying, or lying on its side) it rights itself hard enough to roll
+        // even the buggy's wide chassis back over.
+        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 8.0f;
         const float rollInertia = inertia.z() > 0 ? 1.0f / static_cast<float>(inertia.z()) : 0.0f;
         const float torque = rollInertia * (wn * wn * error - 2.0f * wn * rate);
         chassis_.applyTorqueImpulse(forward * (torque * dt));
@@ -322,26 +332,44 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
     }
 }
 
-// In the air, gas pulls the nose up and brake pushes it down; with neither the bike holds its
-// attitude, and it stops spinning about its other axes.
+// In the air the bike lines up with where it is flying, so a jump taken with the gas held
+// lands on its wheels; gas tips the nose up from that line and brake down, as far and as fast
+// as the vehicle's air control allows, and letting go brings it back. It stops spinning about
+// its other axes.
 void VehicleDynamics::AirControl(float dt) {
     const btMatrix3x3& basis = chassis_.getWorldTransform().getBasis();
-    const btVector3 right = basis.getColumn(0), up = basis.getColumn(1);
+    const btVector3 right = basis.getColumn(0), up = basis.getColumn(1), forward = basis.getColumn(2);
     const btVector3 inertia = chassis_.getInvInertiaDiagLocal();
     const btVector3 omega = chassis_.getAngularVelocity();
 
-    const float input = inputs_.gas - inputs_.brake;
+    const float pitch = std::asin(std::clamp(static_cast<float>(forward.y()), -1.0f, 1.0f));
+    const float targetPitch = AirPitchTarget(inputs_.gas - inputs_.brake);
     const float authority = def_.airControl;
+    const float wantRate = std::clamp((targetPitch - pitch) * 3.0f, -kAirPitchRate * authority, kAirPitchRate * authority);
     // A positive turn about the right axis dips the nose, so nose up is a negative rate.
-    const float targetRate = -input * kAirPitchRate * authority;
     const float rate = static_cast<float>(omega.dot(right));
     const float pitchInertia = inertia.x() > 0 ? 1.0f / static_cast<float>(inertia.x()) : 0.0f;
     const float response = 2.5f + 2.5f * authority;
-    chassis_.applyTorqueImpulse(right * (pitchInertia * (targetRate - rate) * response * dt));
+    chassis_.applyTorqueImpulse(right * (pitchInertia * (-wantRate - rate) * response * dt));
 
     const float yawRate = static_cast<float>(omega.dot(up));
     const float yawInertia = inertia.y() > 0 ? 1.0f / static_cast<float>(inertia.y()) : 0.0f;
     chassis_.applyTorqueImpulse(up * (-yawInertia * yawRate * 2.0f * dt));
+}
+
+float VehicleDynamics::FlightPitch(engine::Vec3 v) {
+    const float across = std::sqrt(v.x * v.x + v.z * v.z);
+    // Falling almost straight down there is no line to follow: level, then.
+    const float weight = std::clamp((across - 2.0f) / 4.0f, 0.0f, 1.0f);
+    const float angle = std::atan2(v.y, std::max(across, 1e-3f));
+    return std::clamp(angle, -kMaxFlightDrop, kMaxFlightClimb) * weight;
+}
+
+float VehicleDynamics::AirPitchTarget(float input) const {
+    const btVector3 v = chassis_.getLinearVelocity();
+    const float flight = FlightPitch({static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())});
+    const float reach = std::min(kAirPitchReach * def_.airControl, kMaxAirPitchReach);
+    return flight + std::clamp(input, -1.0f, 1.0f) * reach;
 }
 
 // Just after touching down the suspension takes the fall: the body may sink but not spring
@@ -389,7 +417,7 @@ void VehicleDynamics::ApplyDrag(float speed, float dt) {
 void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
     float target;
     if (!grounded) {
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * inputs_.gas;
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * inputs_.gas;
     } else {
         const float top = TopSpeed(inputs_.boost);
         const float gearSpan = top / kGears;
@@ -397,8 +425,8 @@ void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
         const int gear = std::min(kGears - 1, static_cast<int>(v / gearSpan));
         const float within = Clamp((v - static_cast<float>(gear) * gearSpan) / gearSpan, 0, 1);
         const float floor = gear == 0 ? 0.0f : 0.45f;
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * (floor + (1 - floor) * within);
-        target = std::max(target, kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * (floor + (1 - floor) * within);
+        target = std::max(target, VehicleDynamics::kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
     }
     rpm_ = MoveToward(rpm_, target, 20000 * dt);
 }
