@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
+#include "pages/SoundManager.h"
 
 namespace game {
 
@@ -24,17 +25,28 @@ void ExitPage::Start() { _instance = this; }
 void ExitPage::OnEnable() { engine::Log::Info("time scale::", engine::Time::timeScale()); }
 void ExitPage::OnDisable() { engine::Log::Info("time scale::", engine::Time::timeScale()); }
 
-void ExitPage::Yes() { engine::Application::Quit(); }
+void ExitPage::Yes() {
+    SoundManager::Click();
+    engine::Application::Quit();
+}
 
-void ExitPage::ExitWithInternet_NoBtnClicked() { CloseExitWithInternet(); }
+void ExitPage::ExitWithInternet_NoBtnClicked() {
+    SoundManager::Click();
+    CloseExitWithInternet();
+}
 
 void ExitPage::CloseExitWithInternet() {
+    SoundManager::Click();
     if (auto* popup = exitWithInternetPopup.get()) popup->SetActive(false);
 }
 
-void ExitPage::ExitWithoutInternet_NoBtnClicked() { CloseExitWithoutInternet(); }
+void ExitPage::ExitWithoutInternet_NoBtnClicked() {
+    SoundManager::Click();
+    CloseExitWithoutInternet();
+}
 
 void ExitPage::CloseExitWithoutInternet() {
+    SoundManager::Click();
     if (auto* popup = exitwithoutInternetPopup.get()) popup->SetActive(false);
 }
 
@@ -42,6 +54,9 @@ std::string ExitPage::StorePageUrl() const {
     return storeAddress + "store/apps/details?id=" + engine::Application::identifier();
 }
 
-void ExitPage::RateOurGameBtnClicked() { engine::Application::OpenURL(StorePageUrl()); }
+void ExitPage::RateOurGameBtnClicked() {
+    SoundManager::Click();
+    engine::Application::OpenURL(StorePageUrl());
+}
 
 }  // namespace game

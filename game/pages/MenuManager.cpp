@@ -2,6 +2,7 @@
 
 #include "engine/MethodTable.h"
 #include "pages/SceneChange.h"
+#include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 
@@ -34,6 +35,7 @@ void MenuManager::UpdateCoinsText(int coins) {
 }
 
 void MenuManager::OnButtonClickEvent(const std::string& BtnName) {
+    SoundManager::Click();
     if (BtnName == "PlayBtn") SceneChange::Load(scenes::kLevelSelection);
     if (BtnName == "ModesBtn") SceneChange::Load(scenes::kModeSelection);
     if (BtnName == "SettingsBtn") Invoke("OpenSettingsPage", 0.35f);

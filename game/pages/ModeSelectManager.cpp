@@ -2,6 +2,7 @@
 
 #include "engine/MethodTable.h"
 #include "pages/SceneChange.h"
+#include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 
@@ -36,11 +37,15 @@ void ModeSelectManager::Start() {
 }
 
 void ModeSelectManager::OnButtonClickEvent(const std::string& BtnName) {
-    if (BtnName == "BackBtn") SceneChange::Load(scenes::kMenu);
+    if (BtnName == "BackBtn") {
+        SoundManager::Click();
+        SceneChange::Load(scenes::kMenu);
+    }
     for (const ModeButton& button : kModeButtons) {
         // The mode is only set by the press that really leaves, so a late second press in the
         // same frame cannot change the mode under the scene the first one chose.
         if (BtnName == button.name && SceneChange::Available()) {
+            SoundManager::Click();
             modetype = button.mode;
             SceneChange::ViaLoading(button.scene);
         }

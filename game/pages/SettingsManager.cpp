@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "pages/MenuManager.h"
+#include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::OnButtonClickEvent(const std::string& BtnName) {
+    SoundManager::Click();
     if (BtnName == "CloseBtn") {
         if (MenuManager* menu = MenuManager::instance.get()) {
             if (auto* page = menu->menuPage.get()) page->SetActive(true);

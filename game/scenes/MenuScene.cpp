@@ -3,9 +3,12 @@
 #include "pages/ExitPage.h"
 #include "pages/MenuManager.h"
 #include "pages/SettingsManager.h"
+#include "pages/SoundBtn.h"
 #include "progress/SceneNames.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SoundManagerObject.h"
+#include "uianim/ButtonClickEffect.h"
 #include "uianim/Menu_TweenUI.h"
 #include "uianim/Settings_TweenUI.h"
 
@@ -52,8 +55,17 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
-    MakeText(body, "SettingsHint", "Arrows or a controller move between buttons; Enter or A presses.", kCentre,
-             {0, -10}, {520, 70}, 22, palette::kMuted);
+    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {0, 10}, {300, 76}, 30,
+                                               palette::kCard, palette::kText);
+    sound.gameObject().AddComponent<ButtonClickEffect>();
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {300, 76}, 30);
+    soundLabel.bold = true;
+    auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
+    toggle.Btn_Sound = &sound.gameObject();
+    toggle.Text_Sound = &soundLabel;
+    sound.Bind(toggle, "SoundBtnAct");
+    MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons; Enter or A presses.",
+             kCentre, {0, -66}, {520, 56}, 20, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
     close.focusFirst = true;
     entrance.ScaleObj.emplace_back(&body);
@@ -96,6 +108,7 @@ void BuildExitPages(GameObject& canvas) {
 
 void BuildMenuScene(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
+        MakeSoundManager(scene);
         GameObject& canvas = MakePageCanvas(scene);
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);

@@ -103,8 +103,9 @@ Button* FocusNavigation::Neighbour(const Button& from, Vec2 direction, const std
         if (b == &from) continue;
         const Vec2 d = CentreInCanvas(*b) - origin;
         const float along = d.x * direction.x + d.y * direction.y;
-        if (along <= 1) continue;  // beside or behind
         const float sideways = std::abs(d.x * across.x + d.y * across.y);
+        // Within about 63 degrees of the key's direction: a button mostly above is not "left".
+        if (along <= 1 || sideways > 2 * along) continue;
         const float score = along + 2 * sideways;
         if (score < bestScore) {
             bestScore = score;

@@ -27,7 +27,8 @@ public:
     // Every selectable button, in draw order.
     static std::vector<Button*> Selectable();
     // The nearest of `candidates` from `from` in `direction` (canvas space, y up), or null when
-    // none lies that way. Nearness weighs the sideways offset more than the distance along.
+    // none lies within about 63 degrees of it. Nearness weighs the sideways offset twice the
+    // distance along.
     static Button* Neighbour(const Button& from, Vec2 direction, const std::vector<Button*>& candidates);
 
     void FrameStart() override;
