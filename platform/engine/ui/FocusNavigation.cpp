@@ -25,9 +25,9 @@ Canvas* RootCanvasOf(GameObject& object) {
     return root;
 }
 
-Vec2 CentreInCanvas(const Button& button) {
+Rect CanvasRectOf(const Button& button) {
     auto* rect = button.gameObject().GetComponent<RectTransform>();
-    return rect ? rect->canvasRect().center() : Vec2{};
+    return rect ? rect->canvasRect() : Rect{};
 }
 
 bool HandlesClicks(GameObject& object) {
@@ -65,7 +65,7 @@ Button* FirstFocus(const std::vector<Button*>& candidates) {
     float bestScore = std::numeric_limits<float>::max();
     for (Button* b : candidates) {
         if (b->focusFirst) return b;
-        const Vec2 c = CentreInCanvas(*b);
+        const Vec2 c = CanvasRectOf(*b).center();
         const float score = c.x - 2 * c.y;  // rows first, top down, then left to right
         if (score < bestScore) {
             bestScore = score;
@@ -95,24 +95,28 @@ std::vector<Button*> FocusNavigation::Selectable() {
 }
 
 Button* FocusNavigation::Neighbour(const Button& from, Vec2 direction, const std::vector<Button*>& candidates) {
-    const Vec2 origin = CentreInCanvas(from);
-    const Vec2 across{-direction.y, direction.x};
-    Button* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
+    const Rect origin = CanvasRectOf(from);
+    const Vec2 across{std::abs(direction.y), std::abs(direction.x)};
+    struct Best {
+        Button* button = nullptr;
+        float score = std::numeric_limits<float>::max();
+    } inLine, inCone;
     for (Button* b : candidates) {
         if (b == &from) continue;
-        const Vec2 d = CentreInCanvas(*b) - origin;
+        const Rect rect = CanvasRectOf(*b);
+        const Vec2 d = rect.center() - origin.center();
         const float along = d.x * direction.x + d.y * direction.y;
         const float sideways = std::abs(d.x * across.x + d.y * across.y);
-        // Within about 63 degrees of the key's direction: a button mostly above is not "left".
-        if (along <= 1 || sideways > 2 * along) continue;
+        if (along <= 1) continue;  // beside or behind
         const float score = along + 2 * sideways;
-        if (score < bestScore) {
-            bestScore = score;
-            best = b;
-        }
+        // In line: the two overlap across the direction (the same row for left and right).
+        const bool overlaps = across.x > 0 ? rect.min.x < origin.max.x && rect.max.x > origin.min.x
+                                           : rect.min.y < origin.max.y && rect.max.y > origin.min.y;
+        Best& best = overlaps ? inLine : inCone;
+        if (!overlaps && sideways > 2 * along) continue;  // mostly above is not "left"
+        if (score < best.score) best = {b, score};
     }
-    return best;
+    return inLine.button ? inLine.button : inCone.button;
 }
 
 void FocusNavigation::FrameStart() {

@@ -27,8 +27,9 @@ public:
     // Every selectable button, in draw order.
     static std::vector<Button*> Selectable();
     // The nearest of `candidates` from `from` in `direction` (canvas space, y up), or null when
-    // none lies within about 63 degrees of it. Nearness weighs the sideways offset twice the
-    // distance along.
+    // none lies that way. Buttons in line with `from` (overlapping it across the direction, as
+    // a row does for left and right) come first; else the nearest within about 63 degrees of the
+    // direction. Nearness weighs the sideways offset twice the distance along.
     static Button* Neighbour(const Button& from, Vec2 direction, const std::vector<Button*>& candidates);
 
     void FrameStart() override;

@@ -57,7 +57,7 @@ struct FocusPage : ::testing::Test {
 TEST_F(FocusPage, EachKeyMovesToTheNearestButtonThatWay) {
     //   A       B       C
     //   D         E
-    //         Wide
+    //         Wide        (C down is Wide: directly below it, though E is nearer)
     std::map<std::string, Button*> b;
     b["A"] = &Add("A", {-300, 150});
     b["B"] = &Add("B", {0, 150});
@@ -73,7 +73,7 @@ TEST_F(FocusPage, EachKeyMovesToTheNearestButtonThatWay) {
     };
     const Case cases[] = {
         {"A", Key::NavRight, "B"},  {"B", Key::NavDown, "E"},   {"E", Key::NavLeft, "D"},
-        {"D", Key::NavRight, "E"},  {"C", Key::NavDown, "E"},   {"Wide", Key::NavUp, "E"},
+        {"D", Key::NavRight, "E"},  {"C", Key::NavDown, "Wide"},  {"Wide", Key::NavUp, "E"},
         {"D", Key::NavDown, "Wide"}, {"C", Key::NavLeft, "B"},
         {"A", Key::NavUp, "A"},     {"C", Key::NavRight, "C"},  {"Wide", Key::NavDown, "Wide"},  // nothing that way
     };
