@@ -18,6 +18,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// The title and the coins fly in; the buttons stand from the first frame, so a returning
+// player can press play at once.
 void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     GameObject& page = MakePageRoot(canvas, "MenuPage");
     auto& entrance = page.AddComponent<Menu_TweenUI>();
@@ -36,12 +38,9 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     engine::Button& play = MakeNamedButton(page, "PlayBtn", "PLAY", kCentre, {0, 10}, {380, 112}, manager, 52,
                                            palette::kGo, palette::kText);
     play.focusFirst = true;
-    entrance.ScaleObj.emplace_back(&play.gameObject());
-    engine::Button& modes = MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -120}, {300, 82}, manager, 32);
-    entrance.MoveObj_FromLeft.emplace_back(&modes.gameObject());
-    engine::Button& settings = MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -120}, {300, 82},
-                                               manager, 32, palette::kPanel, palette::kText);
-    entrance.MoveObj_FromRight.emplace_back(&settings.gameObject());
+    MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -120}, {300, 82}, manager, 32);
+    MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -120}, {300, 82},
+                    manager, 32, palette::kPanel, palette::kText);
 }
 
 void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
