@@ -41,8 +41,9 @@ bool HandlesClicks(GameObject& object) {
 bool ReachableByTap(Button& button) {
     if (!button.interactable || !button.isActiveAndEnabled()) return false;
     Canvas* canvas = RootCanvasOf(button.gameObject());
+    Canvas* nearest = button.gameObject().GetComponentInParent<Canvas>();
     auto* rect = button.gameObject().GetComponent<RectTransform>();
-    if (!canvas || !canvas->navigation || !rect) return false;
+    if (!canvas || !nearest || !nearest->navigation || !rect) return false;
     const Vec2 centre = rect->canvasRect().center();
     const Vec2 half = canvas->size() * 0.5f;
     if (std::abs(centre.x) > half.x || std::abs(centre.y) > half.y) return false;  // still flying in

@@ -2,7 +2,8 @@
 // the focus to the nearest selectable button in that direction and Key::NavSubmit presses the
 // focused one, as a tap at its centre would. A button is selectable while a tap at its centre
 // would reach it: it is active, interactable, on screen, not covered by a popup or a lock, and
-// on a canvas whose `navigation` is on. The focus appears with the first navigation key (on the
+// under a canvas whose `navigation` is on (the nearest canvas above it decides, so a popup with a
+// canvas of its own can take the focus on a screen that does not). The focus appears with the first navigation key (on the
 // button marked `focusFirst`, else the one nearest the top left) and goes when the pointer is
 // pressed, so a touch or mouse player never sees it. The renderer draws it as a ring.
 #pragma once

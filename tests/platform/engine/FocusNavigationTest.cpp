@@ -130,6 +130,17 @@ TEST_F(FocusPage, OnlyButtonsATapCouldReachTakeTheFocus) {
         EXPECT_EQ(Focused(), "Open") << "nothing else is selectable";
     }
 
+    // A popup with a canvas of its own takes the focus on a screen that does not.
+    GameObject& hudPopup = GameObject::Create("HudPopup", &hud);
+    hudPopup.AddComponent<engine::RectTransform>().Stretch();
+    hudPopup.AddComponent<engine::Canvas>();
+    Add(hudPopup, "HudPopupButton", {0, 200});
+    h.Step();
+    Tap(Key::NavUp);
+    EXPECT_EQ(Focused(), "HudPopupButton");
+    hudPopup.SetActive(false);
+    h.Step();
+
     // A popup over the page keeps the focus on its own buttons.
     GameObject& popup = GameObject::Create("Popup", canvas);
     popup.AddComponent<engine::RectTransform>().Stretch();
@@ -137,7 +148,7 @@ TEST_F(FocusPage, OnlyButtonsATapCouldReachTakeTheFocus) {
     Add(popup, "Stay", {0, -100});
     h.Step();
     EXPECT_EQ(Focused(), "") << "the focused button is covered now";
-    Tap(Key::NavUp);
+    Tap(Key::NavDown);
     EXPECT_EQ(Focused(), "Stay");
     Tap(Key::NavSubmit);
     EXPECT_EQ(clicks["Stay"], 1);
