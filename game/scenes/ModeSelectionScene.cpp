@@ -20,7 +20,7 @@ struct ModeCard {
 const ModeCard kCards[] = {
     {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
      Color{0.2f, 0.55f, 0.85f}},
-    {"CareerModeBtn", "CAREER", "Fifteen levels of ramps, gaps and loops against the clock.", palette::kGo},
+    {"CareerModeBtn", "CAREER", "Fifteen levels of ramps and gaps against the clock.", palette::kGo},
     {"MultiplayerSelectBtn", "MULTIPLAYER", "Ride the same streets as other players.",
      Color{0.6f, 0.36f, 0.85f}},
     {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
@@ -56,6 +56,11 @@ void BuildModeSelection(engine::SceneBuild& build) {
                 .bold = true;
             MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -40}, {230, 140}, 24,
                      palette::kText);
+            engine::Image& go = MakePanel(face, std::string(card.button) + "Go", kBottom, {0, 48}, {170, 48},
+                                          Color{1, 1, 1, 0.22f}, 24);
+            MakeText(go.gameObject(), std::string(card.button) + "GoText", "RIDE", kCentre, {0, 0}, {170, 48}, 24,
+                     palette::kText)
+                .bold = true;
             entrance.ScaleObj.emplace_back(&face);
         }
     });
