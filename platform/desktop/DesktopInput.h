@@ -8,6 +8,9 @@
 //   A                                UpArrow (gas)             B                    DownArrow (brake)
 //   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
 //   Back or Start                    Escape
+// Menus (the UI's navigation keys): the arrows and Enter, a controller's d-pad, its left stick
+// pushed past half way, and A to press; a controller's A therefore drives as UpArrow and
+// presses a menu button as NavSubmit.
 // The stick and triggers are analog only (past a dead zone, rescaled to the full range), so a
 // half-pressed trigger is half the gas rather than a held key.
 // Touch: every finger is a touch of its own (InputState::touches, ids from 1 while the mouse is

@@ -29,6 +29,14 @@ enum class Key {
     P,
     Tab,
     F11,
+    // The UI's navigation: the desktop feeds these from the arrows and Enter, and from a
+    // controller's d-pad, left stick and A button, apart from the driving keys above (a
+    // controller's A drives as UpArrow but presses a menu button as NavSubmit).
+    NavUp,
+    NavDown,
+    NavLeft,
+    NavRight,
+    NavSubmit,
     Count
 };
 

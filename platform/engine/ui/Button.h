@@ -28,6 +28,7 @@ public:
     };
 
     bool interactable = true;
+    bool focusFirst = false;  // where keyboard or controller focus starts on its page
     std::vector<Binding> onClick;
 
     void Bind(Component& target, std::string method, Arg arg = {});

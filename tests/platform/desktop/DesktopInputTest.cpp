@@ -149,4 +149,34 @@ TEST(DesktopInput, EveryFingerIsATouchOfItsOwnAndSynthesisedMouseEventsAreIgnore
     }
 }
 
+TEST(DesktopInput, ArrowsAndEnterDriveAndNavigateMenusAtOnce) {
+    using engine::Key;
+    auto engine = EngineOnScreen(1280, 720);
+    desktop::DesktopInput input;
+    struct KeyCase {
+        SDL_Keycode sym;
+        Key driving;
+        Key navigation;
+    };
+    const KeyCase cases[] = {{SDLK_UP, Key::UpArrow, Key::NavUp},       {SDLK_DOWN, Key::DownArrow, Key::NavDown},
+                             {SDLK_LEFT, Key::LeftArrow, Key::NavLeft}, {SDLK_RIGHT, Key::RightArrow, Key::NavRight},
+                             {SDLK_RETURN, Key::Return, Key::NavSubmit}, {SDLK_KP_ENTER, Key::Return, Key::NavSubmit}};
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sym));
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sym;
+        input.Handle(e);
+        engine->input().BeginFrame();
+        input.Apply(engine->input());
+        EXPECT_TRUE(engine::Input::GetKeyDown(c.driving));
+        EXPECT_TRUE(engine::Input::GetKeyDown(c.navigation));
+        e.type = SDL_KEYUP;
+        input.Handle(e);
+        engine->input().BeginFrame();
+        input.Apply(engine->input());
+        EXPECT_FALSE(engine::Input::GetKey(c.navigation));
+    }
+}
+
 }  // namespace
