@@ -1,5 +1,6 @@
 #include "engine/ui/FocusNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -121,7 +122,9 @@ Button* FocusNavigation::Neighbour(const Button& from, Vec2 direction, const std
 }
 
 void FocusNavigation::FrameStart() {
-    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1)) {
+    const auto& touches = Input::touches();
+    const bool touched = std::any_of(touches.begin(), touches.end(), [](const InputState::Touch& t) { return t.phase & InputState::kDown; });
+    if (touched || Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1)) {
         g_focused = nullptr;
         return;
     }

@@ -107,6 +107,12 @@ TEST_F(FocusPage, TheFocusStartsOnTheMarkedButtonElseTopLeftAndEnterPressesIt) {
     EXPECT_EQ(Focused(), "") << "pressing the pointer puts the focus away";
     h.engine().input().SetPointerButton(0, false);
     h.Step();
+
+    Tap(Key::NavDown);
+    ASSERT_NE(Focused(), "");
+    h.engine().input().SetTouch(1, {5, 5}, true);
+    h.Step();
+    EXPECT_EQ(Focused(), "") << "so does a finger";
 }
 
 TEST_F(FocusPage, OnlyButtonsATapCouldReachTakeTheFocus) {
