@@ -1,8 +1,9 @@
 // Scene "Splash": the title card shown at launch, with the objects that live for the whole run:
 // the sound manager, the remote configuration with its popups, the more-games component, the
-// ad mediator and the reminders. The remote configuration's start-up steps lead on: on a first run the user
-// agreement and the welcome bonus, whose OK opens the menu; later the menu after its loading
-// time. Each is a single scene change, so the splash schedules no load of its own.
+// ad mediator and the reminders. The remote configuration's start-up steps lead on: on a first
+// run the user agreement and the welcome bonus, whose OK opens the menu; later the menu after
+// its loading time (1 s). Each is a single scene change, so the splash schedules no load of its
+// own.
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/PageActionHooks.h"
