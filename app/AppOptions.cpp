@@ -109,6 +109,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail(flag + " needs a number of seconds, not \"" + v + "\"");
             }
             if (flag == "--seconds") o.seconds = seconds; else o.after = seconds;
+        } else if (flag == "--config-host") {
+            if (!value(v) || !web::WebClient::AddressProblem(v).empty()) {
+                return fail("--config-host needs an http, https or file:// address");
+            }
+            o.configHost = v.back() == '/' ? v : v + "/";
+        } else if (flag == "--lint-config") {
+            if (!value(v) || v.empty()) return fail("--lint-config needs a document file");
+            o.lintConfig = v;
         } else if (flag == "--mode") {
             if (!value(v)) return fail("--mode needs levels, free-roam or special-event");
             if (v == "levels") {
@@ -151,14 +159,6 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             } else {
                 return fail("--controls needs on-screen or keyboard, not \"" + v + "\"");
             }
-        } else if (flag == "--config-host") {
-            if (!value(v) || !web::WebClient::AddressProblem(v).empty()) {
-                return fail("--config-host needs an http, https or file:// address");
-            }
-            o.configHost = v.back() == '/' ? v : v + "/";
-        } else if (flag == "--lint-config") {
-            if (!value(v) || v.empty()) return fail("--lint-config needs a document file");
-            o.lintConfig = v;
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.startScene = v;

@@ -31,7 +31,9 @@ void BuildLayoutPreview(engine::SceneBuild& build);
 // The rewards and their popups on a page of their own.
 void BuildRewardsLineup(engine::SceneBuild& build);
 
-// Registers every scene name of the game in the engine's scene table.
+// Registers every scene name of the game in the engine's scene table, and wires the page
+// actions to the services they call (PageActionWiring.cpp).
 void RegisterScenes();
+void WirePageActions();
 
 }  // namespace game::scenes

@@ -4,6 +4,7 @@
 namespace game::scenes {
 
 void RegisterScenes() {
+    WirePageActions();
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);

@@ -6,7 +6,6 @@
 // own.
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
-#include "remoteconfig/PageActionHooks.h"
 #include "remoteconfig/RemoteSettings.h"
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
@@ -32,6 +31,7 @@ void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) { MakeSoundManager(scene); });
     build.AddStep([](engine::Scene& scene) {
         Gameconfigs& configs = AddGameconfigs(scene);
+        configs.loadingPage = scene.FindObject("Canvas");  // the title card covers the start
         const PopupPages pages = MakePopupPages(configs.gameObject(), configs.WelcomeBonus);
         configs.welcomeBonusPopup = pages.welcomeBonusPopup;
         configs.UserAgreementPage = pages.userAgreementPage;
@@ -45,9 +45,6 @@ void BuildSplash(engine::SceneBuild& build) {
         ads.ironsource_adUnitID = "rampline-mediation-app";
         ads.platform_adUnitId = "rampline-vendor-game";
         ads.rewardedVideoCompleted = &RewardedAds::DeliverCompletedVideo;
-        PageActionHooks::Get().showInterstitialAd = [] {
-            if (AdsController::instance) AdsController::instance->ShowInterstitialAd();
-        };
     });
     build.AddStep([](engine::Scene& scene) {
         // The reminders of the first days after installing; the second one repeats.
