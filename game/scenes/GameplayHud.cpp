@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/Disableit.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
@@ -221,6 +222,7 @@ void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
 void BuildGameplayHud(engine::Scene& scene, InGameManager& manager, HudMode mode) {
     BuildDrivingCanvas(scene, manager);
     GameObject& canvas = MakeCanvas(scene, "GameplayHud", 10);
+    canvas.GetComponent<engine::Canvas>()->navigation = false;  // the arrows drive here
     BuildTopBar(canvas, manager, mode);
     BuildStartBanner(canvas, manager, mode);
     if (mode == HudMode::FreeRoam) BuildMissionCard(canvas, manager);

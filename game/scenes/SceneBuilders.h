@@ -15,6 +15,15 @@ void BuildProvingGround(engine::SceneBuild& build);
 void BuildLevelComplete(engine::SceneBuild& build);
 void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildMenuScene(engine::SceneBuild& build);
+void BuildModeSelection(engine::SceneBuild& build);
+void BuildLevelSelection(engine::SceneBuild& build);
+// The sample page set; "0_LevelSelection" is the sample level selection as well.
+void BuildMenuSample(engine::SceneBuild& build);
+void BuildLevelSelectionSample(engine::SceneBuild& build);
+void BuildInGameSample(engine::SceneBuild& build);
+void BuildLevelCompleteSample(engine::SceneBuild& build);
+void BuildLevelFailSample(engine::SceneBuild& build);
 void BuildIngameLevels(engine::SceneBuild& build);
 void BuildIngameFreeRoam(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.

@@ -15,10 +15,16 @@ void RegisterScenes() {
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
     SceneTable::Register(kRewardsLineup, BuildRewardsLineup);
-    for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kMenuSample,
-                             kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
-                             kLevelFailSample}) {
+    SceneTable::Register(kMenu, BuildMenuScene);
+    SceneTable::Register(kModeSelection, BuildModeSelection);
+    SceneTable::Register(kLevelSelection, BuildLevelSelection);
+    SceneTable::Register(kMenuSample, BuildMenuSample);
+    SceneTable::Register(kLevelSelectionSample, BuildLevelSelectionSample);
+    SceneTable::Register(kSampleLevelSelection, BuildLevelSelectionSample);
+    SceneTable::Register(kInGameSample, BuildInGameSample);
+    SceneTable::Register(kLevelCompleteSample, BuildLevelCompleteSample);
+    SceneTable::Register(kLevelFailSample, BuildLevelFailSample);
+    for (const char* name : {kCarselection, kCarSelection, kCharacterSelection, kUpgradeSample}) {
         SceneTable::Register(name, PlaceholderScene(name));
     }
 }

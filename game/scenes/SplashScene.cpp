@@ -1,4 +1,4 @@
-// Scene "Splash": the title card shown at launch, then the loading page.
+// Scene "Splash": the title card shown at launch, briefly, then the menu.
 #include "pages/SplashIntroScene.h"
 #include "rewards/LocalNotificationsManager.h"
 #include "scenes/SceneBuilders.h"
@@ -21,8 +21,8 @@ void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         MakeSoundManager(scene);
         auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
-        splash.nextSceneName = kLoading;
-        splash.timeToLoadNextScene = 2.5f;
+        splash.nextSceneName = kMenu;
+        splash.timeToLoadNextScene = 0.8f;
     });
     build.AddStep([](engine::Scene& scene) {
         // The reminders of the first days after installing; the second one repeats.

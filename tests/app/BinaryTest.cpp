@@ -79,11 +79,9 @@ TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
     GameRun run = RunGame("--headless --seconds 5 " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto splash = run.output.find("Scene loaded: Splash");
-    auto loading = run.output.find("Scene loaded: Loading");
     auto menu = run.output.find("Scene loaded: MenuScene");
     ASSERT_NE(menu, std::string::npos) << run.output;
-    EXPECT_LT(splash, loading);
-    EXPECT_LT(loading, menu);
+    EXPECT_LT(splash, menu);
 }
 
 TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) {

@@ -43,13 +43,18 @@ TEST(LoadingPage, WaitsHalfASecondThenLoadsTheTargetWithAMovingBar) {
     EXPECT_EQ(texts.back(), "100%");
 }
 
-TEST(SceneFlow, SplashGoesThroughLoadingToTheMenuWhenNoTargetWasSet) {
+TEST(SceneFlow, TheSplashHandsOverToTheMenuWithinASecond) {
     harness::Harness h;
     h.LoadScene("Splash");
     EXPECT_EQ(h.TextOf("Title"), "RAMPLINE");
-    h.RunFor(2.4);
+    h.RunFor(0.7);
     EXPECT_EQ(h.ActiveSceneName(), "Splash");
-    ASSERT_TRUE(h.RunUntilScene("Loading", 0.5));
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 0.2));
+}
+
+TEST(SceneFlow, TheLoadingPageLoadsTheMenuWhenNoTargetWasSet) {
+    harness::Harness h;
+    h.LoadScene("Loading");
     ASSERT_TRUE(h.RunUntilScene("MenuScene", 2.0)) << "_SceneToLoad starts as MenuScene";
 }
 
