@@ -110,7 +110,7 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     GameObject& row = scenes::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
     for (int i = 0; i < static_cast<int>(std::size(kDailyRewards)); ++i) BuildDaySlot(bonus, row, i);
-    MakeButton(p, "DailyBonusCloseBtn", "X", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
+    MakeButton(p, "DailyBonusCloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
         .Bind(bonus, "CloseBonusPopup");
 
     const Modal claimed = MakeModal(popup, "DailyRewardClaimed", {560, 320});
@@ -199,7 +199,7 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
         buttons[i] = &b;
         popup.AllBottomBtns.push_back(&b);
     }
-    MakeButton(p, "CloseBtn", "X", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
+    MakeButton(p, "CloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
         .Bind(popup, "OnButtonClicked", std::string("CloseBtn"));
 
     popup.SocialAmounts = {kSocialReward, kSocialReward, kSocialReward, kSocialReward};
@@ -227,8 +227,8 @@ RewardedAds& BuildRewardedVideoButton(GameObject& parent, const std::string& nam
                                     Color{1, 1, 1, 0.95f});
     play.cornerRadius = (size.y - 18) * 0.5f;
     play.raycastTarget = false;
-    MakeText(play.gameObject(), name + "PlayMark", ">", kCentre, {2, 0}, {size.y - 18, size.y - 18},
-             static_cast<int>(size.y * 0.4f), kGo).bold = true;
+    MakeText(play.gameObject(), name + "PlayMark", "\u25B6", kCentre, {2, 0}, {size.y - 18, size.y - 18},
+             static_cast<int>(size.y * 0.36f), kGo).bold = true;
     engine::Text& text = MakeText(b, name + "Label", label, kCentre, {size.y * 0.35f, 0}, {size.x - size.y, size.y},
                                   static_cast<int>(size.y * 0.36f), palette::kText);
     text.bold = true;

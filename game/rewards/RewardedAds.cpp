@@ -4,9 +4,12 @@
 
 #include "ads/AdsController.h"
 #include "engine/Log.h"
+#include "gameplay/InGameManager.h"
+#include "pages/LevelComplete.h"
+#include "pages/SoundManager.h"
+#include "progress/Coins.h"
 #include "rewards/RewardPayout.h"
 #include "rewards/WatchVideoToUnlock.h"
-#include "progress/Coins.h"
 
 namespace game {
 
@@ -33,7 +36,12 @@ bool TakeRequest() {
 void ToastCoins(int amount) { ShowRewardToast(std::to_string(amount) + RewardedAds::kCoinsAddedToast); }
 
 int CoinsFor(RewardType type, int videoRewardCoins) {
-    return type == RewardType::doublesCoins ? SaturatingAdd(videoRewardCoins, videoRewardCoins) : videoRewardCoins;
+    switch (type) {
+        case RewardType::doublesCoins: return SaturatingAdd(videoRewardCoins, videoRewardCoins);
+        case RewardType::lcFourTimesScore:
+            return LevelComplete::instance ? LevelComplete::instance->fourTimesScore : videoRewardCoins;
+        default: return videoRewardCoins;
+    }
 }
 
 }  // namespace
@@ -52,6 +60,7 @@ void RewardedAds::Awake() { instance = this; }
 
 void RewardedAds::ShowRewardedAds() {
     Log::Info("rewardedAds Btn Clicked");
+    SoundManager::Click();
     const RewardedAds& payer = instance ? *instance : *this;
     request = {true, payer.rewardtype, CoinsFor(payer.rewardtype, payer.videoRewardCoins), -1};
     if (payer.rewardtype == RewardType::watchVideoToUnlockUpgrade && WatchVideoToUnlock::instance) {
@@ -81,10 +90,17 @@ void RewardedAds::VideoComplete() {
             return;
         case RewardType::extraLives:
             Log::Info("reward type::", RewardTypeName(rewardtype), "give extra lives here");
+            if (auto* run = InGameManager::instance.get()) run->PreLevelFailSuccessEvent();
             return;
-        case RewardType::lcFourTimesScore:
+        case RewardType::lcFourTimesScore: {
+            LevelComplete* page = LevelComplete::instance.get();
+            if (!page) return;
+            videoRewardCoins = page->fourTimesScore;
             paid = videoRewardCoins;
+            // The offer cannot be taken twice.
+            if (auto* offer = page->fourtimesScorevideoBtn.get()) offer->SetActive(false);
             break;
+        }
         case RewardType::watchVideoToUnlockUpgrade:
             if (auto* unlock = WatchVideoToUnlock::instance.get()) unlock->WatchVideoSuccessEvent();
             return;

@@ -31,11 +31,11 @@ void BuildRewardsLineup(engine::SceneBuild& build) {
 
         DailyBonusController& bonus = rewards::BuildDailyBonusPopup(canvas);
         RewardPopup& social = rewards::BuildSocialRewardsPopup(canvas);
-        MenuButton(canvas, "DailyRewardsBtn", "DAILY REWARDS", {-330, 120}, palette::kAccent)
+        MenuButton(canvas, "DailyRewardsBtn", "DAILY REWARDS", {-380, 120}, palette::kAccent)
             .AddListener([handle = engine::Handle<DailyBonusController>(&bonus)] {
                 if (auto* controller = handle.get()) controller->CheckDailyBonus();
             });
-        MenuButton(canvas, "FreeGiftBtn", "FREE GIFTS", {0, 120}, engine::Color{0.72f, 0.22f, 0.52f})
+        MenuButton(canvas, "FreeGiftBtn", "FREE GIFTS", {-50, 120}, engine::Color{0.72f, 0.22f, 0.52f})
             .AddListener([handle = engine::Handle<engine::GameObject>(&social.gameObject())] {
                 if (auto* popup = handle.get()) popup->SetActive(true);
             });

@@ -6,7 +6,10 @@
 
 #include "RewardsFixture.h"
 #include "engine/Log.h"
+#include "gameplay/InGameManager.h"
 #include "garage/UpgradeManager.h"
+#include "pages/LevelComplete.h"
+#include "pages/ModeSelectManager.h"
 #include "rewards/RewardedAds.h"
 #include "rewards/WatchVideoToUnlock.h"
 
@@ -53,7 +56,7 @@ TEST(RewardedVideo, EachRewardKindPaysWhatItNames) {
         {RewardType::doublesCoins, 50, 200, 300, "100 Coins added Successfully.", "reward type::doublesCoins"},
         {RewardType::getfullnitro, 100, 200, 200, "", "give full nitro here"},
         {RewardType::extraLives, 100, 200, 200, "", "give extra lives here"},
-        {RewardType::lcFourTimesScore, 480, 20, 500, "480 Coins added Successfully.", "lcFourTimesScore"},
+        {RewardType::lcFourTimesScore, 480, 20, 20, "", "lcFourTimesScore"},  // no level-complete page
         {static_cast<RewardType>(9), 100, 200, 200, "", "nothing...Give the reward type to get reward"},
     };
     for (const Payout& p : payouts) {
@@ -66,6 +69,43 @@ TEST(RewardedVideo, EachRewardKindPaysWhatItNames) {
         EXPECT_EQ(page.h.toasts().empty() ? "" : page.h.toasts().back(), std::string(p.toast));
         EXPECT_TRUE(log.Contains(p.logged));
     }
+}
+
+TEST(RewardedVideo, TheLevelCompleteOfferPaysTwiceTheEarnedCoinsOnceAndGoes) {
+    harness::Harness h;
+    GameEnumsManager::SetTotalCoins(1000);
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    GameEnumsManager::currentLevelNumber = 3;
+    h.LoadScene("LevelComplete");
+    h.RunFor(1.5);
+    ASSERT_EQ(game::LevelComplete::instance->fourTimesScore, 700);
+    ASSERT_TRUE(h.Press("FourTimesScoreBtn"));
+    RewardedAds::DeliverCompletedVideo();
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 1700);
+    EXPECT_FALSE(h.IsActive("FourTimesScoreBtn"));
+    EXPECT_EQ(h.toasts().back(), "700 Coins added Successfully.");
+    RewardedAds::DeliverCompletedVideo();
+    ASSERT_TRUE(h.Press("NextBtn"));
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 1700) << "next adds nothing more once the video has paid";
+}
+
+TEST(RewardedVideo, TheSecondChanceVideoTakesThePlayerBackIntoTheLevel) {
+    harness::Harness h;
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    GameEnumsManager::currentLevelNumber = 3;
+    h.LoadScene("Ingame_Levels");
+    h.RunFor(2);
+    game::InGameManager& run = *game::InGameManager::instance;
+    run.EnablePrelevelFail();
+    h.RunFor(0.6);  // the card's entrance
+    ASSERT_TRUE(h.IsActive("PreLevelFail"));
+    ASSERT_TRUE(h.Press("PreLfContinueBtn"));
+    EXPECT_TRUE(h.IsActive("PreLevelFail")) << "nothing before the video completes";
+    RewardedAds::DeliverCompletedVideo();
+    EXPECT_FALSE(h.IsActive("PreLevelFail"));
+    EXPECT_TRUE(run.isStartLevelTimer);
+    h.RunFor(1);
+    EXPECT_EQ(h.ActiveSceneName(), "Ingame_Levels");
 }
 
 TEST(RewardedVideo, OneVideoPaysOnceWhenItsCompletionArrivesTwiceOrWithoutARequest) {
