@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --assets DIR          the game's assets folder (default: the bundled one)\n"
            "  --log-level LEVEL     info, warning, error or off (default: info)\n"
            "  --offline             play as if the device had no internet connection\n"
+           "  --autopilot           the reference driver drives the player's vehicle along the\n"
+           "                        scene's driving line (headless: until it finishes a lap)\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
@@ -64,6 +66,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--autopilot") {
+            o.autopilot = true;
         } else if (flag == "--fps") {
             o.showFps = true;
         } else if (flag == "--fullscreen") {

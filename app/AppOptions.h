@@ -18,6 +18,7 @@ struct AppOptions {
     std::string startScene;                    // empty: the first scene of the game
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool offline = false;                      // report no internet connection to the game
+    bool autopilot = false;                    // the reference driver drives the player's vehicle
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

@@ -5,9 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/GameObject.h"
 #include "pages/SaveNotice.h"
+#include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
 #include "progress/SceneNames.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/VehicleCatalog.h"
 
 namespace app {
 
@@ -25,8 +29,19 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
+    if (!options.assetsDir.empty()) {
+        game::scenes::SetAssetsDirectory(options.assetsDir);
+        vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");
+    }
     engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
+    if (options.autopilot) {
+        engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) {
+            for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) {
+                vehicle::HandToAutopilot(*player);
+            }
+        });
+    }
     engine::SceneManager::LoadScene(options.startScene.empty() ? game::scenes::kFirstScene : options.startScene);
     return std::unique_ptr<GameSession>(new GameSession(std::move(engine)));
 }

@@ -2,8 +2,33 @@
 
 #include "GameSession.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/PathDigest.h"
 
 namespace app {
+namespace {
+
+// An autopilot run without --seconds lasts until the driver finishes a lap or reaches the end
+// of an open line, or this long at most.
+constexpr double kLongestAutopilotRun = 600;
+
+bool AutopilotDone() {
+    for (auto* pilot : engine::GameObject::FindObjectsOfType<vehicle::Autopilot>()) {
+        if (pilot->lapsFinished() > 0 || pilot->reachedEnd()) return true;
+    }
+    return false;
+}
+
+// The player's path, so two runs can be compared: the same build and inputs give the same line.
+void LogRunDigest() {
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    auto* digest = player ? player->GetComponent<vehicle::PathDigest>() : nullptr;
+    if (digest) engine::Log::Info("run digest: ", digest->Hex());
+}
+
+}  // namespace
 
 int RunHeadless(const AppOptions& options) {
     std::string error;
@@ -15,9 +40,14 @@ int RunHeadless(const AppOptions& options) {
         return 1;
     }
     constexpr float kFrame = 1.0f / 60.0f;
-    const double seconds = options.seconds.value_or(10.0);
+    const bool untilLap = options.autopilot && !options.seconds;
+    const double seconds = options.seconds.value_or(untilLap ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
-    for (long long i = 0; i < frames && !session->quitRequested(); ++i) session->Frame(kFrame);
+    for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
+        session->Frame(kFrame);
+        if (untilLap && AutopilotDone()) break;
+    }
+    LogRunDigest();
     return 0;
 }
 

@@ -23,6 +23,7 @@ inline constexpr const char* kLevelCompleteSample = "LevelCompleteSample";
 inline constexpr const char* kLevelFailSample = "LevelFailSample";
 inline constexpr const char* kFigureLineup = "FigureLineup";  // a look at the figures, opened with --scene
 inline constexpr const char* kLayoutPreview = "LayoutPreview";  // a layout on its own, while layouts are made
+inline constexpr const char* kProvingGround = "ProvingGround";  // the test track of the vehicles
 
 inline constexpr const char* kFirstScene = kSplash;
 

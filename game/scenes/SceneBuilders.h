@@ -11,6 +11,7 @@ void BuildSplash(engine::SceneBuild& build);
 void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
+void BuildProvingGround(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);

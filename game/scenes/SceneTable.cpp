@@ -9,6 +9,7 @@ void RegisterScenes() {
     SceneTable::Register(kLoading, BuildLoading);
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
+    SceneTable::Register(kProvingGround, BuildProvingGround);
     for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
                              kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
                              kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,

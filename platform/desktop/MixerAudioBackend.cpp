@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "desktop/PitchShift.h"
 
 namespace desktop {
 namespace {
@@ -40,6 +41,21 @@ private:
 bool OpenMixer() {
     QuietStderr quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+}
+
+// A channel effect that replaces what the mixer read from the clip with the clip read at the
+// voice's pitch. The effect holds its own reference, dropped when the channel stops.
+void ShiftEffect(int, void* stream, int length, void* user) {
+    auto& shift = *static_cast<std::shared_ptr<PitchShift>*>(user);
+    shift->Fill(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
+}
+
+void ShiftDone(int, void* user) { delete static_cast<std::shared_ptr<PitchShift>*>(user); }
+
+bool DeviceIsStereo16() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2;
 }
 
 }  // namespace
@@ -85,12 +101,14 @@ void MixerAudioBackend::Start(int id, Voice& voice) {
     if (channel < 0 || channel >= kChannels) return;  // every channel busy
     channelOwner_[static_cast<std::size_t>(channel)] = id;
     voice.channel = channel;
+    voice.shift.reset();
     ApplyVolume(voice);
+    ApplyPitch(voice);
 }
 
 int MixerAudioBackend::Play(const std::string& clip, bool loop, float volume) {
     const int id = nextVoice_++;
-    Voice voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), -1};
+    Voice voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), -1, 1, nullptr};
     if (state_ == State::Open) {
         Start(id, voice);
         if (voice.channel < 0) return 0;
@@ -125,6 +143,31 @@ void MixerAudioBackend::SetVoiceVolume(int voice, float volume) {
     if (it == voices_.end()) return;
     it->second.volume = std::clamp(volume, 0.0f, 1.0f);
     ApplyVolume(it->second);
+}
+
+void MixerAudioBackend::SetVoicePitch(int voice, float pitch) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.pitch = pitch;
+    ApplyPitch(it->second);
+}
+
+void MixerAudioBackend::ApplyPitch(Voice& voice) {
+    if (state_ != State::Open || voice.channel < 0 || !voice.loop) return;
+    if (voice.shift) {
+        voice.shift->SetPitch(voice.pitch);
+        return;
+    }
+    if (voice.pitch == 1 || !DeviceIsStereo16()) return;
+    Mix_Chunk* chunk = Clip(voice.clip);
+    if (!chunk) return;
+    voice.shift = std::make_shared<PitchShift>(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / 4);
+    voice.shift->SetPitch(voice.pitch);
+    auto* held = new std::shared_ptr<PitchShift>(voice.shift);
+    if (Mix_RegisterEffect(voice.channel, ShiftEffect, ShiftDone, held) == 0) {
+        delete held;
+        voice.shift.reset();
+    }
 }
 
 void MixerAudioBackend::SetMasterVolume(float volume) {

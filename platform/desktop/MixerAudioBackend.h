@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@
 struct Mix_Chunk;
 
 namespace desktop {
+
+class PitchShift;
 
 class MixerAudioBackend : public engine::AudioBackend {
 public:
@@ -33,6 +36,8 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVoiceVolume(int voice, float volume) override;
+    // Looping voices only (a one-shot is over before a change of pitch would be heard).
+    void SetVoicePitch(int voice, float pitch) override;
     void SetMasterVolume(float volume) override;
     // Forgets voices whose channel finished or was taken by a newer voice.
     void Update() override;
@@ -44,10 +49,13 @@ private:
         bool loop = false;
         float volume = 1;
         int channel = -1;  // -1: not on the device
+        float pitch = 1;
+        std::shared_ptr<PitchShift> shift;  // on the channel while its pitch is not the recorded one
     };
     Mix_Chunk* Clip(const std::string& name);
     void Start(int id, Voice& voice);
     void ApplyVolume(const Voice& voice) const;
+    void ApplyPitch(Voice& voice);
 
     std::filesystem::path dir_;
     State state_ = State::Waiting;

@@ -15,8 +15,6 @@ namespace vehicle {
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kIdleRpm = 1100;
-constexpr float kMaxRpm = 9500;
 constexpr int kGears = 5;
 constexpr float kReverseTopSpeed = 7;    // m/s
 constexpr float kSteerRate = 3.0f;       // rad/s the front wheel turns toward the input
@@ -45,12 +43,11 @@ public:
         callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
-        const btRigidBody* body = btRigidBody::upcast(callback.m_collisionObject);
-        if (!body) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
         result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
         result.m_distFraction = callback.m_closestHitFraction;
-        return const_cast<btRigidBody*>(body);
+        // Static level pieces are plain collision objects, not bodies; any hit will do.
+        return const_cast<btCollisionObject*>(callback.m_collisionObject);
     }
 
 private:
@@ -98,14 +95,21 @@ VehicleDynamics::VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, c
     }
     driveForce_.assign(static_cast<std::size_t>(vehicle_->getNumWheels()), 0);
     brakeForce_.assign(driveForce_.size(), 0);
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     world_.addAction(this);
 }
 
-VehicleDynamics::~VehicleDynamics() { world_.removeAction(this); }
+VehicleDynamics::~VehicleDynamics() {
+    if (!abandoned_) world_.removeAction(this);
+}
 
 std::unique_ptr<btCollisionShape> VehicleDynamics::MakeChassisShape(const VehicleDefinition& definition) {
     return std::make_unique<btBoxShape>(HalfExtents(definition));
+}
+
+engine::Vec3 VehicleDynamics::ChassisHalfExtents(const VehicleDefinition& definition) {
+    const btVector3 h = HalfExtents(definition);
+    return {static_cast<float>(h.x()), static_cast<float>(h.y()), static_cast<float>(h.z())};
 }
 
 engine::Vec3 VehicleDynamics::ChassisInertia(const VehicleDefinition& d) {
@@ -164,7 +168,7 @@ void VehicleDynamics::Reset() {
     airTime_ = 0;
     landingTimer_ = 0;
     leanDegrees_ = 0;
-    rpm_ = kIdleRpm;
+    rpm_ = VehicleDynamics::kIdleRpm;
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) vehicle_->getWheelInfo(i).m_rotation = 0;
 }
 
@@ -290,7 +294,9 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
         target.normalize();
         const float error = std::atan2(static_cast<float>(up.cross(target).dot(forward)), static_cast<float>(up.dot(target)));
         const float rate = static_cast<float>(omega.dot(forward));
-        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 5.0f;
+        // Off its wheels (flying, or lying on its side) it rights itself hard enough to roll
+        // even the buggy's wide chassis back over.
+        const float wn = grounded ? (def_.wheels == 2 ? 10.0f : 4.0f) : 8.0f;
         const float rollInertia = inertia.z() > 0 ? 1.0f / static_cast<float>(inertia.z()) : 0.0f;
         const float torque = rollInertia * (wn * wn * error - 2.0f * wn * rate);
         chassis_.applyTorqueImpulse(forward * (torque * dt));
@@ -389,7 +395,7 @@ void VehicleDynamics::ApplyDrag(float speed, float dt) {
 void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
     float target;
     if (!grounded) {
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * inputs_.gas;
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * inputs_.gas;
     } else {
         const float top = TopSpeed(inputs_.boost);
         const float gearSpan = top / kGears;
@@ -397,8 +403,8 @@ void VehicleDynamics::UpdateRpm(float speed, float dt, bool grounded) {
         const int gear = std::min(kGears - 1, static_cast<int>(v / gearSpan));
         const float within = Clamp((v - static_cast<float>(gear) * gearSpan) / gearSpan, 0, 1);
         const float floor = gear == 0 ? 0.0f : 0.45f;
-        target = kIdleRpm + (kMaxRpm - kIdleRpm) * (floor + (1 - floor) * within);
-        target = std::max(target, kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
+        target = VehicleDynamics::kIdleRpm + (VehicleDynamics::kMaxRpm - VehicleDynamics::kIdleRpm) * (floor + (1 - floor) * within);
+        target = std::max(target, VehicleDynamics::kIdleRpm + 2500 * std::max(inputs_.gas, inputs_.brake) * (gear == 0));
     }
     rpm_ = MoveToward(rpm_, target, 20000 * dt);
 }

@@ -36,6 +36,9 @@ struct WheelState {
 
 class VehicleDynamics : public btActionInterface {
 public:
+    static constexpr float kIdleRpm = 1100;
+    static constexpr float kMaxRpm = 9500;
+
     // Adds itself to `world` as an action; `chassis` must already be in the world. Both outlive it.
     VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDefinition& definition);
     ~VehicleDynamics() override;
@@ -60,9 +63,13 @@ public:
 
     // After the body was moved by hand (a respawn): forget suspension and air state.
     void Reset();
+    // The Bullet world is already gone (the engine shutting down): the destructor must not
+    // reach into it.
+    void Abandon() { abandoned_ = true; }
 
     // The chassis collision shape and the inertia to give its body; the caller owns the shape.
     static std::unique_ptr<btCollisionShape> MakeChassisShape(const VehicleDefinition& definition);
+    static engine::Vec3 ChassisHalfExtents(const VehicleDefinition& definition);
     static engine::Vec3 ChassisInertia(const VehicleDefinition& definition);
 
     void updateAction(btCollisionWorld* world, btScalar step) override;
@@ -91,6 +98,7 @@ private:
     float leanDegrees_ = 0;
     float airTime_ = 0;
     float landingTimer_ = 0;
+    bool abandoned_ = false;
 };
 
 }  // namespace vehicle

@@ -221,7 +221,7 @@ VehicleModel BuildVehicleModel(GameObject& vehicle, const VehicleDefinition& d) 
         out.wheels.push_back(&pivot);
     }
     const float seatZ = d.style == VehicleStyle::Buggy ? -0.15f : -0.3f;
-    out.riderSeat = &Empty(vehicle, "RiderSeat", {0, d.seatHeight - d.wheelRadius + 0.05f, seatZ});
+    out.riderSeat = &Empty(m, "RiderSeat", {0, d.seatHeight - d.wheelRadius + 0.05f, seatZ});
     return out;
 }
 

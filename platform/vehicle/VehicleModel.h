@@ -1,8 +1,9 @@
 // The look of a vehicle, built from the renderer's primitive shapes under a child "Model" of
 // the vehicle object: wheels, frame, tank, seat, handlebars and the style's own parts, and a
-// child "RiderSeat" where the game sits a rider figure.
+// child "RiderSeat" of the model where the game sits a rider figure.
 //
-// The vehicle object's origin is the centre between the axles at axle height; +z is forward.
+// The model's origin is the centre between the axles at axle height; +z is forward. The
+// caller places the model under the vehicle's centre of mass.
 #pragma once
 
 #include <vector>

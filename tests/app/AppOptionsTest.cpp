@@ -7,7 +7,7 @@ namespace {
 TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     auto parsed = app::ParseArguments({"--seconds", "3.5", "--scene", "Loading", "--data-dir", "/tmp/r",
                                        "--log-level", "warning", "--offline", "--size", "1920x1080", "--fps",
-                                       "--uncapped", "--screenshot", "a.png", "--after", "3"});
+                                       "--uncapped", "--screenshot", "a.png", "--after", "3", "--autopilot"});
     ASSERT_TRUE(parsed.ok) << parsed.error;
     const app::AppOptions& o = parsed.options;
     EXPECT_EQ(o.seconds, 3.5);
@@ -21,6 +21,7 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.after, 3.0);
     EXPECT_TRUE(o.uncapped);
+    EXPECT_TRUE(o.autopilot);
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
 }
 
@@ -29,6 +30,7 @@ TEST(AppOptions, DefaultsWithoutFlags) {
     ASSERT_TRUE(parsed.ok);
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.seconds.has_value());
+    EXPECT_FALSE(parsed.options.autopilot);
     EXPECT_EQ(parsed.options.width, 1280);
     EXPECT_EQ(parsed.options.height, 720);
 }

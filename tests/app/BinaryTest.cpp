@@ -183,3 +183,28 @@ TEST_F(BinaryTest, AReadOnlyDataDirectoryIsSaidOnceAndTheGamePlaysOnWithItsProgr
 }
 
 }  // namespace
+
+namespace {
+
+std::string LineStartingWith(const std::string& output, const std::string& prefix) {
+    const std::size_t at = output.find(prefix);
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+TEST_F(BinaryTest, TheAutopilotLapsTheProvingGroundTheSameWayEveryRun) {
+    const std::string args = "--headless --scene ProvingGround --autopilot " + DataDir();
+    GameRun first = RunGame(args);
+    GameRun second = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(LineStartingWith(first.output, "[info] lap finished in ").size(), 0u) << first.output;
+    EXPECT_EQ(first.output.find("fell"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+    const std::string digest = LineStartingWith(first.output, "[info] run digest: ");
+    EXPECT_EQ(digest.size(), std::string("[info] run digest: ").size() + 16) << first.output;
+    EXPECT_EQ(digest, LineStartingWith(second.output, "[info] run digest: "));
+    EXPECT_EQ(LineStartingWith(first.output, "[info] lap finished in "),
+              LineStartingWith(second.output, "[info] lap finished in "));
+}
+
+}  // namespace

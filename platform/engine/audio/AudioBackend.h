@@ -14,6 +14,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void SetVoiceVolume(int voice, float volume) = 0;
+    // Playback speed of a voice, 1 as recorded (an engine's note rises with its speed).
+    // Backends that cannot shift pitch play on unchanged.
+    virtual void SetVoicePitch(int /*voice*/, float /*pitch*/) {}
     virtual void SetMasterVolume(float volume) = 0;  // 0 to 1
     virtual void Update() {}                          // once per frame, for backends that poll
 };

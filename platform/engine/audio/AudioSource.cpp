@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
@@ -14,6 +15,7 @@ void AudioSource::Play() {
     Stop();
     if (clip.empty()) return;
     voice_ = Engine::Get().audio().Play(clip, loop, mute ? 0.0f : volume_);
+    if (voice_ && pitch_ != 1) Engine::Get().audio().SetVoicePitch(voice_, pitch_);
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip) {
@@ -30,6 +32,12 @@ bool AudioSource::isPlaying() const { return voice_ && Engine::Get().audio().IsP
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
     if (voice_) Engine::Get().audio().SetVoiceVolume(voice_, mute ? 0.0f : volume_);
+}
+
+void AudioSource::SetPitch(float p) {
+    if (!std::isfinite(p)) return;
+    pitch_ = std::clamp(p, kMinPitch, kMaxPitch);
+    if (voice_) Engine::Get().audio().SetVoicePitch(voice_, pitch_);
 }
 
 void AudioSource::OnEnable() {

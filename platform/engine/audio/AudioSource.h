@@ -20,6 +20,11 @@ public:
     bool isPlaying() const;
     float volume() const { return volume_; }
     void SetVolume(float v);
+    float pitch() const { return pitch_; }
+    void SetPitch(float p);  // clamped to kMinPitch..kMaxPitch; a non-finite value is ignored
+
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 3.0f;
 
 protected:
     void OnEnable() override;
@@ -29,6 +34,7 @@ protected:
 private:
     int voice_ = 0;
     float volume_ = 1;
+    float pitch_ = 1;
 };
 
 class AudioListener {

@@ -43,6 +43,23 @@ TEST(VehicleDynamics, ADropOfTwoMetresLandsWithoutBouncingOrFalling) {
     }
 }
 
+TEST(VehicleDynamics, ATippedOverVehicleRightsItself) {
+    struct Case {
+        int vehicle;
+        float rollDegrees, pitchDegrees;
+    } cases[] = {{0, 90, 0}, {0, 150, 0}, {0, 0, 60}, {5, -90, 0}, {3, 90, 0}, {10, 120, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vehicle << " " << c.rollDegrees << " " << c.pitchDegrees);
+        Rig rig(VehicleCatalog::Get(c.vehicle), 0.6f);
+        btQuaternion tipped;
+        tipped.setEulerZYX(c.rollDegrees * SIMD_RADS_PER_DEG, 0, c.pitchDegrees * SIMD_RADS_PER_DEG);
+        rig.body.getWorldTransform().setRotation(tipped);
+        rig.Drive({}, 5);
+        EXPECT_GT(rig.UpDot(), 0.99f);
+        EXPECT_TRUE(rig.dynamics.Grounded());
+    }
+}
+
 TEST(VehicleDynamics, GasDrivesForwardAndBoostRaisesForceAndTopSpeed) {
     const auto& def = VehicleCatalog::Get(0);
     Rig plain(def), boosted(def);
