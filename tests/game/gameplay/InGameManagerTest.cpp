@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "GameplayFixture.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "gameplay/BaseTrigger.h"
+#include "garage/UpgradeManager.h"
+
+namespace {
+
+using game::InGameManager;
+using game::ModeType;
+using gameplaytest::GameplayFixture;
+
+TEST(TimerText, LevelAndFreeRoamClocks) {
+    struct Case {
+        float seconds;
+        const char* level;
+        const char* freeRoam;
+    };
+    const Case cases[] = {
+        {59.6f, "01:00", "00:60"}, {65, "01:05", "00:65"},  {605, "10:05", "00:605"}, {9.4f, "00:09", "00:9"},
+        {9.5f, "00:10", "00:10"},  {0, "00:00", "00:0"},    {-0.2f, "00:00", "00:0"},  {62.5f, "01:02", "00:63"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InGameManager::LevelTimerText(c.seconds), c.level) << c.seconds;
+        EXPECT_EQ(InGameManager::FreeRoamTimerText(c.seconds), c.freeRoam) << c.seconds;
+    }
+}
+
+TEST_F(GameplayFixture, ALevelRunActivatesTheCarAndTheLevelAndRunsItsTimer) {
+    game::UpgradeManager::carIndex = 0;
+    Build(ModeType::Levels, 2);
+    h.Step();
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_TRUE(manager->gameLevels[1]->activeSelf());
+    EXPECT_FALSE(manager->gameLevels[0]->activeSelf());
+    for (const char* shown : {"LevelsBase", "DrivingCamera", "DrivingCanvas", "LevelTimerBg"}) EXPECT_TRUE(h.IsActive(shown)) << shown;
+    EXPECT_TRUE(manager->isStartLevelTimer);
+    h.RunFor(5);
+    EXPECT_NEAR(manager->totalTime, 55, 0.05);
+    EXPECT_EQ(h.TextOf("LevelTimerText"), "00:55");
+}
+
+TEST_F(GameplayFixture, AnIndexBeyondTheScenesArraysFallsBackWithOneError) {
+    game::UpgradeManager::carIndex = 7;
+    Build(ModeType::Levels, 9);
+    engine::LogCapture log;
+    h.Step();
+    EXPECT_TRUE(car->activeSelf()) << "vehicle 0";
+    EXPECT_TRUE(manager->gameLevels[0]->activeSelf()) << "level 1";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
+
+TEST_F(GameplayFixture, MultiplayerStartsNoTimerAndNoVehicle) {
+    Build(ModeType::multiplayer);
+    h.RunFor(1);
+    EXPECT_FALSE(car->activeSelf());
+    EXPECT_FALSE(manager->isStartLevelTimer);
+    EXPECT_FALSE(manager->isTimerStart);
+}
+
+TEST_F(GameplayFixture, TimeOutOnLevelsOneAndTwoFailsAtOnce) {
+    Build(ModeType::Levels, 2);
+    h.Step();
+    RunOutOfTime();
+    EXPECT_FALSE(h.IsActive("PreLevelFail"));
+    h.Step();
+    EXPECT_EQ(h.ActiveSceneName(), "LevelFail");
+}
+
+TEST_F(GameplayFixture, AnAcceptedTimeOutRestartsTheTimerAtThirtyWhereTheCarIs) {
+    Build(ModeType::Levels, 3);
+    h.Step();
+    RunOutOfTime();
+    ASSERT_TRUE(h.IsActive("PreLevelFail"));
+    EXPECT_FALSE(manager->isStartLevelTimer);
+    const engine::Vec3 before = carPosition();
+    manager->PreLevelFailSuccessEvent();
+    EXPECT_EQ(manager->totalTime, 30.0f);
+    EXPECT_FALSE(h.IsActive("PreLevelFail"));
+    EXPECT_TRUE(manager->isStartLevelTimer);
+    EXPECT_EQ(carPosition(), before);
+
+    // The next failure, a fall, is answered by repositioning.
+    levelData().SetNextCheckpoint();
+    game::BaseTrigger::EnterFailZone(*manager);
+    manager->PreLevelFailSuccessEvent();
+    EXPECT_EQ(carPosition(), levelData().checkpoints[0]->transform().position());
+    EXPECT_NEAR(manager->totalTime, 60, 1e-3);
+}
+
+struct FallCase {
+    int checkpointsPassed;
+    engine::Vec3 respawn;
+};
+struct AcceptedFall : GameplayFixture, ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(AcceptedFall, GoesBackToTheLastCheckpointOrTheStartWithThirtySecondsMore) {
+    Build(ModeType::Levels, 5);
+    h.Step();
+    for (int i = 0; i < GetParam().checkpointsPassed; ++i) levelData().SetNextCheckpoint();
+    h.RunFor(10);
+    game::BaseTrigger::EnterFailZone(*manager);
+    EXPECT_TRUE(h.IsActive("PreLevelFail")) << "opened at once";
+    const float left = manager->totalTime;
+    manager->PreLevelFailSuccessEvent();
+    EXPECT_EQ(carPosition(), GetParam().respawn);
+    EXPECT_NEAR(manager->totalTime, left + 30, 1e-3);
+    auto* body = car->GetComponent<physics::Rigidbody>();
+    EXPECT_TRUE(body->isKinematic());
+    h.RunFor(1.05);
+    EXPECT_FALSE(body->isKinematic()) << "released after 1 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Respawn, AcceptedFall,
+                         ::testing::Values(FallCase{0, {0, 1, 0}}, FallCase{2, {0, 1, 200}}, FallCase{3, {0, 1, 300}}),
+                         [](const auto& info) { return "AfterCheckpoints" + std::to_string(info.param.checkpointsPassed); });
+
+TEST_F(GameplayFixture, TheThirdFailureOfARunFailsAtOnce) {
+    Build(ModeType::Levels, 4);
+    h.Step();
+    for (int failure = 1; failure <= 2; ++failure) {
+        game::BaseTrigger::EnterFailZone(*manager);
+        ASSERT_TRUE(h.IsActive("PreLevelFail")) << failure;
+        manager->PreLevelFailSuccessEvent();
+    }
+    game::BaseTrigger::EnterFailZone(*manager);
+    EXPECT_FALSE(h.IsActive("PreLevelFail"));
+    h.Step();
+    EXPECT_EQ(h.ActiveSceneName(), "LevelFail");
+}
+
+TEST_F(GameplayFixture, TheOfferDrainsItsBarAndCountsDownThenFails) {
+    Build(ModeType::Levels, 3);
+    h.Step();
+    manager->EnablePrelevelFail();
+    h.RunFor(1);
+    EXPECT_NEAR(bar->fillAmount, 0.87f, 0.01f);
+    EXPECT_EQ(h.TextOf("PreLfCountdown"), "4");
+    h.RunFor(5);
+    EXPECT_EQ(h.TextOf("PreLfCountdown"), "0") << "the countdown stops at 0 while the bar still drains";
+    EXPECT_GT(bar->fillAmount, 0);
+    ASSERT_TRUE(h.RunUntilScene("LevelFail", 2));
+}
+
+TEST_F(GameplayFixture, EveryResetInTheLevelsModeAddsThirtySeconds) {
+    Build(ModeType::Levels, 1);
+    h.Step();
+    for (float expected : {90.0f, 120.0f, 150.0f}) {
+        manager->ResetCarBtnClicked();
+        EXPECT_NEAR(manager->totalTime, expected, 0.05f);
+    }
+}
+
+TEST_F(GameplayFixture, TheRiderButtonHidesThenShowsTheTick) {
+    Build(ModeType::Levels, 1);
+    h.Step();
+    manager->OnButtonClickEvent("CharacterBtn");
+    EXPECT_FALSE(h.IsActive("LevelsTick"));
+    manager->OnButtonClickEvent("CharacterBtn");
+    EXPECT_TRUE(h.IsActive("LevelsTick"));
+    EXPECT_TRUE(h.IsActive("FreeRoamTick")) << "only the current mode's tick";
+}
+
+TEST_F(GameplayFixture, PauseStopsTimeHalfASecondLaterUnlessClosedBefore) {
+    Build(ModeType::Levels, 1);
+    h.Step();
+    manager->OnButtonClickEvent("PauseBtn");
+    EXPECT_TRUE(h.IsActive("PausePage"));
+    h.RunFor(0.3);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    h.RunFor(0.25);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    manager->OnButtonClickEvent("Pause_CloseBtn");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+
+    manager->OnButtonClickEvent("PauseBtn");
+    h.RunFor(0.2);
+    manager->OnButtonClickEvent("Pause_CloseBtn");
+    h.RunFor(1);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the stop still pending from a closed pause does not freeze the game";
+}
+
+TEST_F(GameplayFixture, FreeRoamStartsWithoutATimerUntilTheMissionCardCloses) {
+    game::InGameManager::SetIngameSessions(4);
+    Build(ModeType::freeRoam);
+    manager->gameLevels.clear();
+    h.Step();
+    EXPECT_EQ(InGameManager::IngameSessions(), 5);
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_TRUE(manager->seconds == 60 || manager->seconds == 90 || manager->seconds == 120);
+    EXPECT_TRUE(manager->reachTargetScore == 500 || manager->reachTargetScore == 800);
+    h.RunFor(1);
+    EXPECT_FALSE(manager->isTimerStart);
+
+    manager->OnButtonClickEvent("Mission_CloseBtn");
+    EXPECT_TRUE(h.IsActive("TimerBg"));
+    EXPECT_TRUE(h.IsActive("ScoreBg"));
+    EXPECT_EQ(h.TextOf("TargetText"), std::to_string(manager->reachTargetScore));
+    manager->seconds = 9.5f;
+    h.RunFor(0.1);
+    EXPECT_EQ(h.TextOf("TimerText"), "00:9");
+    h.RunFor(9.5);
+    EXPECT_FALSE(manager->isTimerStart);
+    EXPECT_TRUE(h.IsActive("PreLC"));
+}
+
+}  // namespace
