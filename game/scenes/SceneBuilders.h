@@ -13,6 +13,11 @@ void BuildLoading(engine::SceneBuild& build);
 void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+// The rider page, the carousel garage, the walk-around garage and the sample vehicle page.
+void BuildCharacterSelection(engine::SceneBuild& build);
+void BuildCarselection(engine::SceneBuild& build);
+void BuildCarSelection(engine::SceneBuild& build);
+void BuildUpgradeSample(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 

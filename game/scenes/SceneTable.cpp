@@ -10,10 +10,13 @@ void RegisterScenes() {
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
-    for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kIngameLevels, kIngameFreeRoam, kLevelComplete, kLevelFail, kMenuSample,
-                             kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
-                             kLevelFailSample}) {
+    SceneTable::Register(kCharacterSelection, BuildCharacterSelection);
+    SceneTable::Register(kCarselection, BuildCarselection);
+    SceneTable::Register(kCarSelection, BuildCarSelection);
+    SceneTable::Register(kUpgradeSample, BuildUpgradeSample);
+    for (const char* name : {kMenu, kModeSelection, kLevelSelection, kIngameLevels, kIngameFreeRoam, kLevelComplete,
+                             kLevelFail, kMenuSample, kLevelSelectionSample, kSampleLevelSelection,
+                             kLevelCompleteSample, kLevelFailSample}) {
         SceneTable::Register(name, PlaceholderScene(name));
     }
 }
