@@ -71,6 +71,7 @@ void UpgradeManagerold::EnableMonkeyCamera() {
     Show(backBtn, true);
     Show(titleNameObj, true);
     Show(skipIntroBtn, false);
+    Show(walkControls, true);
     if (engine::GameObject* stick = JoytickControl.get()) stick->transform().SetLocalScale({1, 1, 1});
     // The rider waits while the intro tours the yard, unseen.
     if (engine::GameObject* rider = monkeyCharacter.get()) {

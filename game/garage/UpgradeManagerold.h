@@ -46,13 +46,14 @@ public:
     engine::Handle<engine::GameObject> unlockBikePanel;
     std::string vehicleBoughtString;
 
-    // Beside the Part's fields: the bike's details shown with its buttons, the message of the
-    // unlock panel, the intro's skip button, and whether the garage places the rider by the
+    // Beside those: the bike's details shown with its buttons, the message of the unlock
+    // panel, the intro's skip button, the controls shown with the joystick, and whether the garage places the rider by the
     // level's bike hint when it opens.
     engine::Handle<engine::GameObject> carDetailsPanel;
     engine::Handle<VehicleStats> stats;
     engine::Handle<engine::Text> unlockBikePanelText;
     engine::Handle<engine::GameObject> skipIntroBtn;
+    engine::Handle<engine::GameObject> walkControls;  // the jump button and the walking hint
     bool placeRiderOnStart = true;
 
     void SelectBtnClicked();

@@ -162,7 +162,11 @@ void BuildWalkingRider(engine::Scene& scene) {
 
     GameObject& eye = scene.CreateObject("RiderCamera");
     eye.AddComponent<engine::Camera>().fieldOfView = 55;
-    eye.AddComponent<character::FollowCamera>().target = &rider;
+    auto& follow = eye.AddComponent<character::FollowCamera>();
+    follow.target = &rider;
+    follow.distance = 5.6f;
+    follow.height = 2.9f;
+    follow.lookHeight = 1.3f;
     input.view = &eye;
 }
 
@@ -175,7 +179,8 @@ void BuildPage(engine::Scene& scene) {
     frame.title->gameObject().SetActive(false);
     frame.back->gameObject().SetActive(false);
 
-    // The controls, shrunk to nothing until the rider camera is on.
+    // The joystick, shrunk to nothing until the rider camera is on, and the rest of the walking
+    // controls, shown then.
     GameObject& controls = scene.CreateObject("JoystickControl", &canvas);
     controls.AddComponent<engine::RectTransform>().Stretch();
     controls.transform().SetLocalScale({0, 0, 0});
@@ -187,16 +192,20 @@ void BuildPage(engine::Scene& scene) {
     knob.raycastTarget = false;
     auto& stick = base.gameObject().AddComponent<character::Joystick>();
     stick.handle = knob.gameObject().GetComponent<engine::RectTransform>();
-    engine::Button& jump = MakeLabelledButton(controls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, "JUMP", shop::kQuiet, 28);
+    GameObject& walkControls = scene.CreateObject("WalkControls", &canvas);
+    walkControls.AddComponent<engine::RectTransform>().Stretch();
+    engine::Button& jump =
+        MakeLabelledButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, "JUMP", shop::kQuiet, 28);
     jump.gameObject().GetComponent<engine::Image>()->cornerRadius = 70;
     if (rider) {
         auto* input = rider->GetComponent<character::CharacterInput>();
         input->joystick = &stick;
         BindPage(jump, *input, "Jump");
     }
-    engine::Text& hint = MakeText(controls, "WalkHint", "Walk up to a bike to look it over", {0.5f, 0}, {0, 36},
+    engine::Text& hint = MakeText(walkControls, "WalkHint", "Walk up to a bike to look it over", {0.5f, 0}, {0, 36},
                                   {700, 36}, 24, palette::kMuted);
     hint.wrap = false;
+    walkControls.SetActive(false);
 
     // The bike's details and buttons, shown while the rider stands at it.
     GameObject& details = scene.CreateObject("CarDetails", &canvas);
@@ -239,6 +248,7 @@ void BuildPage(engine::Scene& scene) {
     page.titleNameObj = &frame.title->gameObject();
     page.monkeyCharacter = rider;
     page.JoytickControl = &controls;
+    page.walkControls = &walkControls;
     page.carSelectionCamera = scene.FindObject("IntroCamera");
     page.monkeyCamera = scene.FindObject("RiderCamera");
     page.characterDefaultPos = scene.FindObject("CharacterDefaultPos");

@@ -76,7 +76,7 @@ void BuildPage(engine::Scene& scene) {
 
     engine::Text& name = MakeText(canvas, "RiderName", "", {0.5f, 0}, {0, 196}, {500, 56}, 40);
     name.bold = true;
-    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 0}, {0, 252}, "LOCKED");
+    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
 
     engine::Button& select = MakeLabelledButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "SELECT", shop::kGo, 34);
     engine::Button& buy = MakeLabelledButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);

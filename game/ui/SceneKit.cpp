@@ -92,7 +92,7 @@ engine::Text& MakePriceTag(engine::GameObject& parent, const std::string& name, 
     tag.AddComponent<engine::RectTransform>().Place(anchor, position, {180, fontSize * 1.4f});
     const float coin = fontSize * 0.95f;
     MakeCoinIcon(tag, "Coin", {0.5f, 0.5f}, {-52, 0}, coin);
-    engine::Text& amount = MakeText(tag, "Amount", "0", {0.5f, 0.5f}, {22, 1}, {120, fontSize * 1.3f}, fontSize);
+    engine::Text& amount = MakeText(tag, "Amount", "0", {0.5f, 0.5f}, {32, 1}, {120, fontSize * 1.3f}, fontSize);
     amount.bold = true;
     amount.wrap = false;
     amount.alignment = engine::TextAnchor::MiddleLeft;
