@@ -93,6 +93,7 @@ void UpgradeManagerold::CarUnlockCheck(int) {
     Show(buyBtn, !unlocked);
     Show(watchVideoBtn, !unlocked);
     Show(carDetailsPanel, true);
+    Show(walkHint, false);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
 }
 
@@ -107,6 +108,7 @@ void UpgradeManagerold::DisableAllButtons() {
     Show(buyBtn, false);
     Show(watchVideoBtn, false);
     Show(carDetailsPanel, false);
+    Show(walkHint, true);
 }
 
 void UpgradeManagerold::UpdateCoinsText(int coins) {

@@ -54,6 +54,7 @@ public:
     engine::Handle<engine::Text> unlockBikePanelText;
     engine::Handle<engine::GameObject> skipIntroBtn;
     engine::Handle<engine::GameObject> walkControls;  // the jump button and the walking hint
+    engine::Handle<engine::GameObject> walkHint;      // hidden while a bike's details show
     bool placeRiderOnStart = true;
 
     void SelectBtnClicked();

@@ -47,7 +47,10 @@ void WalkingRider::OnTriggerEnter(physics::Collider& other) {
     if (UpgradeManagerold* garage = UpgradeManagerold::Instance.get()) garage->CheckCarDetails();
 }
 
-void WalkingRider::OnTriggerExit(physics::Collider&) {
+void WalkingRider::OnTriggerExit(physics::Collider& other) {
+    // Only leaving the volume last entered hides the buttons: stepping from one bike's volume
+    // into the next one's reports the way out of the first after the way into the second.
+    if (CarTriggerObj.get() != &other.gameObject()) return;
     if (UpgradeManagerold* garage = UpgradeManagerold::Instance.get()) garage->DisableAllButtons();
 }
 

@@ -2,7 +2,7 @@
 // rider chosen on the rider page, drives that model's animator from its walk (idle, walk,
 // run), and picks the bike whose volume it walks into: a volume named "CarCollider_" and the
 // bike's number 1 to 15 selects vehicle number minus 1 in the walk-around garage, and leaving
-// any volume hides the garage's buttons.
+// the volume last entered hides the garage's buttons.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // two rows, each with its bay, number post and the volume "CarCollider_<n>" in front of it;
 // the rider chosen on the rider page walking the aisle; the intro camera circling the yard and
 // the camera behind the rider; the joystick, jump button, bike details and the buttons.
+#include <cmath>
 #include <string>
 
 #include "character/CharacterInput.h"
@@ -124,13 +125,16 @@ void BuildBikes(engine::Scene& scene) {
         // The volume in front of the bike, in the aisle, where the rider looks the bike over.
         GameObject& volume = scene.CreateObject("CarCollider_" + number);
         volume.transform().SetPosition(bay.position + Vec3{-side * 2.2f, 1, 0});
-        auto& trigger = volume.AddComponent<physics::BoxCollider>(Vec3{1.8f, 2, 2.6f});
+        auto& trigger = volume.AddComponent<physics::BoxCollider>(Vec3{2.2f, 2, 3.0f});
         trigger.SetTrigger(true);
         trigger.SetLayer(physics::kIgnoreRaycastLayer);
         if (n >= 2) {
             GameObject& spot = scene.CreateObject("charBike" + number + "SpawnPos");
-            spot.transform().SetPosition(bay.position + Vec3{-side * 2.2f, 0, 0});
-            spot.transform().SetEulerAngles({0, bay.yaw + 180, 0});  // facing the bike
+            // A step to the side of the bike's front, turned to it, so the camera behind the
+            // rider sees the bike beside them.
+            const Vec3 offset{-side * 2.6f, 0, -1.2f};
+            spot.transform().SetPosition(bay.position + offset);
+            spot.transform().SetEulerAngles({0, std::atan2(-offset.x, -offset.z) * engine::kRadToDeg, 0});
         }
     }
     GameObject& start = scene.CreateObject("CharacterDefaultPos");
@@ -249,6 +253,7 @@ void BuildPage(engine::Scene& scene) {
     page.monkeyCharacter = rider;
     page.JoytickControl = &controls;
     page.walkControls = &walkControls;
+    page.walkHint = &hint.gameObject();
     page.carSelectionCamera = scene.FindObject("IntroCamera");
     page.monkeyCamera = scene.FindObject("RiderCamera");
     page.characterDefaultPos = scene.FindObject("CharacterDefaultPos");
