@@ -1,7 +1,10 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
+
+#include "NowOption.h"
 
 namespace app {
 namespace {
@@ -33,6 +36,16 @@ std::string UsageText() {
            "  --offline             play as if the device had no internet connection\n"
            "  --autopilot           the reference driver drives the player's vehicle along the\n"
            "                        scene's driving line (headless: until it finishes a lap)\n"
+           "  --mode MODE           start a run directly: levels, free-roam or special-event\n"
+           "  --level N             the level of a levels run, 1 to 15 (default: 1)\n"
+           "  --vehicle K           the vehicle, 0 to 14 (default: 0)\n"
+           "  --rider R             the rider, 0 to 5 (default: 0)\n"
+           "                        (headless, a run stops once its result page has loaded,\n"
+           "                        unless --seconds asks for longer)\n"
+           "  --press NAME@SECONDS  press the active button NAME at that game time (repeatable)\n"
+           "  --controls KIND       store the driving controls: on-screen or keyboard\n"
+           "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
+           "  --notifications       list the scheduled notifications in local time, then exit\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
@@ -47,6 +60,7 @@ std::string UsageText() {
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
     AppOptions& o = result.options;
+    std::vector<std::string> given;  // the run choices named, which need a mode
     auto fail = [&](std::string message) {
         result.ok = false;
         result.error = std::move(message);
@@ -74,6 +88,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (flag == "--bench-render") {
             o.renderBenchmark = true;
+        } else if (flag == "--notifications") {
+            o.listNotifications = true;
+        } else if (flag == "--now") {
+            if (!value(v)) return fail("--now needs a local date and time as YYYY-MM-DDTHH:MM");
+            std::string error;
+            o.now = ParseNow(v, error);
+            if (!o.now) return fail(error);
         } else if (flag == "--uncapped") {
             o.uncapped = true;
         } else if (flag == "--seconds" || flag == "--after") {
@@ -83,6 +104,48 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail(flag + " needs a number of seconds, not \"" + v + "\"");
             }
             if (flag == "--seconds") o.seconds = seconds; else o.after = seconds;
+        } else if (flag == "--mode") {
+            if (!value(v)) return fail("--mode needs levels, free-roam or special-event");
+            if (v == "levels") {
+                o.mode = RunMode::Levels;
+            } else if (v == "free-roam") {
+                o.mode = RunMode::FreeRoam;
+            } else if (v == "special-event") {
+                o.mode = RunMode::SpecialEvent;
+            } else {
+                return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
+            }
+        } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
+            const bool level = flag == "--level";
+            const int first = level ? 1 : 0;
+            const int last = level ? AppOptions::kLevels : flag == "--vehicle" ? AppOptions::kVehicles - 1
+                                                                             : AppOptions::kRiders - 1;
+            const std::string range = std::to_string(first) + " to " + std::to_string(last);
+            int n = 0;
+            if (!value(v)) return fail(flag + " needs a number from " + range);
+            if (!ParseInt(v, n) || n < first || n > last) {
+                return fail(flag + " needs a number from " + range + ", not \"" + v + "\"");
+            }
+            (level ? o.level : flag == "--vehicle" ? o.vehicle : o.rider) = n;
+            given.push_back(flag);
+        } else if (flag == "--press") {
+            if (!value(v)) return fail("--press needs NAME@SECONDS");
+            const auto at = v.rfind('@');
+            double seconds = 0;
+            if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), seconds) || !(seconds >= 0) ||
+                seconds > 1e7) {
+                return fail("--press needs NAME@SECONDS, such as NextBtn@3, not \"" + v + "\"");
+            }
+            o.presses.push_back({v.substr(0, at), seconds});
+        } else if (flag == "--controls") {
+            if (!value(v)) return fail("--controls needs on-screen or keyboard");
+            if (v == "on-screen") {
+                o.controls = ControlChoice::OnScreen;
+            } else if (v == "keyboard") {
+                o.controls = ControlChoice::KeyboardGamepad;
+            } else {
+                return fail("--controls needs on-screen or keyboard, not \"" + v + "\"");
+            }
         } else if (flag == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.startScene = v;
@@ -113,6 +176,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option \"" + flag + "\"");
         }
+    }
+    if (!given.empty() && !o.mode) return fail(given.front() + " needs --mode");
+    if (o.mode && o.mode != RunMode::Levels && std::find(given.begin(), given.end(), "--level") != given.end()) {
+        return fail("--level needs --mode levels (the other modes choose their own place)");
     }
     if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs a window and cannot be used with --headless");
     if (o.headless && o.renderBenchmark) return fail("--bench-render needs a window and cannot be used with --headless");

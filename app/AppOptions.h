@@ -7,10 +7,26 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 
 namespace app {
 
+// The play modes a run can start in directly, as mode selection names them.
+enum class RunMode { Levels, FreeRoam, SpecialEvent };
+
+// A button press replayed at a moment of game time (--press NAME@SECONDS).
+struct ScheduledPress {
+    std::string button;
+    double seconds = 0;
+};
+
+enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
+
 struct AppOptions {
+    static constexpr int kLevels = 15;
+    static constexpr int kVehicles = 15;
+    static constexpr int kRiders = 6;
+
     bool headless = false;
     std::filesystem::path dataDir;             // empty: the XDG data home
     std::filesystem::path assetsDir;           // fonts, sounds, level data; default: the bundled assets/
@@ -19,6 +35,16 @@ struct AppOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool offline = false;                      // report no internet connection to the game
     bool autopilot = false;                    // the reference driver drives the player's vehicle
+    // A run started directly, as if chosen on the pages: the mode, level (1-15), vehicle
+    // (0-14) and rider (0-5). Empty mode: the game starts at its first scene.
+    std::optional<RunMode> mode;
+    int level = 1;
+    int vehicle = 0;
+    int rider = 0;
+    std::vector<ScheduledPress> presses;
+    ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
+    std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
+    bool listNotifications = false;            // print the notification schedule and exit
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

@@ -11,13 +11,17 @@
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"
+#include "desktop/SdlClipboard.h"
 #include "desktop/Window.h"
+#include "device/InGameShareSheet.h"
+#include "device/InGameToast.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
 #include "render/RenderBenchmark.h"
 #include "render/Renderer.h"
+#include "ui/SceneKit.h"
 
 namespace app {
 namespace {
@@ -29,6 +33,22 @@ const Clock::time_point g_launch = Clock::now();
 
 constexpr float kScreenshotStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not replayed as game time
+
+// The share sheet and toasts in the game's colours.
+device::OverlayStyle GameOverlayStyle() {
+    namespace palette = game::scenes::palette;
+    device::OverlayStyle style;
+    style.panel = palette::kPanel;
+    style.panel.a = 1;  // opaque: the page must not show through the message
+    style.text = palette::kText;
+    style.mutedText = palette::kMuted;
+    style.accent = palette::kAccent;
+    style.accentText = palette::kNight;
+    style.secondary = {0.22f, 0.26f, 0.38f};
+    style.toast = palette::kNight;
+    style.toast.a = 0.92f;
+    return style;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -76,6 +96,9 @@ int RunDesktop(const AppOptions& options) {
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
     devices.audio = std::move(audio);
     devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
+    devices.shareSheet = std::make_unique<device::InGameShareSheet>(std::make_unique<desktop::SdlClipboard>(),
+                                                                     GameOverlayStyle());
+    devices.toasts = std::make_unique<device::InGameToast>(GameOverlayStyle());
     auto session = GameSession::Start(options, std::move(devices), error);
     if (!session) {
         std::fprintf(stderr, "rampline: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "ButtonPresses.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 
@@ -21,12 +22,24 @@ public:
     ~GameSession();
 
     engine::Engine& engine() { return *engine_; }
-    void Frame(float unscaledDelta) { engine_->Frame(unscaledDelta); }
+    // One engine frame, then the --press presses whose time has come.
+    void Frame(float unscaledDelta);
     bool quitRequested() const;
+    // The result page ("LevelComplete" or "LevelFail") loaded last, or "" before any.
+    const std::string& resultPage() const { return *resultPage_; }
+    bool pressesDone() const { return presses_.done(); }
+
+    // Sets the statics the pages would have set for a run in `options.mode`: the mode, the
+    // level, both garages' vehicle and the rider. Returns the gameplay scene of that mode.
+    static std::string ChooseRun(const AppOptions& options);
 
 private:
-    explicit GameSession(std::unique_ptr<engine::Engine> engine) : engine_(std::move(engine)) {}
+    GameSession(std::unique_ptr<engine::Engine> engine, std::vector<ScheduledPress> presses);
     std::unique_ptr<engine::Engine> engine_;
+    ButtonPresses presses_;
+    std::shared_ptr<std::string> resultPage_ = std::make_shared<std::string>();
+    static constexpr int kAutopilotWaitFrames = 2;
+    std::shared_ptr<int> autopilotWait_ = std::make_shared<int>(0);  // frames until the --autopilot hand-over
 };
 
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.

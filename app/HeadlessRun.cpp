@@ -40,12 +40,21 @@ int RunHeadless(const AppOptions& options) {
         return 1;
     }
     constexpr float kFrame = 1.0f / 60.0f;
-    const bool untilLap = options.autopilot && !options.seconds;
-    const double seconds = options.seconds.value_or(untilLap ? kLongestAutopilotRun : 10.0);
+    // A run started with --mode lasts until its result page (and the presses due) unless
+    // --seconds says how long; an autopilot lap on a test track until the lap is done.
+    const bool untilResult = options.mode && !options.seconds;
+    const bool untilLap = options.autopilot && !options.seconds && !options.mode;
+    const double seconds = options.seconds.value_or(untilLap || untilResult ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+    int framesOnResult = 0;
     for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
         session->Frame(kFrame);
         if (untilLap && AutopilotDone()) break;
+        // The page starts (opening the next level, showing the coins) in the frames after its load.
+        if (untilResult && !session->resultPage().empty() && session->pressesDone() && ++framesOnResult > 2) {
+            engine::Log::Info("Run ended on ", session->resultPage());
+            break;
+        }
     }
     LogRunDigest();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "AppOptions.h"
 #include "GameSession.h"
+#include "NotificationsListing.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
     app::AppOptions& options = parsed.options;
     engine::Log::SetMinimumLevel(options.logLevel);
+    if (options.listNotifications) return app::ListNotifications(options);
 
     game::scenes::RegisterScenes();
     if (!options.startScene.empty() && !engine::SceneTable::Contains(options.startScene)) {

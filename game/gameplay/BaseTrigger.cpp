@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/SceneManager.h"
+#include "gameplay/CameraFollow.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
@@ -68,6 +69,7 @@ void BaseTrigger::EnterInLevels() {
                 // The run is won: a timer running out during the celebration must not fail it.
                 manager->isStartLevelTimer = false;
                 if (manager->myLevelData) manager->myLevelData->EnableConfettiParticles();
+                WatchTheFinish(*manager);
             }
             Invoke("LevelComplete", 2);
             break;
@@ -82,6 +84,13 @@ void BaseTrigger::EnterInLevels() {
             break;
         default:
             break;
+    }
+}
+
+void BaseTrigger::WatchTheFinish(InGameManager& manager) {
+    if (CameraFollow::instance) CameraFollow::instance->holdPosition = true;
+    if (manager.drivingCamera) {
+        if (auto* camera = manager.drivingCamera->GetComponent<vehicle::DrivingCamera>()) camera->Detach();
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class InGameManager;
+
 // Stored in scene data and compared by number: never renumber.
 enum class ThemeType {
     City1 = 0,
@@ -37,6 +39,8 @@ public:
     const engine::MethodTable& Methods() const override;
 
 private:
+    // The cameras stop at the finish and watch the rider ride on through the confetti.
+    static void WatchTheFinish(InGameManager& manager);
     void EnterInFreeRoam();
     void EnterInLevels();
     void EnterInMultiplayer();

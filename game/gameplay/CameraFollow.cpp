@@ -73,8 +73,10 @@ void CameraFollow::LateUpdate() {
     const engine::Vec3 flat{forward.x, 0, forward.z};
     // Nose up or down in the air: keep the last heading rather than spin round the rider.
     if (flat.Length() > 0.2f) heading_ = flat.Normalized();
-    const engine::Vec3 desired = followed.position() + WorldOffset();
-    transform().SetPosition(engine::Vec3::Lerp(transform().position(), desired, smoothSpeed));
+    if (!holdPosition) {
+        const engine::Vec3 desired = followed.position() + WorldOffset();
+        transform().SetPosition(engine::Vec3::Lerp(transform().position(), desired, smoothSpeed));
+    }
     transform().LookAt(followed.position());
 }
 

@@ -34,6 +34,9 @@ public:
     bool changeoffsetAtEndOfRampTrigger = false;
     bool ChangeOffsetBackToNormal = false;
     bool offsetInHeadingFrame = true;
+    // Stays where it is and only turns to watch the rider (the finish: the rider rides away
+    // through the confetti).
+    bool holdPosition = false;
 
     void SetCameraToReadyToGo();
     void SetCameraToOriginalOffset();

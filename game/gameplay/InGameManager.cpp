@@ -29,6 +29,7 @@ constexpr const char* kSessionsKey = "ingamesessions";
 constexpr float kPreLfDrainPerSecond = 0.13f;
 constexpr float kPreLfSeconds = 5;
 constexpr float kExtraSeconds = 30;
+constexpr float kSettleSeconds = 0.25f;  // held still on a start before it is let go
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -161,6 +162,8 @@ void InGameManager::StartLevelTimer() {
         engine::Log::Error("InGameManager: the level played has no LevelData");
         return;
     }
+    // Every layout has its own start line: the vehicle begins the run on it.
+    if (myLevelData->levelStartTrigger) PlaceCar(*myLevelData->levelStartTrigger, kSettleSeconds);
     totalTime = myLevelData->levelTime;
     isStartLevelTimer = true;
 }
@@ -181,6 +184,8 @@ void InGameManager::EnableRandomTheme() {
     (*theme)->SetActive(true);
     myTheme = *theme;
     spawnpointcontainer = (*theme)->GetComponent<SpawnpointContainer>();
+    // The run begins on the theme's entry, whose trigger brings up the mission card.
+    if (spawnpointcontainer && spawnpointcontainer->entryPoint) PlaceCar(*spawnpointcontainer->entryPoint, kSettleSeconds);
 }
 
 void InGameManager::Update() {

@@ -17,6 +17,7 @@ public:
     static inline engine::Handle<SpawnpointContainer> instance;
 
     std::vector<engine::Handle<engine::GameObject>> spawnPoints;
+    engine::Handle<engine::GameObject> entryPoint;  // where a free-roam run begins, on the theme's entry
     engine::Handle<engine::GameObject> cityObj;
     std::vector<engine::Handle<engine::GameObject>> freeRoamCheckpoints;
     int freeCheckpointCount = 0;

@@ -12,7 +12,11 @@ void BuildLoading(engine::SceneBuild& build);
 // A look at the rider and crowd figures and the scene props.
 void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
+void BuildLevelComplete(engine::SceneBuild& build);
+void BuildLevelFail(engine::SceneBuild& build);
 engine::SceneBuilder PlaceholderScene(std::string title);
+void BuildIngameLevels(engine::SceneBuild& build);
+void BuildIngameFreeRoam(engine::SceneBuild& build);
 // The rider page, the carousel garage, the walk-around garage and the sample vehicle page.
 void BuildCharacterSelection(engine::SceneBuild& build);
 void BuildCarselection(engine::SceneBuild& build);

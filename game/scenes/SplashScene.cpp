@@ -3,6 +3,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
+#include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
 
@@ -17,6 +18,7 @@ void BuildSplash(engine::SceneBuild& build) {
                  palette::kMuted);
     });
     build.AddStep([](engine::Scene& scene) {
+        MakeSoundManager(scene);
         auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
         splash.nextSceneName = kLoading;
         splash.timeToLoadNextScene = 2.5f;

@@ -63,6 +63,8 @@ void Hold(std::array<bool, static_cast<std::size_t>(Key::Count)>& held, Key key)
 
 DesktopInput::~DesktopInput() {
     for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+    if (sensorsProbed_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
 void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) {
@@ -112,6 +114,9 @@ void DesktopInput::Handle(const SDL_Event& event) {
         }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
+                    SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_ACCEL, SDL_TRUE);
+                }
                 controllers_.push_back(controller);
             }
             return;
@@ -152,6 +157,26 @@ void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputS
     }
 }
 
+void DesktopInput::PollAccelerometer(engine::InputState& state) {
+    if (!sensorsProbed_) {
+        sensorsProbed_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+            for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i) {
+                if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
+            }
+        }
+    }
+    float data[3] = {0, 0, 0};
+    bool read = accelerometer_ && SDL_SensorGetData(accelerometer_, data, 3) == 0;
+    for (std::size_t i = 0; !read && i < controllers_.size(); ++i) {
+        SDL_GameController* c = controllers_[i];
+        read = SDL_GameControllerIsSensorEnabled(c, SDL_SENSOR_ACCEL) &&
+               SDL_GameControllerGetSensorData(c, SDL_SENSOR_ACCEL, data, 3) == 0;
+    }
+    state.hasAccelerometer = read;
+    if (read) state.acceleration = {data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY, data[2] / SDL_STANDARD_GRAVITY};
+}
+
 void DesktopInput::Apply(engine::InputState& state) {
     std::array<bool, kKeys> held{};
     for (std::size_t k = 0; k < kKeys; ++k) held[k] = keyboard_[k] || keyPressedThisFrame_[k];
@@ -161,6 +186,7 @@ void DesktopInput::Apply(engine::InputState& state) {
         state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);
     }
     state.pointerPosition = pointer_;
+    PollAccelerometer(state);
     keyPressedThisFrame_ = {};
     buttonPressedThisFrame_ = {};
 }

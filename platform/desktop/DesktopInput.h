@@ -13,6 +13,8 @@
 // Touch: the first finger down is the pointer (button 0); SDL's mouse events synthesised from
 // touch are ignored so a tap is not seen twice. A press released within the same frame still
 // reads as held for that frame and released on the next, so a quick tap is never lost.
+// Tilt: the device's accelerometer, else the first controller that has one (SDL's sensor
+// API), feeds the acceleration in g; with neither the state says there is no accelerometer.
 #pragma once
 
 #include <array>
@@ -23,6 +25,7 @@
 
 union SDL_Event;
 struct _SDL_GameController;
+struct _SDL_Sensor;
 
 namespace desktop {
 
@@ -44,6 +47,7 @@ private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(engine::Key::Count);
     void PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const;
     void SetButton(std::size_t button, bool down);
+    void PollAccelerometer(engine::InputState& state);
 
     std::array<bool, kKeys> keyboard_{};
     std::array<bool, kKeys> keyPressedThisFrame_{};
@@ -55,6 +59,8 @@ private:
     float pixelScale_ = 1;
     int width_ = 1280, height_ = 720;
     std::vector<_SDL_GameController*> controllers_;
+    bool sensorsProbed_ = false;
+    _SDL_Sensor* accelerometer_ = nullptr;  // the device's own, when it has one
 };
 
 }  // namespace desktop

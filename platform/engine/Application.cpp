@@ -79,10 +79,6 @@ std::filesystem::path Application::DefaultDataDirectory() {
     return {};
 }
 
-WallClock::TimePoint WallClock::Now() {
-    return Engine::Get().devices().clock->Now();
-}
-
 int Screen::width() { return Engine::Get().app().screenWidth; }
 int Screen::height() { return Engine::Get().app().screenHeight; }
 void Screen::SetSize(int width, int height) {

@@ -1,5 +1,6 @@
 // Device services of the application: data directory, opening links, quitting, identity,
-// network reachability, keeping the screen awake, the wall clock and the screen size.
+// network reachability, keeping the screen awake and the screen size. The wall clock is in
+// engine/WallClock.h.
 #pragma once
 
 #include <chrono>
@@ -7,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/WallClock.h"
 
 namespace engine {
 
@@ -38,18 +41,6 @@ public:
     bool Open(const std::string& url) override;
 };
 
-// The date and time of day the game sees (daily rewards, timers); tests fix it.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual std::chrono::system_clock::time_point Now() = 0;
-};
-
-class SystemClock : public Clock {
-public:
-    std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
-};
-
 struct ApplicationState {
     AppInfo info;
     bool quitRequested = false;
@@ -76,12 +67,6 @@ public:
     // The default data directory: $XDG_DATA_HOME/rampline, else ~/.local/share/rampline; an
     // unset or relative variable does not count. Empty when neither gives a place.
     static std::filesystem::path DefaultDataDirectory();
-};
-
-class WallClock {
-public:
-    using TimePoint = std::chrono::system_clock::time_point;
-    static TimePoint Now();
 };
 
 class Screen {

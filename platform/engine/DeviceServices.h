@@ -7,14 +7,22 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/NotificationService.h"
+#include "engine/Sharing.h"
+#include "engine/Toasts.h"
+#include "engine/WallClock.h"
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
 struct DeviceServices {
-    std::unique_ptr<UrlOpener> urlOpener;  // default: refuses every link and logs it
-    std::unique_ptr<AudioBackend> audio;   // default: silent
-    std::unique_ptr<Clock> clock;          // default: the system clock
+    std::unique_ptr<UrlOpener> urlOpener;    // default: refuses every link and logs it
+    std::unique_ptr<AudioBackend> audio;     // default: silent
+    std::unique_ptr<Clock> clock;            // default: the system clock
+    std::unique_ptr<ShareSheet> shareSheet;  // default: writes the message to the log
+    std::unique_ptr<ToastDisplay> toasts;    // default: writes each toast to the log
+    // default: keeps the schedule for the run and shows nothing
+    std::unique_ptr<NotificationService> notifications;
 
     // Gives every empty member its default.
     void FillDefaults();

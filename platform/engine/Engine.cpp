@@ -96,6 +96,7 @@ void Engine::Frame(float unscaledDelta) {
     TimeState& time = *time_;
     time.Advance(unscaledDelta);
     DrainPosted();
+    devices_->notifications->FrameStart(devices_->clock->Now());
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FrameStart();
     world_->RunStartQueue();
 

@@ -44,6 +44,7 @@ bool Input::GetMouseButtonDown(int b) { return ButtonSlot(b) & InputState::kDown
 bool Input::GetMouseButtonUp(int b) { return ButtonSlot(b) & InputState::kUp; }
 Vec2 Input::mousePosition() { return Engine::Get().input().pointerPosition; }
 Vec3 Input::acceleration() { return Engine::Get().input().acceleration; }
+bool Input::hasAccelerometer() { return Engine::Get().input().hasAccelerometer; }
 float Input::steerAxis() { return Engine::Get().input().steerAxis; }
 float Input::gasAxis() { return Engine::Get().input().gasAxis; }
 float Input::brakeAxis() { return Engine::Get().input().brakeAxis; }

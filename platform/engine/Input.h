@@ -36,6 +36,7 @@ struct InputState {
     std::array<unsigned char, 3> pointerButtons{};
     Vec2 pointerPosition{};  // screen pixels, origin top-left
     Vec3 acceleration{0, -1, 0};  // device tilt in g
+    bool hasAccelerometer = false;  // a motion sensor feeds `acceleration`; else it stays level
     // A game controller's analog driving controls, dead zone already removed: 0 when none.
     float steerAxis = 0;  // -1 (left) .. 1 (right)
     float gasAxis = 0;    // 0..1
@@ -57,6 +58,7 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static Vec3 acceleration();
+    static bool hasAccelerometer();
     static float steerAxis();
     static float gasAxis();
     static float brakeAxis();

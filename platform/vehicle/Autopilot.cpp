@@ -48,8 +48,9 @@ void Autopilot::Start() {
 void Autopilot::FixedUpdate() {
     if (!driver_ || !controller_) return;
     const float dt = engine::Time::fixedDeltaTime();
+    auto* body = GetComponent<physics::Rigidbody>();
     VehicleState state{Position(), Rotation() * engine::Vec3::Forward(), Rotation() * engine::Vec3::Up(),
-                       controller_->speed(), controller_->grounded()};
+                       controller_->speed(), controller_->grounded(), body ? body->velocity() : engine::Vec3{}};
     DriveInputs in = driver_->Drive(state, dt);
     controller_->SetGas(in.gas);
     controller_->SetBrake(in.brake);

@@ -1,6 +1,7 @@
 #include "vehicle/EngineSound.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -29,7 +30,8 @@ void EngineSound::Update() {
     if (!source_ || !controller_) return;
     source_->SetPitch(PitchFor(controller_->engineRpm()));
     // Volume eases toward the throttle, so a tap on the gas does not click.
-    const float target = 0.35f + 0.45f * std::clamp(controller_->gasInput, 0.0f, 1.0f);
+    const float gas = std::isfinite(controller_->gasInput) ? std::clamp(controller_->gasInput, 0.0f, 1.0f) : 0.0f;
+    const float target = 0.35f + 0.45f * gas;
     volume_ += (target - volume_) * std::min(1.0f, engine::Time::deltaTime() * 8);
     source_->SetVolume(volume_);
 }

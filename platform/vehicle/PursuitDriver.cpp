@@ -169,17 +169,14 @@ DriveInputs PursuitDriver::Drive(const VehicleState& state, float dt) {
     if (!loop_ && total_ - along_ < 2.0f) reachedEnd_ = true;
 
     const float speed = state.speed;
-    const float pitch = std::asin(std::clamp(state.forward.y, -1.0f, 1.0f));
-    const float pitchRate = dt > 0 ? (pitch - lastPitch_) / dt : 0.0f;
-    lastPitch_ = pitch;
-
     if (!state.grounded) {
-        // Match the slope a little way ahead, where the wheels will come down.
+        // Line the bike up with the slope a little way ahead, where the wheels will come down.
         const float ahead = along_ + std::max(speed, 0.0f) * 0.45f + 1.0f;
         const Vec3 slope = PointAt(ahead + 1.0f) - PointAt(ahead - 1.0f);
         const float slopePitch = std::atan2(slope.y, Flat(slope).Length());
-        const float wantRate = std::clamp((slopePitch - pitch) * 3.0f, -2.5f, 2.5f) - pitchRate * 0.15f;
-        const float input = std::clamp(wantRate / (3.2f * std::max(vehicle_.airControl, 0.2f)), -1.0f, 1.0f);
+        const float reach = std::min(VehicleDynamics::kAirPitchReach * std::max(vehicle_.airControl, 0.1f),
+                                     VehicleDynamics::kMaxAirPitchReach);
+        const float input = std::clamp((slopePitch - VehicleDynamics::FlightPitch(state.velocity)) / reach, -1.0f, 1.0f);
         in.gas = std::max(input, 0.0f);
         in.brake = std::max(-input, 0.0f);
         targetSpeed_ = LimitAt(along_);

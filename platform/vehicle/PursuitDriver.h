@@ -20,6 +20,7 @@ struct VehicleState {
     engine::Vec3 up;
     float speed = 0;        // m/s along forward
     bool grounded = true;
+    engine::Vec3 velocity;  // m/s
 };
 
 class PursuitDriver {
@@ -63,7 +64,6 @@ private:
     int laps_ = 0;
     bool reachedEnd_ = false;
     float targetSpeed_ = 0;
-    float lastPitch_ = 0;
 };
 
 }  // namespace vehicle

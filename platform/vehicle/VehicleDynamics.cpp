@@ -18,7 +18,11 @@ constexpr float kGravity = 9.81f;
 constexpr int kGears = 5;
 constexpr float kReverseTopSpeed = 7;    // m/s
 constexpr float kSteerRate = 3.0f;       // rad/s the front wheel turns toward the input
-constexpr float kAirPitchRate = 3.2f;    // rad/s at full input and air control 1
+constexpr float kAirPitchRate = 3.2f;    // rad/s the nose may turn at with air control 1
+// The steepest flight lines the bike lines up with, climbing and falling (rad): steeper than a
+// landing slope, and the nose would meet flat ground first.
+constexpr float kMaxFlightClimb = 0.7f;
+constexpr float kMaxFlightDrop = 0.5f;
 constexpr float kLandingSeconds = 0.35f;
 constexpr float kMinAirTimeForLanding = 0.2f;
 
@@ -328,26 +332,44 @@ void VehicleDynamics::Balance(float dt, bool grounded) {
     }
 }
 
-// In the air, gas pulls the nose up and brake pushes it down; with neither the bike holds its
-// attitude, and it stops spinning about its other axes.
+// In the air the bike lines up with where it is flying, so a jump taken with the gas held
+// lands on its wheels; gas tips the nose up from that line and brake down, as far and as fast
+// as the vehicle's air control allows, and letting go brings it back. It stops spinning about
+// its other axes.
 void VehicleDynamics::AirControl(float dt) {
     const btMatrix3x3& basis = chassis_.getWorldTransform().getBasis();
-    const btVector3 right = basis.getColumn(0), up = basis.getColumn(1);
+    const btVector3 right = basis.getColumn(0), up = basis.getColumn(1), forward = basis.getColumn(2);
     const btVector3 inertia = chassis_.getInvInertiaDiagLocal();
     const btVector3 omega = chassis_.getAngularVelocity();
 
-    const float input = inputs_.gas - inputs_.brake;
+    const float pitch = std::asin(std::clamp(static_cast<float>(forward.y()), -1.0f, 1.0f));
+    const float targetPitch = AirPitchTarget(inputs_.gas - inputs_.brake);
     const float authority = def_.airControl;
+    const float wantRate = std::clamp((targetPitch - pitch) * 3.0f, -kAirPitchRate * authority, kAirPitchRate * authority);
     // A positive turn about the right axis dips the nose, so nose up is a negative rate.
-    const float targetRate = -input * kAirPitchRate * authority;
     const float rate = static_cast<float>(omega.dot(right));
     const float pitchInertia = inertia.x() > 0 ? 1.0f / static_cast<float>(inertia.x()) : 0.0f;
     const float response = 2.5f + 2.5f * authority;
-    chassis_.applyTorqueImpulse(right * (pitchInertia * (targetRate - rate) * response * dt));
+    chassis_.applyTorqueImpulse(right * (pitchInertia * (-wantRate - rate) * response * dt));
 
     const float yawRate = static_cast<float>(omega.dot(up));
     const float yawInertia = inertia.y() > 0 ? 1.0f / static_cast<float>(inertia.y()) : 0.0f;
     chassis_.applyTorqueImpulse(up * (-yawInertia * yawRate * 2.0f * dt));
+}
+
+float VehicleDynamics::FlightPitch(engine::Vec3 v) {
+    const float across = std::sqrt(v.x * v.x + v.z * v.z);
+    // Falling almost straight down there is no line to follow: level, then.
+    const float weight = std::clamp((across - 2.0f) / 4.0f, 0.0f, 1.0f);
+    const float angle = std::atan2(v.y, std::max(across, 1e-3f));
+    return std::clamp(angle, -kMaxFlightDrop, kMaxFlightClimb) * weight;
+}
+
+float VehicleDynamics::AirPitchTarget(float input) const {
+    const btVector3 v = chassis_.getLinearVelocity();
+    const float flight = FlightPitch({static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())});
+    const float reach = std::min(kAirPitchReach * def_.airControl, kMaxAirPitchReach);
+    return flight + std::clamp(input, -1.0f, 1.0f) * reach;
 }
 
 // Just after touching down the suspension takes the fall: the body may sink but not spring

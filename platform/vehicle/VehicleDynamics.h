@@ -38,6 +38,8 @@ class VehicleDynamics : public btActionInterface {
 public:
     static constexpr float kIdleRpm = 1100;
     static constexpr float kMaxRpm = 9500;
+    static constexpr float kAirPitchReach = 0.35f;    // rad at full input and air control 1
+    static constexpr float kMaxAirPitchReach = 0.6f;  // rad, whatever the air control
 
     // Adds itself to `world` as an action; `chassis` must already be in the world. Both outlive it.
     VehicleDynamics(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDefinition& definition);
@@ -60,6 +62,10 @@ public:
     float MaxSteerDegrees(float speed) const;
     static float SteerLimitDegrees(const VehicleDefinition& definition, float speed);
     float TopSpeed(float boost) const;      // m/s the engine reaches with this boost factor
+    // In the air: the pitch (radians, nose up positive) the bike turns to for a gas-minus-brake
+    // input of -1..1, up to kAirPitchReach x air control (at most kMaxAirPitchReach) from its flight line's.
+    float AirPitchTarget(float input) const;
+    static float FlightPitch(engine::Vec3 velocity);
 
     // After the body was moved by hand (a respawn): forget suspension and air state.
     void Reset();

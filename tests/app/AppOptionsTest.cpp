@@ -2,6 +2,9 @@
 
 #include "AppOptions.h"
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 
 TEST(AppOptions, ParsesEveryFlagWithItsValue) {
@@ -25,6 +28,24 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
 }
 
+TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
+    auto parsed = app::ParseArguments({"--mode", "levels", "--level", "15", "--vehicle", "14", "--rider", "5", "--press",
+                                       "NextBtn@3", "--press", "Home@Btn@0.5", "--controls", "on-screen"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const app::AppOptions& o = parsed.options;
+    EXPECT_EQ(o.mode, app::RunMode::Levels);
+    EXPECT_EQ(o.level, 15);
+    EXPECT_EQ(o.vehicle, 14);
+    EXPECT_EQ(o.rider, 5);
+    ASSERT_EQ(o.presses.size(), 2u);
+    EXPECT_EQ(o.presses[0].button, "NextBtn");
+    EXPECT_EQ(o.presses[0].seconds, 3.0);
+    EXPECT_EQ(o.presses[1].button, "Home@Btn");  // the time follows the last @
+    EXPECT_EQ(o.controls, app::ControlChoice::OnScreen);
+    EXPECT_EQ(app::ParseArguments({"--mode", "special-event", "--vehicle", "0"}).options.mode, app::RunMode::SpecialEvent);
+    EXPECT_EQ(app::ParseArguments({"--mode", "free-roam"}).options.mode, app::RunMode::FreeRoam);
+}
+
 TEST(AppOptions, DefaultsWithoutFlags) {
     auto parsed = app::ParseArguments({});
     ASSERT_TRUE(parsed.ok);
@@ -45,6 +66,18 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--headless", "--screenshot", "x.png"}, "--headless"},
         {{"--headless", "--bench-render"}, "--headless"},
         {{"--screenshot", "x.png", "--seconds", "1", "--after", "2"}, "--seconds"},
+        {{"--mode", "arcade"}, "--mode"},
+        {{"--mode", "levels", "--level", "0"}, "1 to 15"},
+        {{"--mode", "levels", "--level", "16"}, "1 to 15"},
+        {{"--mode", "levels", "--vehicle", "15"}, "0 to 14"},
+        {{"--mode", "levels", "--rider", "-1"}, "0 to 5"},
+        {{"--mode", "levels", "--rider", "2.5"}, "--rider"},
+        {{"--level", "3"}, "--level needs --mode"},
+        {{"--mode", "free-roam", "--level", "3"}, "--mode levels"},
+        {{"--press", "NextBtn"}, "NAME@SECONDS"},
+        {{"--press", "@3"}, "NAME@SECONDS"},
+        {{"--press", "NextBtn@soon"}, "NAME@SECONDS"},
+        {{"--controls", "joystick"}, "--controls"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);
@@ -52,6 +85,41 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         EXPECT_NE(parsed.error.find(mentions), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(AppOptions, NowTakesALocalDateAndTimeOfDay) {
+    using namespace std::chrono;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const struct {
+        const char* text;
+        std::optional<engine::LocalTime> local;  // nothing: refused
+        const char* mentions;
+    } cases[] = {
+        {"2027-01-05T09:30", local_days{2027y / 1 / 5} + 9h + 30min, ""},
+        {"2027-01-05T09:30:15", local_days{2027y / 1 / 5} + 9h + 30min + 15s, ""},
+        {"2028-02-29T00:00", local_days{2028y / 2 / 29}, ""},
+        {"2027-01-05 09:30", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-1-5T09:30", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-01-05T09:30Z", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-01-05T09", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"", std::nullopt, "YYYY-MM-DDTHH:MM"},
+        {"2027-02-29T09:30", std::nullopt, "not a date and time"},
+        {"2027-13-01T09:30", std::nullopt, "not a date and time"},
+        {"2027-01-05T24:00", std::nullopt, "not a date and time"},
+        {"2027-01-05T09:60", std::nullopt, "not a date and time"},
+        {"1969-12-31T23:59", std::nullopt, "not a date and time"},
+        {"2027-03-28T02:30", std::nullopt, "the clocks skip it"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = app::ParseArguments({"--now", c.text});
+        EXPECT_EQ(parsed.ok, c.local.has_value()) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.options.now, c.local) << c.text;
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+    }
+    EXPECT_FALSE(app::ParseArguments({"--now"}).ok);
+    EXPECT_TRUE(app::ParseArguments({"--notifications"}).options.listNotifications);
 }
 
 }  // namespace

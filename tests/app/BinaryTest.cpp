@@ -11,6 +11,7 @@
 #include "GameRun.h"
 #include "Harness.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "notify/NotificationStore.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ struct BinaryTest : ::testing::Test {
 TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--seconds -3", "--log-level loud",
                              "--scene NoSuchScene --headless", "--size 12x",
-                             "--headless --screenshot x.png"}) {
+                             "--headless --screenshot x.png", "--headless --mode levels --level 16",
+                             "--headless --mode levels --vehicle 15", "--headless --mode levels --rider 6"}) {
         GameRun run = RunGame(std::string(args) + " " + DataDir());
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_EQ(run.output.rfind("rampline: ", 0), 0u) << args << ":\n" << run.output;
@@ -37,6 +39,40 @@ TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
     GameRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
+}
+
+TEST_F(BinaryTest, NotificationsListsTheScheduleInLocalTimeAndExits) {
+    GameRun empty = RunGame("--notifications " + DataDir());
+    EXPECT_EQ(empty.exitCode, 0) << empty.output;
+    EXPECT_EQ(empty.output, "No notifications are scheduled.\n");
+    {
+        using namespace std::chrono;
+        auto opened = notify::NotificationStore::Open(dir / "notifications.db");
+        ASSERT_TRUE(opened.store) << opened.message;
+        opened.store->PutChannel({"notification_channel_id", "Get back to the game!",
+                                  engine::NotificationImportance::Default, "Notification from Game"});
+        const engine::TimePoint start = sys_days{2027y / 1 / 5} + 8h + 30min;  // 09:30 in Berlin
+        opened.store->Add({0, "Ramps await", "Your bike is ready", "notification_channel_id", start + 24h, 0s});
+        opened.store->Add({0, "Daily ride", "Spin again", "notification_channel_id", start + 72h, 48h});
+    }
+    GameRun listed = RunGame("--notifications --now 2027-01-05T09:30 " + DataDir(), "env TZ=Europe/Berlin");
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    EXPECT_EQ(listed.output,
+              "2 notifications scheduled (local time):\n"
+              "  #1  Wed 2027-01-06 09:30  (in 1 d 0 h)\n"
+              "      \"Ramps await\": Your bike is ready\n"
+              "      on \"Get back to the game!\"\n"
+              "  #2  Fri 2027-01-08 09:30  (in 3 d 0 h), then every 48 h\n"
+              "      \"Daily ride\": Spin again\n"
+              "      on \"Get back to the game!\"\n");
+}
+
+TEST_F(BinaryTest, NowStartsARunAtALocalTimeAndRefusesOneItCannotRead) {
+    GameRun run = RunGame("--headless --seconds 0.5 --now 2027-01-05T09:30 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    GameRun bad = RunGame("--headless --now 2027-02-30T09:30 " + DataDir());
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.output.rfind("rampline: --now: \"2027-02-30T09:30\" is not a date and time", 0), 0u) << bad.output;
 }
 
 TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
@@ -48,6 +84,39 @@ TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
     ASSERT_NE(menu, std::string::npos) << run.output;
     EXPECT_LT(splash, loading);
     EXPECT_LT(loading, menu);
+}
+
+TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) {
+    GameRun run = RunGame("--headless --mode levels --level 3 --scene LevelComplete --press NextBtn@3 "
+                          "--press NoSuchBtn@3.5 --seconds 6 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto press = run.output.find("press NextBtn at 3 s: answered by button NextBtn");
+    const auto loading = run.output.find("Scene loaded: Loading", press);
+    const auto selection = run.output.find("Scene loaded: LevelSelection", press);
+    ASSERT_NE(press, std::string::npos) << run.output;
+    EXPECT_NE(loading, std::string::npos) << run.output;
+    EXPECT_NE(selection, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("press NoSuchBtn at 3.5 s: no active object of that name"), std::string::npos);
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("coins"), 350);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing at or past the highest open level opens one more";
+}
+
+TEST_F(BinaryTest, TheAutopilotRidesLevelOneToTheLevelCompletePageAndTheRunStopsThere) {
+    GameRun run = RunGame("--headless --autopilot --mode levels --level 1 " + DataDir(), "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Ingame_Levels"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing level 1 opens level 2";
+}
+
+TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {
+    GameRun run = RunGame("--headless --mode free-roam --vehicle 2 --rider 1 --scene LevelFail " + DataDir(), "timeout 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelFail"), std::string::npos) << run.output;
 }
 
 TEST_F(BinaryTest, PreferencesSurviveASecondRunOnTheSameDataDirectory) {

@@ -20,7 +20,7 @@ std::filesystem::path MakeTempDir(std::string_view prefix) {
     return pattern;
 }
 
-Harness::Harness(HarnessOptions options) : now_(options.now) {
+Harness::Harness(HarnessOptions options) : now_(options.now), utcOffset_(options.utcOffset) {
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
         dataDir_ = MakeTempDir();
@@ -30,8 +30,12 @@ Harness::Harness(HarnessOptions options) : now_(options.now) {
     config.app.dataDirectory = dataDir_;
     config.app.reachability = options.reachability;
     config.randomSeed = options.randomSeed;
-    config.devices.clock = std::make_unique<TestClock>(now_);
+    config.devices.clock = std::make_unique<TestClock>(now_, utcOffset_);
+    config.devices.notifications = std::make_unique<RecordingNotifications>(notifications_);
     config.devices.urlOpener = std::make_unique<RecordingUrlOpener>(openedUrls_);
+    config.devices.shareSheet = std::make_unique<RecordingShareSheet>(sharedMessages_);
+    config.devices.toasts = std::make_unique<RecordingToasts>(toasts_);
+    if (options.devices) options.devices(config.devices);
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     if (options.registerGameScenes) game::scenes::RegisterScenes();
 }

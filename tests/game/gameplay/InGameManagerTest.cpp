@@ -5,6 +5,8 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "gameplay/BaseTrigger.h"
+#include "gameplay/SpawnpointContainer.h"
+#include "physics/PhysicsWorld.h"
 #include "garage/UpgradeManager.h"
 
 namespace {
@@ -95,6 +97,8 @@ struct FallCase {
     int checkpointsPassed;
     engine::Vec3 respawn;
 };
+void PrintTo(const FallCase& c, std::ostream* out) { *out << c.checkpointsPassed << " checkpoints passed"; }
+
 struct AcceptedFall : GameplayFixture, ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(AcceptedFall, GoesBackToTheLastCheckpointOrTheStartWithThirtySecondsMore) {
@@ -117,6 +121,43 @@ TEST_P(AcceptedFall, GoesBackToTheLastCheckpointOrTheStartWithThirtySecondsMore)
 INSTANTIATE_TEST_SUITE_P(Respawn, AcceptedFall,
                          ::testing::Values(FallCase{0, {0, 1, 0}}, FallCase{2, {0, 1, 200}}, FallCase{3, {0, 1, 300}}),
                          [](const auto& info) { return "AfterCheckpoints" + std::to_string(info.param.checkpointsPassed); });
+
+struct FallOutCase {
+    ModeType mode;
+    int level;
+    const char* expected;  // "offer", "LevelFail" 2 s later, or "spawn point"
+};
+void PrintTo(const FallOutCase& c, std::ostream* out) { *out << c.expected; }
+
+struct FallingOutOfTheWorld : GameplayFixture, ::testing::WithParamInterface<FallOutCase> {};
+
+TEST_P(FallingOutOfTheWorld, CountsAsAFailZoneInTheLevelModesAndPutsTheCarBackInFreeRoam) {
+    Build(GetParam().mode, GetParam().level);
+    engine::GameObject& theme = Make("Theme");
+    auto& container = theme.AddComponent<game::SpawnpointContainer>();
+    container.spawnPoints = {&Make("Spawn", &theme, {30, 1, 30})};
+    theme.SetActive(false);
+    manager->themes = {&theme};
+    car->GetComponent<physics::Rigidbody>()->SetUseGravity(true);
+    physics::PhysicsWorld::Get().SetKillHeight(-5);
+    h.RunFor(1.5);  // released after a quarter second, with nothing below
+    const std::string expected = GetParam().expected;
+    if (expected == "offer") {
+        EXPECT_TRUE(h.IsActive("PreLevelFail"));
+        EXPECT_EQ(manager->preLfCount, 1) << "one fall, one failure";
+    } else if (expected == "LevelFail") {
+        EXPECT_TRUE(h.RunUntilScene("LevelFail", 2.5));
+    } else {
+        EXPECT_NEAR(carPosition().x, 30, 1e-3);
+        EXPECT_GT(carPosition().y, -5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KillHeight, FallingOutOfTheWorld,
+                         ::testing::Values(FallOutCase{ModeType::Levels, 3, "offer"},
+                                           FallOutCase{ModeType::Levels, 1, "LevelFail"},
+                                           FallOutCase{ModeType::freeRoam, 1, "spawn point"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(GameplayFixture, TheThirdFailureOfARunFailsAtOnce) {
     Build(ModeType::Levels, 4);

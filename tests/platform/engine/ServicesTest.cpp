@@ -5,6 +5,7 @@
 #include "Harness.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/DeviceServices.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -37,7 +38,7 @@ TEST(OpenUrl, OnlyWebAndStoreAddressesReachTheOpener) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "file:///etc/passwd"));
 }
 
-TEST(DeviceServices, AnEngineGivenNoneRefusesLinksPlaysSilentlyAndReadsTheSystemClock) {
+TEST(DeviceServices, AnEngineGivenNoneRefusesLinksPlaysSilentlyReadsTheSystemClockAndShowsNoNotifications) {
     engine::Engine engine(engine::EngineConfig::Ephemeral());
     engine::LogCapture log;
     EXPECT_FALSE(engine::Application::OpenURL("https://example.org/game"));
@@ -51,6 +52,17 @@ TEST(DeviceServices, AnEngineGivenNoneRefusesLinksPlaysSilentlyAndReadsTheSystem
     const auto now = engine::WallClock::Now();
     EXPECT_GE(now, before);
     EXPECT_LE(now, std::chrono::system_clock::now());
+
+    // Notifications: kept for the run, never shown, and said so once.
+    engine::NotificationService& notifications = *engine.devices().notifications;
+    notifications.RegisterChannel({"c", "C", engine::NotificationImportance::Default, ""});
+    EXPECT_GT(notifications.Schedule({0, "later", "text", "c", now + std::chrono::hours{2}, {}}), 0);
+    EXPECT_GT(notifications.Schedule({0, "sooner", "text", "c", now + std::chrono::hours{1}, {}}), 0);
+    ASSERT_EQ(notifications.Scheduled().size(), 2u);
+    EXPECT_EQ(notifications.Scheduled()[0].title, "sooner");
+    int said = 0;
+    for (const auto& entry : log.Entries()) said += entry.message.starts_with("Reminders cannot be shown");
+    EXPECT_EQ(said, 1);
 }
 
 TEST(RandomRanges, IntegersExcludeTheUpperBoundAndSeedsRepeat) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,16 @@ struct BulletWorld {
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
         return *bodies.back();
+    }
+
+    // A road slab across x = -4..4 whose top runs from (z0, y0) to (z1, y1): a ramp or a landing.
+    void AddSlope(float z0, float y0, float z1, float y1) {
+        const float len = std::hypot(z1 - z0, y1 - y0), angle = std::atan2(y1 - y0, z1 - z0);
+        const float thickness = 0.4f;
+        btQuaternion tilt(btVector3(1, 0, 0), -angle);
+        btVector3 centre(0, (y0 + y1) / 2, (z0 + z1) / 2);
+        centre += btMatrix3x3(tilt) * btVector3(0, -thickness / 2, 0);
+        AddStaticBox(centre, {4, thickness / 2, len / 2}, tilt);
     }
 
     btRigidBody& AddChassis(const vehicle::VehicleDefinition& d, btVector3 position) {

@@ -48,16 +48,8 @@ struct Oval {
     }
 
     static void Build(vehicletest::BulletWorld& bullet) {
-        auto slab = [&](float z0, float y0, float z1, float y1) {
-            const float len = std::hypot(z1 - z0, y1 - y0), angle = std::atan2(y1 - y0, z1 - z0);
-            const float thickness = 0.4f;
-            btQuaternion tilt(btVector3(1, 0, 0), -angle);
-            btVector3 centre(0, (y0 + y1) / 2, (z0 + z1) / 2);
-            centre += btMatrix3x3(tilt) * btVector3(0, -thickness / 2, 0);
-            bullet.AddStaticBox(centre, {4, thickness / 2, len / 2}, tilt);
-        };
-        slab(40, 0, 50, 1.8f);
-        slab(58, 1.5f, 72, 0);
+        bullet.AddSlope(40, 0, 50, 1.8f);
+        bullet.AddSlope(58, 1.5f, 72, 0);
     }
 };
 
@@ -79,7 +71,7 @@ LapResult DriveOval(int vehicleIndex, bool withSpeeds, float seconds) {
         const btMatrix3x3& basis = rig.body.getWorldTransform().getBasis();
         auto v3 = [](const btVector3& v) { return Vec3{static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; };
         vehicle::VehicleState state{v3(rig.Position()), v3(basis.getColumn(2)), v3(basis.getColumn(1)),
-                                    rig.dynamics.ForwardSpeed(), rig.dynamics.Grounded()};
+                                    rig.dynamics.ForwardSpeed(), rig.dynamics.Grounded(), v3(rig.body.getLinearVelocity())};
         rig.dynamics.SetInputs(driver.Drive(state, 1.0f / 60));
         rig.bullet.Run(1.0f / 60);
         result.lowestUp = std::min(result.lowestUp, rig.UpDot());
@@ -117,7 +109,7 @@ TEST(PursuitDriver, PlansToBrakeBeforeATightCornerAndLooksFurtherAheadWhenFaster
         line.push_back({5 - 5 * std::cos(a), 0, 100 + 5 * std::sin(a)});
     }
     PursuitDriver driver(line, {}, false, def);
-    vehicle::VehicleState at{{0, 0.8f, 0}, {0, 0, 1}, {0, 1, 0}, 15, true};
+    vehicle::VehicleState at{{0, 0.8f, 0}, {0, 0, 1}, {0, 1, 0}, 15, true, {0, 0, 15}};
     driver.Drive(at, 1.0f / 60);
     const float farAway = driver.TargetSpeed();
     at.position = {0, 0.8f, 92};

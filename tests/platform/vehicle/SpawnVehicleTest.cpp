@@ -119,6 +119,22 @@ TEST_F(SpawnFixture, RestsWhileTheGameHoldsItKinematic) {
     EXPECT_TRUE(Controller(bike).grounded());
 }
 
+// The gameplay scene keeps every vehicle inactive until the chosen one is switched on.
+TEST_F(SpawnFixture, AVehicleSwitchedOnLaterOrAgainDrives) {
+    GameObject& bike = Spawn(0);
+    bike.SetActive(false);
+    h.RunFor(1);
+    bike.SetActive(true);
+    h.RunFor(1);
+    bike.SetActive(false);
+    h.Step();
+    bike.SetActive(true);
+    Controller(bike).SetGas(1);
+    h.RunFor(2);
+    EXPECT_GT(Controller(bike).speed(), 5);
+    EXPECT_GT(UpY(bike), 0.97f);  // squatting a little under full gas
+}
+
 TEST(EngineSound, PitchFollowsTheEngineSpeed) {
     using vehicle::EngineSound;
     using vehicle::VehicleDynamics;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BulletFixture.h"
@@ -103,6 +104,26 @@ TEST(VehicleDynamics, BrakeStopsAndThenReversesAndTheHandbrakeLocksTheRear) {
     EXPECT_GT(rig.dynamics.Wheel(1).brakeForce, rig.dynamics.Wheel(0).brakeForce);
 }
 
+// A player holds the gas over a jump: the bike flies along its line and lands on its wheels.
+TEST(VehicleDynamics, AJumpTakenFlatOutLandsOnTheWheels) {
+    for (int index : kSampleVehicles) {
+        SCOPED_TRACE(index);
+        Rig rig(VehicleCatalog::Get(index));
+        rig.bullet.AddSlope(30, 0, 40, 1.8f);
+        float lowestUp = 1, longestAir = 0;
+        rig.dynamics.SetInputs({.gas = 1});
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            rig.bullet.Run(1.0f / 60);
+            lowestUp = std::min(lowestUp, rig.UpDot());
+            longestAir = std::max(longestAir, rig.dynamics.AirTime());
+        }
+        EXPECT_GT(longestAir, 0.4f);
+        EXPECT_GT(lowestUp, 0.75f);
+        EXPECT_TRUE(rig.dynamics.Grounded());
+        EXPECT_GT(rig.Position().z(), 80);
+    }
+}
+
 TEST(VehicleDynamics, InTheAirGasPitchesTheNoseUpAndBrakeDown) {
     struct Case {
         DriveInputs in;
@@ -110,10 +131,10 @@ TEST(VehicleDynamics, InTheAirGasPitchesTheNoseUpAndBrakeDown) {
     } cases[] = {{{.gas = 1}, 1}, {{.brake = 1}, -1}};
     for (const Case& c : cases) {
         Rig rig(VehicleCatalog::Get(0), 30.0f);
-        rig.Drive(c.in, 0.4f);
+        rig.Drive(c.in, 1.0f);
         ASSERT_FALSE(rig.dynamics.Grounded());
         float noseHeight = static_cast<float>(rig.body.getWorldTransform().getBasis().getColumn(2).y());
-        EXPECT_GT(noseHeight * c.sign, 0.3f);
+        EXPECT_GT(noseHeight * c.sign, 0.25f);
     }
 }
 

@@ -1,0 +1,89 @@
+// The on-screen driving controls of a gameplay scene: every frame the pedals, the steering
+// buttons or wheel, the handbrake, the boost button and (when chosen) the device tilt are read
+// and written into every player-controlled vehicle. It keeps the steering controls in line
+// with the chosen steering method, steps the game's follow camera through four fixed views,
+// forwards the driving-camera buttons to the vehicle package and runs its own pause panel.
+//
+// Under keyboard/gamepad controls it hides every control at start and switches itself off;
+// the vehicle's KeyboardDriver drives instead.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/ui/Graphic.h"
+#include "vehicle/HoldButton.h"
+#include "vehicle/PlayerSpawned.h"
+#include "vehicle/SteeringWheel.h"
+#include "vehicle/VehicleController.h"
+
+namespace game {
+
+class MobileButtons : public engine::Component {
+public:
+    static constexpr float kMaxBoost = 2.5f;
+    static constexpr float kTimeStopDelay = 2.0f;  // the pause panel stops time after this long
+    static constexpr int kViewCount = 4;
+    static constexpr const char* kDefaultMoreGamesUrl = "https://play.google.com/store/apps/developer?id=Rampline+Games";
+
+    std::vector<engine::Handle<vehicle::VehicleController>> carControllers;
+    engine::Handle<vehicle::HoldButton> gasButton, brakeButton, leftButton, rightButton, handbrakeButton, NOSButton;
+    engine::Handle<vehicle::SteeringWheel> steeringWheel;
+    engine::Handle<engine::GameObject> gearButton;  // hidden when the controls are not on screen
+
+    float gasInput = 0, brakeInput = 0, leftInput = 0, rightInput = 0, steeringWheelInput = 0, handbrakeInput = 0;
+    float NOSInput = 1;  // boost factor 1 (none) .. 2.5
+    float gyroInput = 0;
+    engine::Vec3 orgBrakeButtonPos{};  // the brake button's screen position at start
+
+    engine::Handle<engine::GameObject> pausePopUp;
+    engine::Handle<engine::GameObject> myCam;  // the game's own follow camera
+    int camChangeValue = 1;                    // the current view, 1 to 4
+    engine::Vec3 camInitPos{};
+    engine::Quat camInitRotation{};
+    engine::Handle<engine::Text> camNumberText;  // the text of the object named "NumberText"
+
+    std::string moreGamesUrl = kDefaultMoreGamesUrl;  // the maker's page in the app store
+
+    // 0 buttons, 1 tilt, 2 steering wheel; other values change nothing.
+    void ChangeController(int index);
+    void CameraChange();
+    void ChangeCamera();   // the driving camera's next mode
+    void NormalCamera();   // the driving camera's normal mode
+    void Pause();
+    void Resume();
+    void Close();
+    void Home();
+    void MoreGames();
+    void Restart();
+    void LoadGame(std::string levelName);  // loads "Loading"; the loading page picks the scene
+    // The delayed half of Pause: stops time only while the pause it belongs to is still shown.
+    void DisableTimeScale(int pause);
+
+    // Re-reads every vehicle controller of the loaded scenes.
+    void RefreshControllers();
+
+    const engine::MethodTable& Methods() const override;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ApplySteeringMethod();
+    void ReadAndWriteInputs();
+    void ShowViewNumber();
+    void LeavePause();
+    void MoveBrakeButton(engine::Vec3 position);
+
+    vehicle::SubscriptionId spawnSubscription_ = 0;
+    int pauseCount_ = 0;  // which Pause a pending time stop belongs to
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "pages/LevelComplete.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "gameplay/InGameManager.h"
+#include "gameplay/PreLC.h"
+#include "pages/ModeSelectManager.h"
+#include "pages/PageTravel.h"
+#include "pages/SoundManager.h"
+#include "progress/GameEnumsManager.h"
+
+namespace game {
+
+const engine::MethodTable& LevelComplete::Methods() const {
+    static const engine::MethodTable table{{
+        engine::Method("SetScoreForFreeRoam", &LevelComplete::SetScoreForFreeRoam),
+        engine::Method("SetScoreForLevels", &LevelComplete::SetScoreForLevels),
+        engine::Method("SetScoreFourTimes", &LevelComplete::SetScoreFourTimes),
+        engine::Method("AddCoinsToTotalFreeRoam", &LevelComplete::AddCoinsToTotalFreeRoam),
+        engine::Method("AddCoinsToTotalLevels", &LevelComplete::AddCoinsToTotalLevels),
+        engine::Method("UpdateCoinsText", &LevelComplete::UpdateCoinsText),
+        engine::Method("ShowLCScoreToast", &LevelComplete::ShowLCScoreToast),
+        engine::Method("OnButtonClickEvent", &LevelComplete::OnButtonClickEvent),
+    }};
+    return table;
+}
+
+int LevelComplete::LevelsOpenAfter(int level, int levelsOpen) {
+    return level >= levelsOpen && level <= kLastLevel ? levelsOpen + 1 : levelsOpen;
+}
+
+void LevelComplete::Awake() { instance = this; }
+
+void LevelComplete::Start() {
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->StopAll();
+        sound->PlaySound(sound->Sound_Menu.get());
+    }
+    switch (ModeSelectManager::modetype) {
+        case ModeType::Levels: {
+            const int level = GameEnumsManager::currentLevelNumber;
+            const int open = GameEnumsManager::LevelsUnlocked();
+            if (const int after = LevelsOpenAfter(level, open); after != open) GameEnumsManager::SetLevelsUnlocked(after);
+            SetScoreForLevels();
+            break;
+        }
+        case ModeType::specialEvent:
+            SetScoreForLevels();
+            break;
+        case ModeType::freeRoam:
+            SetScoreForFreeRoam(InGameManager::FinalScore);
+            break;
+        case ModeType::multiplayer:
+            break;
+    }
+}
+
+void LevelComplete::SetScoreForLevels() {
+    const int index = GameEnumsManager::currentLevelNumber - 1;
+    if (index >= 0 && index < static_cast<int>(scoreForLevels.size())) {
+        myScore = scoreForLevels[static_cast<std::size_t>(index)];
+    } else {
+        // Pay what the scene's last level pays rather than nothing for a finished run.
+        myScore = scoreForLevels.empty() ? 0 : scoreForLevels.back();
+        engine::Log::Error("LevelComplete: no coins given for level ", index + 1, " (", scoreForLevels.size(),
+                           " levels in the scene); paying ", myScore);
+    }
+    if (levelScoreText) levelScoreText->text = std::to_string(myScore);
+    ShowBalance();
+    SetScoreFourTimes(myScore);
+}
+
+void LevelComplete::SetScoreForFreeRoam(int value) {
+    if (PreLC::freeRoamLoose) {
+        if (randFreeRoamScore.empty()) {
+            engine::Log::Error("LevelComplete: the scene gives no consolation amounts for a lost free-roam run");
+            value = 0;
+        } else {
+            value = randFreeRoamScore[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(randFreeRoamScore.size())))];
+        }
+        PreLC::freeRoamLoose = false;
+    } else {
+        value += kSessionBonus * InGameManager::IngameSessions();
+    }
+    if (levelScoreText) levelScoreText->text = std::to_string(value);
+    ShowBalance();
+    freeRoamScore = value;
+    SetScoreFourTimes(value);
+}
+
+void LevelComplete::SetScoreFourTimes(int value) {
+    fourTimesScore = 2 * value;
+    if (fourTimesScoreText) fourTimesScoreText->text = std::to_string(fourTimesScore);
+}
+
+void LevelComplete::AddCoinsToTotalLevels() {
+    GameEnumsManager::AddCoins(myScore);
+    engine::Log::Info(myScore, kCoinsAddedToast);
+}
+
+void LevelComplete::AddCoinsToTotalFreeRoam() {
+    GameEnumsManager::AddCoins(freeRoamScore);
+    engine::Log::Info(freeRoamScore, kCoinsAddedToast);
+}
+
+void LevelComplete::UpdateCoinsText(int coins) {
+    GameEnumsManager::AddCoins(coins);
+    ShowBalance();
+}
+
+void LevelComplete::ShowLCScoreToast(int val) { engine::Log::Info(val, "Coins added Successfully"); }
+
+void LevelComplete::ShowBalance() {
+    if (totalCoinsText) totalCoinsText->text = std::to_string(GameEnumsManager::TotalCoins());
+}
+
+bool LevelComplete::VideoOfferShown() const { return fourtimesScorevideoBtn && fourtimesScorevideoBtn->activeSelf(); }
+
+void LevelComplete::AddCoinsOfMode() {
+    switch (ModeSelectManager::modetype) {
+        case ModeType::Levels:
+        case ModeType::specialEvent:
+            AddCoinsToTotalLevels();
+            break;
+        case ModeType::freeRoam:
+            AddCoinsToTotalFreeRoam();
+            break;
+        case ModeType::multiplayer:
+            break;
+    }
+}
+
+void LevelComplete::OnButtonClickEvent(std::string BtnName) {
+    SoundManager::Click();
+    const ModeType mode = ModeSelectManager::modetype;
+    if (BtnName == "NextBtn" || BtnName == "RetryBtn") {
+        // After the double-coins video has paid, "NextBtn" adds nothing more; "RetryBtn" still does.
+        if (BtnName == "RetryBtn" || VideoOfferShown()) AddCoinsOfMode();
+        if (mode == ModeType::Levels) TravelTo("LevelSelection");
+        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) TravelTo("ModeSelection");
+    }
+    if (BtnName == "HomeBtn") {
+        AddCoinsOfMode();
+        TravelTo("MenuScene");
+    }
+    if (BtnName == "CarsBtn") {
+        AddCoinsOfMode();
+        TravelTo("CarSelection");
+    }
+}
+
+}  // namespace game

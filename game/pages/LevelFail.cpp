@@ -1,0 +1,39 @@
+#include "pages/LevelFail.h"
+
+#include "pages/ModeSelectManager.h"
+#include "pages/PageTravel.h"
+#include "pages/SoundManager.h"
+#include "progress/GameEnumsManager.h"
+
+namespace game {
+
+const engine::MethodTable& LevelFail::Methods() const {
+    static const engine::MethodTable table{{
+        engine::Method("OnButtonClickEvent", &LevelFail::OnButtonClickEvent),
+    }};
+    return table;
+}
+
+void LevelFail::Awake() { instance = this; }
+
+void LevelFail::Start() {
+    if (SoundManager* sound = SoundManager::instance.get()) {
+        sound->StopAll();
+        sound->PlaySound(sound->Sound_Menu.get());
+    }
+    if (totalCoinsText) totalCoinsText->text = std::to_string(GameEnumsManager::TotalCoins());
+}
+
+void LevelFail::OnButtonClickEvent(std::string BtnName) {
+    SoundManager::Click();
+    if (BtnName == "RetryBtn") {
+        const ModeType mode = ModeSelectManager::modetype;
+        if (mode == ModeType::Levels) TravelTo("LevelSelection");
+        // A special event is tried again from mode selection, as free roam is.
+        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) TravelTo("ModeSelection");
+    }
+    if (BtnName == "HomeBtn") TravelTo("MenuScene");
+    if (BtnName == "CarsBtn") TravelTo("CarSelection");
+}
+
+}  // namespace game

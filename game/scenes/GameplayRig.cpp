@@ -1,0 +1,78 @@
+#include "scenes/GameplayRig.h"
+
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "gameplay/CameraFollow.h"
+#include "gameplay/EnableSuperheroes.h"
+#include "physics/Collision.h"
+#include "physics/PhysicsWorld.h"
+#include "scenes/RiderFigures.h"
+#include "scenes/RiderMount.h"
+#include "scenes/ShadowBlob.h"
+#include "vehicle/DrivingCamera.h"
+#include "vehicle/KeyboardDriver.h"
+#include "vehicle/SpawnVehicle.h"
+#include "vehicle/VehicleCatalog.h"
+
+namespace game::scenes {
+namespace {
+
+constexpr float kFarClip = 900;
+
+std::optional<float> GroundBelow(engine::Vec3 from) {
+    if (auto hit = physics::PhysicsWorld::Get().Raycast(from, {0, -1, 0}, 200)) return hit->point.y;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void BuildSun(engine::Scene& scene) {
+    engine::GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, -35, 0});
+    sun.AddComponent<engine::Light>().intensity = 1.05f;
+}
+
+std::vector<engine::GameObject*> BuildPlayerVehicles(engine::Scene& scene) {
+    std::vector<engine::GameObject*> vehicles;
+    for (int index = 0; index < vehicle::VehicleCatalog::kCount; ++index) {
+        engine::GameObject& bike = vehicle::SpawnVehicle(scene, index, {{0, 0.2f, 0}, 0});
+        bike.SetName("Vehicle" + std::to_string(index));
+        bike.AddComponent<vehicle::KeyboardDriver>();
+        bike.SetActive(false);
+        vehicles.push_back(&bike);
+    }
+    return vehicles;
+}
+
+void BuildRiders(engine::Scene& scene) {
+    engine::GameObject& riders = scene.CreateObject("Riders");
+    riders.AddComponent<RiderMount>();
+    auto& switcher = riders.AddComponent<EnableSuperheroes>();
+    for (int index = 0; index < kRiderCount; ++index) {
+        engine::GameObject& rider = BuildRider(riders, index, FigureAnim::Riding);
+        rider.SetActive(false);
+        switcher.superheroes.emplace_back(&rider);
+    }
+}
+
+void BuildShadow(engine::Scene& scene) { scene.CreateObject("Shadow").AddComponent<ShadowBlob>(); }
+
+GameplayCameras BuildGameplayCameras(engine::Scene& scene) {
+    GameplayCameras cameras;
+    engine::GameObject& follow = scene.CreateObject("InGameCamera");
+    follow.transform().SetPosition({0, 4.5f, -8.8f});
+    follow.AddComponent<engine::Camera>().farClipPlane = kFarClip;
+    follow.AddComponent<CameraFollow>();
+    follow.SetActive(false);
+    cameras.follow = &follow;
+
+    engine::GameObject& driving = scene.CreateObject("DrivingCamera");
+    driving.transform().SetPosition({0, 3, -7});
+    driving.AddComponent<engine::Camera>().farClipPlane = kFarClip;
+    driving.AddComponent<vehicle::DrivingCamera>().groundProbe = GroundBelow;
+    driving.SetActive(false);
+    cameras.driving = &driving;
+    return cameras;
+}
+
+}  // namespace game::scenes

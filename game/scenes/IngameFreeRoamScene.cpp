@@ -1,0 +1,80 @@
+// Scene "Ingame_FreeRoam": the four free-roam themes (City1, City2, Snow, Desert), all inactive
+// until the run picks one, the player vehicles, riders, cameras, the run's screens and its
+// InGameManager with the time limits and target scores a run draws from. A theme file that
+// cannot be read is named in one error and the scene sends the player back to the menu.
+#include <memory>
+#include <vector>
+
+#include "engine/Log.h"
+#include "gameplay/InGameManager.h"
+#include "layout/LayoutBuilder.h"
+#include "layout/LayoutFiles.h"
+#include "pages/ModeSelectManager.h"
+#include "physics/PhysicsWorld.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/GameplayLayouts.h"
+#include "scenes/GameplayRig.h"
+#include "scenes/ReturnToMenu.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SoundManagerObject.h"
+
+namespace game::scenes {
+namespace {
+
+struct FreeRoamBuild {
+    bool failed = false;
+    std::vector<engine::GameObject*> themes;
+    std::vector<engine::GameObject*> vehicles;
+};
+
+constexpr layout::Theme kThemes[] = {layout::Theme::City1, layout::Theme::City2, layout::Theme::Snow,
+                                     layout::Theme::Desert};
+
+}  // namespace
+
+void BuildIngameFreeRoam(engine::SceneBuild& build) {
+    auto state = std::make_shared<FreeRoamBuild>();
+    build.AddStep([](engine::Scene& scene) {
+        MakeSoundManager(scene);
+        BuildSun(scene);
+        physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
+    });
+    for (layout::Theme theme : kThemes) {
+        build.AddStep([state, theme](engine::Scene& scene) {
+            if (state->failed) return;
+            layout::LoadResult loaded = layout::LayoutFiles::Load(layout::LayoutFiles::ThemeName(theme));
+            if (!loaded) {
+                engine::Log::Error("Ingame_FreeRoam: ", loaded.error);
+                state->failed = true;
+                return;
+            }
+            const layout::BuiltLayout built = layout::LayoutBuilder::Build(*loaded.layout, scene);
+            AttachThemeGameplay(built, theme);
+            state->themes.push_back(built.root);
+        });
+    }
+    build.AddStep([state](engine::Scene& scene) {
+        if (!state->failed) state->vehicles = BuildPlayerVehicles(scene);
+    });
+    build.AddStep([state](engine::Scene& scene) {
+        if (state->failed) {
+            scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
+            return;
+        }
+        // The level modes have a scene of their own: a run that arrives here plays free roam.
+        if (ModeSelectManager::modetype != ModeType::multiplayer) ModeSelectManager::modetype = ModeType::freeRoam;
+        BuildRiders(scene);
+        BuildShadow(scene);
+        const GameplayCameras cameras = BuildGameplayCameras(scene);
+        auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
+        for (engine::GameObject* vehicle : state->vehicles) manager.inGameCars.emplace_back(vehicle);
+        for (engine::GameObject* theme : state->themes) manager.themes.emplace_back(theme);
+        manager.inGameCamera = cameras.follow;
+        manager.drivingCamera = cameras.driving;
+        manager.secondsArray = {60, 90, 120};
+        manager.reachTargetScoreArray = {500, 800, 1200, 1500};
+        BuildGameplayHud(scene, manager, HudMode::FreeRoam);
+    });
+}
+
+}  // namespace game::scenes

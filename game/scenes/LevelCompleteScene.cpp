@@ -1,0 +1,87 @@
+// Scene "LevelComplete": the earned coins, the balance, the double-coins video offer, and
+// next, retry, home and vehicles.
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "pages/LevelComplete.h"
+#include "scenes/PageButtons.h"
+#include "scenes/ResultPageParts.h"
+#include "scenes/SceneBuilders.h"
+#include "ui/SceneKit.h"
+#include "uianim/LC_TweenUI.h"
+#include "uianim/PingPongAnim.h"
+
+namespace game::scenes {
+namespace {
+
+// Coins per level, as the level table of the game's content sets them.
+const std::vector<int> kScoreForLevels{250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+
+engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, const char* name, engine::Vec2 position,
+                           engine::Vec2 size, ButtonLook look) {
+    engine::Button& button = MakeButton(parent, name, {0.5f, 0.5f}, position, size, look);
+    button.Bind(page, "OnButtonClickEvent", std::string(name));
+    return button;
+}
+
+}  // namespace
+
+void BuildLevelComplete(engine::SceneBuild& build) {
+    build.AddStep([](engine::Scene& scene) {
+        engine::GameObject& canvas = MakeResultBackdrop(scene, palette::kAccent);
+        auto& page = scene.CreateObject("LevelCompletePage").AddComponent<LevelComplete>();
+        page.scoreForLevels = kScoreForLevels;
+        page.totalCoinsText = &MakeBalanceChip(canvas);
+    });
+    build.AddStep([](engine::Scene& scene) {
+        engine::GameObject& canvas = *scene.FindObject("Canvas");
+        auto& page = *scene.FindObject("LevelCompletePage")->GetComponent<LevelComplete>();
+        ResultPanel parts = MakeResultPanel(canvas, "LEVEL COMPLETE", palette::kAccent, RunCaption());
+        engine::GameObject& panel = *parts.panel;
+
+        MakeText(panel, "EarnedLabel", "COINS EARNED", {0.5f, 0.5f}, {0, 150}, {500, 36}, 26, palette::kMuted);
+        engine::GameObject& earned = scene.CreateObject("Earned", &panel);
+        earned.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 88}, {420, 90});
+        MakeCoin(earned, "Coin", {0.5f, 0.5f}, {-120, 0}, 70);
+        engine::Text& score = MakeText(earned, "LevelScoreText", "0", {0.5f, 0.5f}, {40, 2}, {260, 90}, 76, tone::kCoin);
+        score.bold = true;
+        score.alignment = engine::TextAnchor::MiddleLeft;
+        page.levelScoreText = &score;
+
+        // The video offer: a green pill that says what watching pays.
+        engine::Button& video = MakeButton(panel, "FourTimesScoreBtn", {0.5f, 0.5f}, {0, -22}, {460, 104},
+                                           Look(tone::kGo, 52));
+        video.AddListener([] {
+            engine::Log::Info("LevelComplete: the double-coins video is not available in this build yet");
+        });
+        engine::GameObject& offer = video.gameObject();
+        engine::Image& badge = MakeImage(offer, "VideoBadge", {0, 0.5f}, {62, 0}, {76, 56}, palette::kText);
+        badge.cornerRadius = 12;
+        badge.raycastTarget = false;
+        MakeText(badge.gameObject(), "Play", "\u25B6", {0.5f, 0.5f}, {2, 0}, {76, 56}, 30, tone::kGo).bold = true;
+        MakeText(offer, "WatchLabel", "WATCH VIDEO  x2", {0.5f, 0.5f}, {44, 22}, {320, 34}, 24).bold = true;
+        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {-40, -18}, 34);
+        engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {72, -16}, {170, 44}, 36);
+        doubled.bold = true;
+        doubled.alignment = engine::TextAnchor::MiddleLeft;
+        page.fourtimesScorevideoBtn = &offer;
+        page.fourTimesScoreText = &doubled;
+        auto& pulse = offer.AddComponent<PingPongAnim>();
+        pulse.AnimSpeed = 0.12f;
+        pulse.ScaleVal = 1.05f;
+        pulse.delay = 1.6f;
+
+        PageButton(panel, page, "NextBtn", {0, -144}, {360, 92},
+                   Look(palette::kAccent, 46, "NEXT  \u2192", 40, palette::kNight));
+        PageButton(panel, page, "HomeBtn", {-205, -236}, {180, 64}, Look(tone::kQuiet, 32, "\u2302  HOME", 26));
+        PageButton(panel, page, "RetryBtn", {0, -236}, {180, 64}, Look(tone::kQuiet, 32, "\u21BB  RETRY", 26));
+        PageButton(panel, page, "CarsBtn", {205, -236}, {180, 64}, Look(tone::kQuiet, 32, "VEHICLES", 26));
+
+        auto& entrance = parts.page->AddComponent<LC_TweenUI>();
+        entrance.ScaleObj = {parts.panel};
+        entrance.MoveObj = {parts.ribbon};
+        entrance.MoveObj_FromLeft = {&earned};
+        entrance.MoveObj_FromRight = {&offer};
+    });
+}
+
+}  // namespace game::scenes

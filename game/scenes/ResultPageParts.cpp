@@ -1,0 +1,82 @@
+#include "scenes/ResultPageParts.h"
+
+#include "pages/ModeSelectManager.h"
+#include "progress/GameEnumsManager.h"
+#include "scenes/PageButtons.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/SceneKit.h"
+
+namespace game::scenes {
+
+namespace {
+constexpr engine::Vec2 kPanelSize{660, 580};
+}  // namespace
+
+engine::GameObject& MakeResultBackdrop(engine::Scene& scene, engine::Color glow) {
+    engine::GameObject& canvas = MakeCanvas(scene);
+    MakeBackground(canvas, palette::kNight);
+    // Stacked faint bands, each shorter than the last, fade the page's colour in from the top
+    // like stage light.
+    constexpr int kBands = 10;
+    for (int i = 0; i < kBands; ++i) {
+        const float height = 620.0f - 56.0f * static_cast<float>(i);
+        engine::Image& band = MakeImage(canvas, "Glow" + std::to_string(i), {0.5f, 1.0f}, {0, -height / 2},
+                                        {1280, height}, glow.WithAlpha(0.028f));
+        band.raycastTarget = false;
+    }
+    return canvas;
+}
+
+engine::Text& MakeBalanceChip(engine::GameObject& canvas) {
+    engine::Image& chip = MakeImage(canvas, "BalanceChip", {1, 1}, {-160, -52}, {250, 64}, palette::kPanel);
+    chip.cornerRadius = 32;
+    chip.raycastTarget = false;
+    MakeCoin(chip.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 48);
+    engine::Text& total = MakeText(chip.gameObject(), "TotalCoinsText", "0", {0, 0.5f}, {155, 2}, {170, 56}, 32);
+    total.bold = true;
+    total.alignment = engine::TextAnchor::MiddleLeft;
+    return total;
+}
+
+ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title, engine::Color ribbonColor,
+                            const std::string& subtitle) {
+    ResultPanel parts;
+    engine::GameObject& page = canvas.scene().CreateObject("Page", &canvas);
+    page.AddComponent<engine::RectTransform>().Stretch();
+    parts.page = &page;
+
+    engine::Image& panel = MakeImage(page, "Panel", {0.5f, 0.5f}, {0, -10}, kPanelSize, palette::kPanel);
+    panel.cornerRadius = 30;
+    panel.raycastTarget = false;
+    parts.panel = &panel.gameObject();
+
+    engine::Image& ribbon = MakeImage(page, "TitleRibbon", {0.5f, 0.5f}, {0, kPanelSize.y / 2 - 10}, {540, 96}, ribbonColor);
+    ribbon.cornerRadius = 48;
+    ribbon.raycastTarget = false;
+    engine::Text& titleText = MakeText(ribbon.gameObject(), "Title", title, {0.5f, 0.5f}, {0, 2}, {540, 96}, 50,
+                                       palette::kNight);
+    titleText.bold = true;
+    titleText.wrap = false;
+    parts.ribbon = &ribbon.gameObject();
+
+    parts.subtitle = &MakeText(panel.gameObject(), "Subtitle", subtitle, {0.5f, 1}, {0, -88}, {600, 40}, 28,
+                               palette::kMuted);
+    parts.subtitle->bold = true;
+    return parts;
+}
+
+std::string RunCaption() {
+    switch (ModeSelectManager::modetype) {
+        case ModeType::Levels:
+            return "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
+        case ModeType::freeRoam:
+            return "FREE ROAM";
+        case ModeType::specialEvent:
+            return "SPECIAL EVENT";
+        case ModeType::multiplayer:
+            return "MULTIPLAYER";
+    }
+    return "";
+}
+
+}  // namespace game::scenes

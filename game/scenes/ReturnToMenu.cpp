@@ -1,0 +1,10 @@
+#include "scenes/ReturnToMenu.h"
+
+#include "engine/SceneManager.h"
+#include "progress/SceneNames.h"
+
+namespace game {
+
+void ReturnToMenu::Start() { engine::SceneManager::LoadScene(scenes::kMenu); }
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// A character that walks a loop of points on the walking surface of the nearest
+// NavMeshSurface above it (a mesh of the area round its loop, `reach` metres wide of it): from each point to the next along the mesh's shortest walk, round obstacles,
+// facing the way it goes. Switched off (a character run into), it stops where it is. Where
+// there is no mesh, or a leg has no walk on it, it goes straight for that leg.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "navigation/NavMesh.h"
+
+namespace navigation {
+
+class NavAgent : public engine::Component {
+public:
+    std::vector<engine::Vec3> patrol;  // world points walked in a loop
+    float speed = 1.2f;                // metres per second
+    float reach = 12;                  // metres round the loop that a walk may go through
+
+    // The corners of the leg being walked, in order; the first still ahead is `nextCorner`.
+    const std::vector<engine::Vec3>& corners() const { return corners_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void PlanLeg();
+
+    std::unique_ptr<NavMesh> mesh_;
+    std::vector<engine::Vec3> corners_;
+    std::size_t nextCorner_ = 0;
+    std::size_t nextPoint_ = 0;
+};
+
+}  // namespace navigation
