@@ -25,6 +25,7 @@
 #include "scenes/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 #include "uianim/Upgrade_TweenUI.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
@@ -199,7 +200,7 @@ void BuildPage(engine::Scene& scene) {
     GameObject& walkControls = scene.CreateObject("WalkControls", &canvas);
     walkControls.AddComponent<engine::RectTransform>().Stretch();
     engine::Button& jump =
-        MakeLabelledButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, "JUMP", shop::kQuiet, 28);
+        MakeShopButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, "JUMP", shop::kQuiet, 28);
     jump.gameObject().GetComponent<engine::Image>()->cornerRadius = 70;
     if (rider) {
         auto* input = rider->GetComponent<character::CharacterInput>();
@@ -215,8 +216,8 @@ void BuildPage(engine::Scene& scene) {
     GameObject& details = scene.CreateObject("CarDetails", &canvas);
     details.AddComponent<engine::RectTransform>().Stretch();
     VehicleStats& stats = MakeStatsPanel(details, {1, 0.5f}, {-200, 40}, kBikes);
-    engine::Button& select = MakeLabelledButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, "RIDE", shop::kGo, 34);
-    engine::Button& buy = MakeLabelledButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, "", shop::kBuy);
+    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, "RIDE", shop::kGo, 34);
+    engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     engine::Text& price = MakePriceTag(buy.gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);
@@ -226,7 +227,7 @@ void BuildPage(engine::Scene& scene) {
     select.gameObject().SetActive(false);
     buy.gameObject().SetActive(false);
 
-    engine::Button& skip = MakeLabelledButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64}, "SKIP INTRO >",
+    engine::Button& skip = MakeShopButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64}, "SKIP INTRO >",
                                               shop::kQuiet, 24);
     BindPage(skip, page, "EnableMonkeyCamera");
 
@@ -238,7 +239,7 @@ void BuildPage(engine::Scene& scene) {
              palette::kAccent)
         .bold = true;
     engine::Text& message = MakeText(box.gameObject(), "UnlockBikeText", "", {0.5f, 0.5f}, {0, 10}, {520, 100}, 26);
-    engine::Button& ok = MakeLabelledButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70}, "OK",
+    engine::Button& ok = MakeShopButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70}, "OK",
                                             shop::kGo, 30);
     BindPage(ok, page, "UnlockBikePanel_OkayBtnClicked");
     shade.gameObject().SetActive(false);

@@ -13,6 +13,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 #include "uianim/Upgrade_TweenUI.h"
 
 namespace game::scenes {
@@ -78,8 +79,8 @@ void BuildPage(engine::Scene& scene) {
     name.bold = true;
     GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
 
-    engine::Button& select = MakeLabelledButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "SELECT", shop::kGo, 34);
-    engine::Button& buy = MakeLabelledButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
+    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "SELECT", shop::kGo, 34);
+    engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     engine::Text& price = MakePriceTag(buy.gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);

@@ -9,6 +9,7 @@
 #include "gameplay/RotateGameobj.h"
 #include "garage/VehicleStats.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 #include "uianim/ButtonClickEffect.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
@@ -105,15 +106,15 @@ PageFrame MakePageFrame(GameObject& canvas, const std::string& title) {
     PageFrame frame;
     frame.title = &MakeText(canvas, "Title", title, {0.5f, 1}, {0, -54}, {760, 70}, 46, palette::kAccent);
     frame.title->bold = true;
-    frame.back = &MakeLabelledButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, "< BACK", shop::kQuiet, 26);
+    frame.back = &MakeShopButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, "< BACK", shop::kQuiet, 26);
     frame.coins = &MakeCoinBalance(canvas, "CoinBalance", {1, 1}, {-140, -54});
     return frame;
 }
 
 Arrows MakeArrows(GameObject& canvas, float height) {
     Arrows arrows;
-    arrows.prev = &MakeLabelledButton(canvas, "PrevBtn", {0, 0.5f}, {80, height}, {92, 92}, "<", shop::kQuiet, 48);
-    arrows.next = &MakeLabelledButton(canvas, "NextBtn", {1, 0.5f}, {-80, height}, {92, 92}, ">", shop::kQuiet, 48);
+    arrows.prev = &MakeShopButton(canvas, "PrevBtn", {0, 0.5f}, {80, height}, {92, 92}, "<", shop::kQuiet, 48);
+    arrows.next = &MakeShopButton(canvas, "NextBtn", {1, 0.5f}, {-80, height}, {92, 92}, ">", shop::kQuiet, 48);
     return arrows;
 }
 
@@ -142,8 +143,8 @@ CarouselUi MakeCarouselUi(engine::Scene& scene, const std::string& title, int ve
     ui.arrows = MakeArrows(canvas, 20);
     ui.stats = &MakeStatsPanel(canvas, {0, 0.5f}, {235, -40}, vehicleCount);
     ui.lock = &MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
-    ui.select = &MakeLabelledButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "RIDE", shop::kGo, 34);
-    ui.buy = &MakeLabelledButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
+    ui.select = &MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "RIDE", shop::kGo, 34);
+    ui.buy = &MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(ui.buy->gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     ui.price = &MakePriceTag(ui.buy->gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);
