@@ -141,7 +141,7 @@ CarouselUi MakeCarouselUi(engine::Scene& scene, const std::string& title, int ve
     ui.canvas = &canvas;
     ui.frame = MakePageFrame(canvas, title);
     ui.arrows = MakeArrows(canvas, 20);
-    ui.stats = &MakeStatsPanel(canvas, {0, 0.5f}, {235, -40}, vehicleCount);
+    ui.stats = &MakeStatsPanel(canvas, {0, 0}, {205, 148}, vehicleCount);
     ui.lock = &MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
     ui.select = &MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "RIDE", shop::kGo, 34);
     ui.buy = &MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
