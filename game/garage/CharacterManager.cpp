@@ -82,6 +82,7 @@ void CharacterManager::ShowBrowsed() {
         name->text = known ? characterNames[static_cast<std::size_t>(characterIndex)] : "";
     }
     if (PageDots* dots = pageDots.get()) dots->Show(characterIndex, characterBoughtString);
+    for (std::size_t i = 0; i < highlights.size(); ++i) Show(highlights[i], static_cast<int>(i) == characterIndex);
 }
 
 void CharacterManager::NextBtnClicked() { Browse(+1); }
@@ -152,12 +153,14 @@ void CharacterManager::ShowCoins(int coins) {
 
 void CharacterManager::Leave(const std::string& scene, bool throughLoading) {
     if (leaving_ || scene.empty()) return;
-    leaving_ = true;
     if (throughLoading) {
         GameEnumsManager::_SceneToLoad = scene;
         engine::SceneManager::LoadScene(scenes::kLoading);
+        leaving_ = true;
     } else {
+        // A name the scene table lacks is logged and changes nothing; the page stays usable.
         engine::SceneManager::LoadScene(scene);
+        leaving_ = engine::SceneTable::Contains(scene);
     }
 }
 

@@ -35,11 +35,12 @@ public:
     std::string characterBoughtString;
 
     // The look of the page beside the buttons: the browsed rider's name, the lock shown over a
-    // locked one, and the dots of the riders.
+    // locked one, the dots of the riders, and a highlight per rider lit under the one in view.
     std::vector<std::string> characterNames;
     engine::Handle<engine::Text> characterNameText;
     engine::Handle<engine::GameObject> lockIcon;
     engine::Handle<PageDots> pageDots;
+    std::vector<engine::Handle<engine::GameObject>> highlights;
 
     void NextBtnClicked();
     void PrevBtnClicked();

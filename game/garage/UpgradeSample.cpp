@@ -114,8 +114,9 @@ void UpgradeSample::UpdateCoinsText(int) {
 
 void UpgradeSample::Leave(const std::string& scene) {
     if (leaving_ || scene.empty()) return;
-    leaving_ = true;
+    // A name the scene table lacks is logged and changes nothing; the page stays usable.
     engine::SceneManager::LoadScene(scene);
+    leaving_ = engine::SceneTable::Contains(scene);
 }
 
 }  // namespace game

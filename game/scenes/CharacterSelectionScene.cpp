@@ -61,8 +61,12 @@ void BuildRiders(engine::Scene& scene) {
         const float x = kRiderSpacing * static_cast<float>(i);
         Shape(scene, std::string("Pedestal") + RiderName(i), PrimitiveMesh::Cylinder, {0.3f, 0.33f, 0.42f},
               {x, kPedestalTop * 0.5f, 0}, {1.6f, kPedestalTop, 1.6f});
-        Shape(scene, std::string("PedestalRing") + RiderName(i), PrimitiveMesh::Cylinder, {1.0f, 0.62f, 0.1f},
+        Shape(scene, std::string("PedestalRing") + RiderName(i), PrimitiveMesh::Cylinder, {0.45f, 0.5f, 0.62f},
               {x, kPedestalTop * 0.5f, 0}, {1.66f, 0.05f, 1.66f});
+        // Lit under the rider in view.
+        Shape(scene, std::string("Highlight") + RiderName(i), PrimitiveMesh::Cylinder, {1.0f, 0.62f, 0.1f},
+              {x, kPedestalTop * 0.5f, 0}, {1.7f, 0.07f, 1.7f})
+            .SetActive(false);
         GameObject& rider = BuildRider(scene, i, i % 2 ? FigureAnim::Idle : FigureAnim::Wave);
         rider.transform().SetPosition({x, kPedestalTop + 0.01f, 0});
         rider.transform().SetEulerAngles({0, 180, 0});  // facing the camera
@@ -95,6 +99,7 @@ void BuildPage(engine::Scene& scene) {
     for (int i = 0; i < kRiderCount; ++i) {
         page.characterArray.emplace_back(scene.FindObject(RiderName(i)));
         page.characterNames.emplace_back(RiderName(i));
+        page.highlights.emplace_back(scene.FindObject(std::string("Highlight") + RiderName(i)));
     }
     page.characterCostAry = RiderPrices();
     page.characterCostText = &price;

@@ -1,8 +1,7 @@
 // Scene "UpgradeSample": the sample page set's vehicle page, a carousel of the first ten
-// vehicles that goes straight on to the sample results.
+// vehicles that goes straight on to the sample run.
 #include "garage/UpgradeSample.h"
 #include "garage/VehicleStats.h"
-#include "progress/SceneNames.h"
 #include "scenes/GarageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
@@ -32,7 +31,7 @@ void BuildPage(engine::Scene& scene) {
     page.stats = ui.stats;
     page.lockIcon = ui.lock;
     page.pageDots = ui.dots->GetComponent<PageDots>();
-    page.sceneToLoad = kLevelCompleteSample;
+    page.sceneToLoad = "InGameSample";  // the sample run
 }
 
 }  // namespace

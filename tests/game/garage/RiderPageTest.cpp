@@ -137,6 +137,8 @@ TEST_F(RiderPage, ComingBackShowsTheRiderLeftInView) {
     EXPECT_EQ(CharacterManager::characterIndex, 3);
     EXPECT_NEAR(CameraX(), RiderX(3), 1e-4f) << "the camera starts at the rider that buy and select act on";
     EXPECT_EQ(h.TextOf("RiderName"), "Viper");
+    EXPECT_TRUE(h.IsActive("HighlightViper"));
+    EXPECT_FALSE(h.IsActive("HighlightBlaze"));
     EXPECT_EQ(page->characterCostText->text, "6000");
     EXPECT_TRUE(h.IsActive("PrevBtn"));
     EXPECT_TRUE(h.IsActive("NextBtn"));
