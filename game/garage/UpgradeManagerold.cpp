@@ -93,6 +93,7 @@ void UpgradeManagerold::CarUnlockCheck(int) {
     Show(buyBtn, !unlocked);
     Show(watchVideoBtn, !unlocked);
     Show(carDetailsPanel, true);
+    Show(lockIcon, !unlocked);
     Show(walkHint, false);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
 }
@@ -108,6 +109,7 @@ void UpgradeManagerold::DisableAllButtons() {
     Show(buyBtn, false);
     Show(watchVideoBtn, false);
     Show(carDetailsPanel, false);
+    Show(lockIcon, false);
     Show(walkHint, true);
 }
 

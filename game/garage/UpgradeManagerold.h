@@ -50,6 +50,7 @@ public:
     // panel, the intro's skip button, the controls shown with the joystick, and whether the garage places the rider by the
     // level's bike hint when it opens.
     engine::Handle<engine::GameObject> carDetailsPanel;
+    engine::Handle<engine::GameObject> lockIcon;  // over a locked bike's details
     engine::Handle<VehicleStats> stats;
     engine::Handle<engine::Text> unlockBikePanelText;
     engine::Handle<engine::GameObject> skipIntroBtn;

@@ -2,7 +2,6 @@
 // two rows, each with its bay, number post and the volume "CarCollider_<n>" in front of it;
 // the rider chosen on the rider page walking the aisle; the intro camera circling the yard and
 // the camera behind the rider; the joystick, jump button, bike details and the buttons.
-#include <cmath>
 #include <string>
 
 #include "character/CharacterInput.h"
@@ -131,11 +130,9 @@ void BuildBikes(engine::Scene& scene) {
         trigger.SetLayer(physics::kIgnoreRaycastLayer);
         if (n >= 2) {
             GameObject& spot = scene.CreateObject("charBike" + number + "SpawnPos");
-            // A step to the side of the bike's front, turned to it, so the camera behind the
-            // rider sees the bike beside them.
-            const Vec3 offset{-side * 2.6f, 0, -1.2f};
-            spot.transform().SetPosition(bay.position + offset);
-            spot.transform().SetEulerAngles({0, std::atan2(-offset.x, -offset.z) * engine::kRadToDeg, 0});
+            // In the aisle a step short of the bike, looking up the aisle, so the camera behind
+            // the rider sees the bike ahead beside them.
+            spot.transform().SetPosition(bay.position + Vec3{-side * 2.4f, 0, -1.3f});
         }
     }
     GameObject& start = scene.CreateObject("CharacterDefaultPos");
@@ -216,6 +213,8 @@ void BuildPage(engine::Scene& scene) {
     GameObject& details = scene.CreateObject("CarDetails", &canvas);
     details.AddComponent<engine::RectTransform>().Stretch();
     VehicleStats& stats = MakeStatsPanel(details, {1, 0.5f}, {-200, 40}, kBikes);
+    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {1, 0.5f}, {-200, 196}, "LOCKED");
+    lock.SetActive(false);
     engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, "RIDE", shop::kGo, 34);
     engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
@@ -265,6 +264,7 @@ void BuildPage(engine::Scene& scene) {
     page.unlockBikePanel = &shade.gameObject();
     page.unlockBikePanelText = &message;
     page.carDetailsPanel = &details;
+    page.lockIcon = &lock;
     page.stats = &stats;
     page.skipIntroBtn = &skip.gameObject();
 

@@ -121,6 +121,7 @@ TEST_F(Yard, WalkingIntoABikesVolumeShowsItAndWalkingOutHidesIt) {
     EXPECT_TRUE(h().IsActive("BuyBtn"));
     EXPECT_FALSE(h().IsActive("SelectBtn"));
     EXPECT_TRUE(h().IsActive("StatsPanel"));
+    EXPECT_TRUE(h().IsActive("LockIcon"));
     ASSERT_TRUE(rider().GetComponent<game::WalkingRider>()->CarTriggerObj);
     EXPECT_EQ(rider().GetComponent<game::WalkingRider>()->CarTriggerObj->name(), "CarCollider_7");
 
@@ -139,6 +140,7 @@ TEST_F(Yard, WalkingIntoABikesVolumeShowsItAndWalkingOutHidesIt) {
     EXPECT_FALSE(h().IsActive("BuyBtn"));
     EXPECT_FALSE(h().IsActive("SelectBtn"));
     EXPECT_FALSE(h().IsActive("StatsPanel"));
+    EXPECT_FALSE(h().IsActive("LockIcon"));
     EXPECT_EQ(UpgradeManagerold::carIndex, 3) << "the last bike entered stays chosen";
 
     // The starter bike is owned: select.
@@ -146,6 +148,7 @@ TEST_F(Yard, WalkingIntoABikesVolumeShowsItAndWalkingOutHidesIt) {
     EXPECT_EQ(UpgradeManagerold::carIndex, 0);
     EXPECT_TRUE(h().IsActive("SelectBtn"));
     EXPECT_FALSE(h().IsActive("BuyBtn"));
+    EXPECT_FALSE(h().IsActive("LockIcon"));
 }
 
 TEST_F(Yard, ALevelsBikeHintPlacesTheRiderBesideThatBikeOnce) {
