@@ -1,19 +1,27 @@
 // Loading the gameplay scenes in a running game (every layout, the fifteen vehicles, the run's
 // screens, then the run's start: the chosen level or theme and vehicle woken into the physics
-// world), and one frame of a level run once it is under way. The target for a load is 300 ms.
+// world), and one frame of a level run once it is under way, also with one finger holding the
+// on-screen gas while another circles the wheel. The target for a load is 300 ms.
 // The scene left behind is an empty one, whose teardown is not timed. One engine serves the
 // whole program, as in the game: the vehicle package keeps its spawn listeners in statics,
 // which an engine torn down without disabling its objects would leave behind.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/InGameManager.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
 #include "scenes/SceneBuilders.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace {
 
@@ -63,10 +71,43 @@ void BM_LevelRunFrame(benchmark::State& state) {
     state.counters["objects"] = engine.world().activeScene().objectCount();
 }
 
+engine::Vec2 OnScreen(const char* name) {
+    engine::GameObject& go = *engine::GameObject::Find(name);
+    engine::Canvas* canvas = go.GetComponentInParent<engine::Canvas>();
+    return canvas->CanvasToScreen(go.GetComponent<engine::RectTransform>()->canvasRect().center());
+}
+
+void BM_LevelRunFrameTwoFingers(benchmark::State& state) {
+    engine::Engine& engine = Game();
+    vehicle::VehicleSettings::SetControlType(vehicle::ControlType::OnScreen);
+    vehicle::VehicleSettings::SetWheelSteering(true);
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    Load(engine, "Ingame_Levels");
+    game::InGameManager::instance->totalTime = 1e9f;
+    for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+    const engine::Vec2 gas = OnScreen("GasBtn"), wheel = OnScreen("SteeringWheel");
+    engine::InputState& input = engine.input();
+    input.SetTouch(1, gas, true);
+    input.SetTouch(2, wheel + engine::Vec2{0, -60}, true);
+    float degrees = -90;
+    for (auto _ : state) {
+        // To and fro between the top and the right of the rim, a degree a frame.
+        degrees = degrees >= 0 ? -180 : degrees + 1;
+        const float r = std::abs(degrees + 90) * engine::kDegToRad;
+        input.SetTouch(2, wheel + engine::Vec2{60 * std::sin(r), -60 * std::cos(r)}, true);
+        engine.Frame(kFrame);
+        input.BeginFrame();
+    }
+    input.SetTouch(1, gas, false);
+    input.SetTouch(2, wheel, false);
+    vehicle::VehicleSettings::SetControlType(vehicle::ControlType::KeyboardGamepad);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadIngameLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadIngameFreeRoam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelRunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelRunFrameTwoFingers)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -17,8 +17,29 @@ void RotateAround(engine::Transform& t, engine::Vec3 point, engine::Vec3 axis, f
     t.SetRotation(turn * t.rotation());
 }
 
+// The orbit follows the mouse while its button is in use, else the first finger on the screen.
+struct OrbitPointer {
+    bool down = false, up = false, touching = false;
+    engine::Vec2 position;
+};
+
+OrbitPointer ReadOrbitPointer() {
+    OrbitPointer p;
+    p.down = engine::Input::GetMouseButtonDown(0);
+    p.up = engine::Input::GetMouseButtonUp(0);
+    p.touching = engine::Input::GetMouseButton(0) || p.down || p.up;
+    p.position = engine::Input::mousePosition();
+    const auto& touches = engine::Input::touches();
+    if (!p.touching && !touches.empty()) {
+        const engine::InputState::Touch& finger = touches.front();
+        p = {(finger.phase & engine::InputState::kDown) != 0, (finger.phase & engine::InputState::kUp) != 0, true,
+             finger.position};
+    }
+    return p;
+}
+
 engine::Vec3 PointerPosition() {
-    const engine::Vec2 p = engine::Input::mousePosition();
+    const engine::Vec2 p = ReadOrbitPointer().position;
     return {p.x, static_cast<float>(engine::Screen::height()) - p.y, 0};
 }
 
@@ -89,18 +110,16 @@ void CameraRotate::Update() {
 }
 
 void CameraRotate::ReadPointer() {
-    const bool down = engine::Input::GetMouseButtonDown(0);
-    const bool up = engine::Input::GetMouseButtonUp(0);
-    const bool touching = engine::Input::GetMouseButton(0) || down || up;
-    const float x = engine::Input::mousePosition().x;
-    if (!touching || x <= touchLeftLimit || x >= touchRightLimit) {
+    const OrbitPointer pointer = ReadOrbitPointer();
+    const float x = pointer.position.x;
+    if (!pointer.touching || x <= touchLeftLimit || x >= touchRightLimit) {
         isSingleTouchEnabled = false;
         return;
     }
-    if (down) {
+    if (pointer.down) {
         initialPos = PointerPosition();
         isSingleTouchEnabled = true;
-    } else if (up && isSingleTouchEnabled) {
+    } else if (pointer.up && isSingleTouchEnabled) {
         isSingleTouchEnabled = false;
     }
 }

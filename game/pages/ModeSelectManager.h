@@ -1,15 +1,34 @@
-// The mode-selection page. For now only the chosen play mode, which the gameplay scenes, the
-// result pages and the garages read; it lasts for the whole run.
+// The page of scene "ModeSelection" and the chosen play mode, which the gameplay scenes, the
+// result pages and the garages read; the mode lasts for the whole run and is never stored.
 #pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/Graphic.h"
 
 namespace game {
 
 // Stored in scene data and compared by number: never renumber.
 enum class ModeType { freeRoam = 0, Levels = 1, multiplayer = 2, specialEvent = 3 };
 
-class ModeSelectManager {
+class ModeSelectManager : public engine::Component {
 public:
+    static inline engine::Handle<ModeSelectManager> instance;
     static inline ModeType modetype = ModeType::freeRoam;
+
+    engine::Handle<engine::Text> totalCoinsText;
+
+    // "BackBtn" to the menu; "SinglePlayerSelectBtn", "CareerModeBtn", "MultiplayerSelectBtn"
+    // and "SpecialEventBtn" choose their mode and go on through the loading page.
+    void OnButtonClickEvent(const std::string& BtnName);
+
+    const engine::MethodTable& Methods() const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace game

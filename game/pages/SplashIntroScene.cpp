@@ -1,5 +1,6 @@
 #include "pages/SplashIntroScene.h"
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 
 namespace game {
@@ -13,6 +14,9 @@ const engine::MethodTable& SplashIntroScene::Methods() const {
 
 void SplashIntroScene::Start() { Invoke("LoadNextScene", timeToLoadNextScene); }
 
-void SplashIntroScene::LoadNextScene() { engine::SceneManager::LoadScene(nextSceneName); }
+void SplashIntroScene::LoadNextScene() {
+    engine::Log::Info("The splash hands over to ", nextSceneName);
+    engine::SceneManager::LoadScene(nextSceneName);
+}
 
 }  // namespace game

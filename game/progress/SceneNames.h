@@ -18,12 +18,14 @@ inline constexpr const char* kLevelFail = "LevelFail";
 inline constexpr const char* kMenuSample = "MenuSample";
 inline constexpr const char* kLevelSelectionSample = "LevelSelectionSample";
 inline constexpr const char* kUpgradeSample = "UpgradeSample";
-inline constexpr const char* kSampleLevelSelection = "0_LevelSelection";
+inline constexpr const char* kSampleLevelSelection = "0_LevelSelection";  // the sample level selection too
+inline constexpr const char* kInGameSample = "InGameSample";  // the sample run, after the sample garage
 inline constexpr const char* kLevelCompleteSample = "LevelCompleteSample";
 inline constexpr const char* kLevelFailSample = "LevelFailSample";
 inline constexpr const char* kFigureLineup = "FigureLineup";  // a look at the figures, opened with --scene
 inline constexpr const char* kLayoutPreview = "LayoutPreview";  // a layout on its own, while layouts are made
 inline constexpr const char* kProvingGround = "ProvingGround";  // the test track of the vehicles
+inline constexpr const char* kRewardsLineup = "RewardsLineup";  // the rewards and their popups, opened with --scene
 
 inline constexpr const char* kFirstScene = kSplash;
 

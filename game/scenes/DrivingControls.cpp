@@ -1,6 +1,7 @@
 // The on-screen driving controls: round translucent buttons at the screen's lower corners,
 // the camera and pause buttons at the top right, and the pause panel over everything.
 #include "engine/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/MobileButtons.h"
 #include "pages/SoundBtn.h"
@@ -137,6 +138,7 @@ engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls
 
 engine::GameObject& MakeDrivingControls(engine::Scene& scene) {
     engine::GameObject& canvas = MakeCanvas(scene, "DrivingCanvas", kSortingOrder);
+    canvas.GetComponent<engine::Canvas>()->navigation = false;  // the arrows drive here
     auto& controls = canvas.AddComponent<MobileButtons>();
 
     engine::GameObject& pads = scene.CreateObject("Controls", &canvas);

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/Disableit.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
 #include "scenes/DrivingHud.h"
 #include "vehicle/VehicleSettings.h"
 #include "progress/GameEnumsManager.h"
+#include "rewards/RewardedAds.h"
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/InGame_TweenUI.h"
@@ -190,8 +192,11 @@ void BuildPreLevelFail(GameObject& canvas, InGameManager& manager) {
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillAmount = 1;
     manager.preLfProgressBar = &fill;
-    MakeButton(c, "PreLfContinueBtn", "CONTINUE", kCentre, {0, -126}, {320, 80}, {kGo, 32, 26})
-        .Bind(manager, "PreLevelFailSuccessEvent");
+    // The second chance is a rewarded video; its completion calls PreLevelFailSuccessEvent.
+    engine::Button& watch = MakeButton(c, "PreLfContinueBtn", "\u25B6  CONTINUE", kCentre, {0, -126}, {320, 80}, {kGo, 32, 26});
+    auto& ads = watch.gameObject().AddComponent<RewardedAds>();
+    ads.rewardtype = RewardType::extraLives;
+    watch.Bind(ads, "ShowRewardedAds");
     MakeButton(c, "PreLfNoThanksBtn", "No thanks", kCentre, {0, -192}, {220, 44}, {Color::Clear(), 22, 0})
         .Bind(manager, "LoadLevelFail");
     page.AddComponent<PreLF_TweenUI>().ScaleObj.emplace_back(&c);
@@ -217,6 +222,7 @@ void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
 void BuildGameplayHud(engine::Scene& scene, InGameManager& manager, HudMode mode) {
     BuildDrivingCanvas(scene, manager);
     GameObject& canvas = MakeCanvas(scene, "GameplayHud", 10);
+    canvas.GetComponent<engine::Canvas>()->navigation = false;  // the arrows drive here
     BuildTopBar(canvas, manager, mode);
     BuildStartBanner(canvas, manager, mode);
     if (mode == HudMode::FreeRoam) BuildMissionCard(canvas, manager);

@@ -1,8 +1,8 @@
 // Scene "LevelComplete": the earned coins, the balance, the double-coins video offer, and
 // next, retry, home and vehicles.
-#include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
+#include "rewards/RewardedAds.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
@@ -50,10 +50,10 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         // The video offer: a green pill that says what watching pays.
         engine::Button& video = MakeButton(panel, "FourTimesScoreBtn", {0.5f, 0.5f}, {0, -22}, {460, 104},
                                            Look(tone::kGo, 52));
-        video.AddListener([] {
-            engine::Log::Info("LevelComplete: the double-coins video is not available in this build yet");
-        });
         engine::GameObject& offer = video.gameObject();
+        auto& ads = offer.AddComponent<RewardedAds>();
+        ads.rewardtype = RewardType::lcFourTimesScore;
+        video.Bind(ads, "ShowRewardedAds");
         engine::Image& badge = MakeImage(offer, "VideoBadge", {0, 0.5f}, {62, 0}, {76, 56}, palette::kText);
         badge.cornerRadius = 12;
         badge.raycastTarget = false;

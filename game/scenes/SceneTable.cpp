@@ -15,12 +15,20 @@ void RegisterScenes() {
     SceneTable::Register(kFigureLineup, BuildFigureLineup);
     SceneTable::Register(kLayoutPreview, BuildLayoutPreview);
     SceneTable::Register(kProvingGround, BuildProvingGround);
-    for (const char* name : {kMenu, kModeSelection, kLevelSelection, kCarselection, kCarSelection, kCharacterSelection,
-                             kMenuSample,
-                             kLevelSelectionSample, kUpgradeSample, kSampleLevelSelection, kLevelCompleteSample,
-                             kLevelFailSample}) {
-        SceneTable::Register(name, PlaceholderScene(name));
-    }
+    SceneTable::Register(kRewardsLineup, BuildRewardsLineup);
+    SceneTable::Register(kMenu, BuildMenuScene);
+    SceneTable::Register(kModeSelection, BuildModeSelection);
+    SceneTable::Register(kLevelSelection, BuildLevelSelection);
+    SceneTable::Register(kMenuSample, BuildMenuSample);
+    SceneTable::Register(kLevelSelectionSample, BuildLevelSelectionSample);
+    SceneTable::Register(kSampleLevelSelection, BuildLevelSelectionSample);
+    SceneTable::Register(kInGameSample, BuildInGameSample);
+    SceneTable::Register(kLevelCompleteSample, BuildLevelCompleteSample);
+    SceneTable::Register(kLevelFailSample, BuildLevelFailSample);
+    SceneTable::Register(kCharacterSelection, BuildCharacterSelection);
+    SceneTable::Register(kCarselection, BuildCarselection);
+    SceneTable::Register(kCarSelection, BuildCarSelection);
+    SceneTable::Register(kUpgradeSample, BuildUpgradeSample);
 }
 
 }  // namespace game::scenes

@@ -1,13 +1,16 @@
 // Scene "Splash": the title card shown at launch, with the objects that live for the whole run:
-// the sound manager, the remote configuration with its popups, the more-games component and the
-// ad mediator. The remote configuration's start-up steps lead on: on a first run the user
-// agreement and the welcome bonus, whose OK opens the menu; later the menu after its loading
-// time. Each is a single scene change, so the splash schedules no load of its own.
+// the sound manager, the remote configuration with its popups, the more-games component, the
+// ad mediator and the reminders. The remote configuration's start-up steps lead on: on a first
+// run the user agreement and the welcome bonus, whose OK opens the menu; later the menu after
+// its loading time (1 s). Each is a single scene change, so the splash schedules no load of its
+// own.
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/RemoteSettings.h"
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
+#include "rewards/LocalNotificationsManager.h"
+#include "rewards/RewardedAds.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -41,6 +44,19 @@ void BuildSplash(engine::SceneBuild& build) {
         ads.xmlLink = RemoteSettings::Current().configHost + "adorder.xml";
         ads.ironsource_adUnitID = "rampline-mediation-app";
         ads.platform_adUnitId = "rampline-vendor-game";
+        ads.rewardedVideoCompleted = &RewardedAds::DeliverCompletedVideo;
+    });
+    build.AddStep([](engine::Scene& scene) {
+        // The reminders of the first days after installing; the second one repeats.
+        auto& reminders = scene.CreateObject("LocalNotificationsManager").AddComponent<LocalNotificationsManager>();
+        reminders.notificationTitles = {"Your bike misses you!", "Daily reward waiting", "New ramps to jump",
+                                        "Come back and ride"};
+        reminders.notificationTexts = {"Hop on and jump the next ramp in Rampline.",
+                                       "Collect today's coins before the day is over.",
+                                       "Beat your best time and unlock a faster bike.",
+                                       "The mega ramp is still waiting for you."};
+        reminders.notificationDurations = {24, 48, 72};
+        reminders.repeatedNotifications = true;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,6 +42,56 @@ engine::Text& MakeText(engine::GameObject& parent, const std::string& name, cons
     label.color = color;
     go.GetComponent<engine::RectTransform>()->Place(anchor, position, size);
     return label;
+}
+
+engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                   Vec2 anchor, Vec2 position, Vec2 size, int fontSize, engine::Color face,
+                                   engine::Color ink) {
+    engine::Image& image = MakeImage(parent, name, anchor, position, size, face);
+    image.cornerRadius = std::min(std::min(size.x, size.y) * 0.3f, 26.0f);
+    engine::GameObject& object = image.gameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    engine::Text& text = MakeText(object, name + "Label", label, {0.5f, 0.5f}, {0, 0}, size, fontSize, ink);
+    text.bold = true;
+    return button;
+}
+
+engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                         engine::Color color, float cornerRadius) {
+    engine::Image& image = MakeImage(parent, name, anchor, position, size, color);
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                            int coins) {
+    engine::Image& pill = MakePanel(parent, name, anchor, position, {230, 56}, engine::Color{0.04f, 0.06f, 0.11f, 0.85f}, 28);
+    engine::GameObject& badge = pill.gameObject();
+    // The coin: a gold disc with a darker rim and a light face.
+    MakePanel(badge, name + "Coin", {0.5f, 0.5f}, {-87, 0}, {44, 44}, engine::Color{0.78f, 0.52f, 0.08f}, 22);
+    MakePanel(badge, name + "CoinFace", {0.5f, 0.5f}, {-87, 0}, {34, 34}, palette::kCoin, 17);
+    MakeText(badge, name + "CoinMark", "C", {0.5f, 0.5f}, {-87, 0}, {34, 34}, 22, engine::Color{0.62f, 0.4f, 0.05f})
+        .bold = true;
+    engine::Text& amount =
+        MakeText(badge, name + "Amount", std::to_string(coins), {0.5f, 0.5f}, {22, 0}, {160, 50}, 30, palette::kText);
+    amount.bold = true;
+    amount.alignment = engine::TextAnchor::MiddleLeft;
+    return amount;
+}
+
+engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                             Vec2 size) {
+    engine::Image& cover = MakeImage(parent, name, anchor, position, size, engine::Color{0.08f, 0.09f, 0.15f});
+    cover.cornerRadius = std::min(std::min(size.x, size.y) * 0.3f, 26.0f);
+    engine::GameObject& lock = cover.gameObject();
+    const engine::Color steel{0.78f, 0.82f, 0.9f};
+    // The shackle is a ring: a steel loop with the cover's dark showing through its middle.
+    MakePanel(lock, name + "Shackle", {0.5f, 0.5f}, {0, 14}, {40, 44}, steel, 20);
+    MakePanel(lock, name + "ShackleHole", {0.5f, 0.5f}, {0, 12}, {24, 32}, engine::Color{0.1f, 0.12f, 0.18f}, 12);
+    MakePanel(lock, name + "Body", {0.5f, 0.5f}, {0, -10}, {56, 42}, steel, 8);
+    MakePanel(lock, name + "Keyhole", {0.5f, 0.5f}, {0, -8}, {10, 18}, engine::Color{0.2f, 0.23f, 0.3f}, 5);
+    return lock;
 }
 
 }  // namespace game::scenes

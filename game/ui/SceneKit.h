@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
 namespace game::scenes {
@@ -17,6 +18,10 @@ inline constexpr engine::Color kPanel{0.12f, 0.15f, 0.24f, 0.92f};
 inline constexpr engine::Color kAccent{1.0f, 0.62f, 0.1f};
 inline constexpr engine::Color kText{0.96f, 0.97f, 1.0f};
 inline constexpr engine::Color kMuted{0.62f, 0.68f, 0.8f};
+inline constexpr engine::Color kCard{0.17f, 0.21f, 0.33f};
+inline constexpr engine::Color kSheet{0.13f, 0.16f, 0.27f};  // popup cards, opaque over the page
+inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.2f};
+inline constexpr engine::Color kGo{0.22f, 0.74f, 0.42f};
 }  // namespace palette
 
 engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name = "Canvas", int sortingOrder = 0);
@@ -26,5 +31,21 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, en
                          engine::Vec2 size, engine::Color color);
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size, int fontSize, engine::Color color = palette::kText);
+
+// A pressable button: a rounded face in `face`, its label centred on it (the object
+// name + "Label"). It dims while pressed and shows the keyboard focus ring (the renderer's).
+engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize = 30,
+                                   engine::Color face = palette::kAccent, engine::Color ink = palette::kNight);
+// A rounded panel that lets taps through to what is under it.
+engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 position, engine::Vec2 size, engine::Color color, float cornerRadius = 18);
+// The coin balance: a pill with a coin icon and the amount; returns the amount's text.
+engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                            engine::Vec2 position, int coins = 0);
+// A padlock over an element that is not open yet: a dark cover of `size` that takes the
+// taps meant for what it covers, with a padlock drawn at its centre.
+engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size);
 
 }  // namespace game::scenes

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -47,6 +48,7 @@ int PointerButtonFor(Uint8 sdlButton) {
 // Of SDL's 32767: a stick rests within a few thousand of the centre, a trigger near zero.
 constexpr float kStickDeadZone = 8000;
 constexpr float kTriggerDeadZone = 1000;
+constexpr float kStickNavigates = 16000;  // about half way: one menu step per push
 
 // -1..1 from a raw axis, 0 inside the dead zone and rising from there to the full range.
 float PastDeadZone(float raw, float deadZone) {
@@ -99,17 +101,12 @@ void DesktopInput::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const SDL_TouchFingerEvent& f = event.tfinger;
-            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
-                fingerDown_ = true;
-                finger_ = f.fingerId;
-                SetButton(0, true);
-            }
-            if (!fingerDown_ || f.fingerId != finger_) return;  // a second finger is not the pointer
-            pointer_ = {f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
-            if (event.type == SDL_FINGERUP) {
-                fingerDown_ = false;
-                SetButton(0, false);
-            }
+            const engine::Vec2 position{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+            Finger* finger = FingerDown(f.fingerId);
+            if (!finger && event.type == SDL_FINGERDOWN) finger = &fingers_.emplace_back(Finger{f.fingerId});
+            if (!finger) return;  // a finger that went down before the window saw it
+            finger->position = position;
+            if (event.type == SDL_FINGERUP) finger->down = false;
             return;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -132,6 +129,13 @@ void DesktopInput::Handle(const SDL_Event& event) {
     }
 }
 
+DesktopInput::Finger* DesktopInput::FingerDown(std::int64_t sdlId) {
+    for (Finger& finger : fingers_) {
+        if (finger.down && finger.sdlId == sdlId) return &finger;
+    }
+    return nullptr;
+}
+
 void DesktopInput::SetButton(std::size_t button, bool down) {
     buttons_[button] = down;
     buttonPressedThisFrame_[button] = buttonPressedThisFrame_[button] || down;
@@ -149,6 +153,13 @@ void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputS
         if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
         if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
         if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
+        // Menu navigation: the d-pad and the left stick pushed past half way, A to press.
+        const float stickX = axis(SDL_CONTROLLER_AXIS_LEFTX), stickY = axis(SDL_CONTROLLER_AXIS_LEFTY);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -kStickNavigates) Hold(held, Key::NavUp);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stickY > kStickNavigates) Hold(held, Key::NavDown);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stickX < -kStickNavigates) Hold(held, Key::NavLeft);
+        if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickNavigates) Hold(held, Key::NavRight);
+        if (button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::NavSubmit);
         // With several controllers the one pushed furthest wins each axis.
         auto strongest = [](float& slot, float value) { if (std::abs(value) > std::abs(slot)) slot = value; };
         strongest(axes.steerAxis, PastDeadZone(axis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone));
@@ -180,12 +191,25 @@ void DesktopInput::PollAccelerometer(engine::InputState& state) {
 void DesktopInput::Apply(engine::InputState& state) {
     std::array<bool, kKeys> held{};
     for (std::size_t k = 0; k < kKeys; ++k) held[k] = keyboard_[k] || keyPressedThisFrame_[k];
+    // The keyboard's arrows and Enter navigate menus as well as drive.
+    for (auto [from, to] : {std::pair{Key::UpArrow, Key::NavUp}, std::pair{Key::DownArrow, Key::NavDown},
+                            std::pair{Key::LeftArrow, Key::NavLeft}, std::pair{Key::RightArrow, Key::NavRight},
+                            std::pair{Key::Return, Key::NavSubmit}}) {
+        if (held[static_cast<std::size_t>(from)]) Hold(held, to);
+    }
     PollControllers(held, state);
     for (std::size_t k = 1; k < kKeys; ++k) state.SetKey(static_cast<Key>(k), held[k]);
     for (std::size_t b = 0; b < buttons_.size(); ++b) {
         state.SetPointerButton(static_cast<int>(b), buttons_[b] || buttonPressedThisFrame_[b]);
     }
     state.pointerPosition = pointer_;
+    for (Finger& finger : fingers_) {
+        if (finger.touchId == 0) finger.touchId = state.FreeTouchId();
+        if (finger.wentDown) state.SetTouch(finger.touchId, finger.position, true);
+        state.SetTouch(finger.touchId, finger.position, finger.down);
+        finger.wentDown = false;
+    }
+    std::erase_if(fingers_, [](const Finger& finger) { return !finger.down; });
     PollAccelerometer(state);
     keyPressedThisFrame_ = {};
     buttonPressedThisFrame_ = {};

@@ -8,11 +8,16 @@
 //   A                                UpArrow (gas)             B                    DownArrow (brake)
 //   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
 //   Back or Start                    Escape
+// Menus (the UI's navigation keys): the arrows and Enter, a controller's d-pad, its left stick
+// pushed past half way, and A to press; a controller's A therefore drives as UpArrow and
+// presses a menu button as NavSubmit.
 // The stick and triggers are analog only (past a dead zone, rescaled to the full range), so a
 // half-pressed trigger is half the gas rather than a held key.
-// Touch: the first finger down is the pointer (button 0); SDL's mouse events synthesised from
-// touch are ignored so a tap is not seen twice. A press released within the same frame still
-// reads as held for that frame and released on the next, so a quick tap is never lost.
+// Touch: every finger is a touch of its own (InputState::touches, ids from 1 while the mouse is
+// pointer 0), so one finger can hold the gas while another steers; SDL's mouse events
+// synthesised from touch are ignored so a tap is not seen twice. A press released within the
+// same frame still reads as held for that frame and released on the next, so a quick tap is
+// never lost.
 // Tilt: the device's accelerometer, else the first controller that has one (SDL's sensor
 // API), feeds the acceleration in g; with neither the state says there is no accelerometer.
 #pragma once
@@ -51,10 +56,18 @@ private:
 
     std::array<bool, kKeys> keyboard_{};
     std::array<bool, kKeys> keyPressedThisFrame_{};
-    std::array<bool, 3> buttons_{};  // mouse buttons; the first finger holds button 0 too
+    struct Finger {
+        std::int64_t sdlId = 0;
+        int touchId = 0;  // given when first written into the state; 0 until then
+        engine::Vec2 position{};
+        bool down = true;
+        bool wentDown = true;  // since the last Apply
+    };
+    Finger* FingerDown(std::int64_t sdlId);
+
+    std::array<bool, 3> buttons_{};  // mouse buttons
     std::array<bool, 3> buttonPressedThisFrame_{};
-    bool fingerDown_ = false;
-    std::int64_t finger_ = 0;
+    std::vector<Finger> fingers_;    // down, or lifted since the last Apply
     engine::Vec2 pointer_{};
     float pixelScale_ = 1;
     int width_ = 1280, height_ = 720;

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigation.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ Engine::Engine(EngineConfig config)
     }
     if (!prefs_) prefs_ = PreferencesStore::OpenInMemory();
     System<EventSystem>();
+    System<FocusNavigation>();
 }
 
 Engine::~Engine() {

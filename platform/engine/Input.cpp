@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -23,6 +25,11 @@ unsigned char ButtonSlot(int button) {
 void InputState::BeginFrame() {
     for (auto& k : keys) k &= kHeld;
     for (auto& b : pointerButtons) b &= kHeld;
+    std::erase_if(touches, [](const Touch& t) { return !(t.phase & kHeld); });
+    for (Touch& t : touches) {
+        t.phase = t.releasing ? kUp : t.phase & kHeld;
+        t.releasing = false;
+    }
 }
 
 void InputState::SetKey(Key key, bool pressed) {
@@ -36,6 +43,27 @@ void InputState::SetPointerButton(int button, bool pressed) {
     }
 }
 
+void InputState::SetTouch(int id, Vec2 position, bool pressed) {
+    auto touch = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; });
+    if (touch == touches.end()) {
+        if (pressed) touches.push_back({id, position, kDown | kHeld});
+        return;
+    }
+    touch->position = position;
+    if (!pressed && (touch->phase & kDown)) {
+        touch->releasing = true;
+        return;
+    }
+    touch->releasing = false;
+    Set(touch->phase, pressed);
+}
+
+int InputState::FreeTouchId() const {
+    int id = 1;
+    while (std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; })) ++id;
+    return id;
+}
+
 bool Input::GetKey(Key key) { return KeySlot(key) & InputState::kHeld; }
 bool Input::GetKeyDown(Key key) { return KeySlot(key) & InputState::kDown; }
 bool Input::GetKeyUp(Key key) { return KeySlot(key) & InputState::kUp; }
@@ -43,6 +71,7 @@ bool Input::GetMouseButton(int b) { return ButtonSlot(b) & InputState::kHeld; }
 bool Input::GetMouseButtonDown(int b) { return ButtonSlot(b) & InputState::kDown; }
 bool Input::GetMouseButtonUp(int b) { return ButtonSlot(b) & InputState::kUp; }
 Vec2 Input::mousePosition() { return Engine::Get().input().pointerPosition; }
+const std::vector<InputState::Touch>& Input::touches() { return Engine::Get().input().touches; }
 Vec3 Input::acceleration() { return Engine::Get().input().acceleration; }
 bool Input::hasAccelerometer() { return Engine::Get().input().hasAccelerometer; }
 float Input::steerAxis() { return Engine::Get().input().steerAxis; }

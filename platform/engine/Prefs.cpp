@@ -14,6 +14,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view d) { return 
 bool Prefs::SetInt(std::string_view key, int v) { return Engine::Get().prefs().SetInt(key, v); }
 bool Prefs::SetFloat(std::string_view key, float v) { return Engine::Get().prefs().SetFloat(key, v); }
 bool Prefs::SetString(std::string_view key, std::string_view v) { return Engine::Get().prefs().SetString(key, v); }
+bool Prefs::SetAll(const std::vector<PreferencesStore::Write>& w) { return Engine::Get().prefs().SetAll(w); }
 bool Prefs::Save() { return Engine::Get().prefs().Save(); }
 PreferencesStore::WriteProblem Prefs::writeProblem() { return Engine::Get().prefs().writeProblem(); }
 const std::string& Prefs::writeProblemMessage() { return Engine::Get().prefs().writeProblemMessage(); }

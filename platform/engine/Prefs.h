@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PreferencesStore.h"
 
@@ -21,6 +22,8 @@ public:
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
+    // Every write stored together, or none (PreferencesStore::SetAll).
+    static bool SetAll(const std::vector<PreferencesStore::Write>& writes);
     static bool Save();
     // Why writes are refused (None while they succeed), and the store's line naming the cause.
     static PreferencesStore::WriteProblem writeProblem();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/RectTransform.h"
 #include "render/TextLayout.h"
 
@@ -15,6 +16,9 @@ namespace {
 using engine::Color;
 using engine::Image;
 using engine::Vec2;
+
+constexpr Color kFocusRing{1.0f, 0.95f, 0.75f, 0.95f};
+constexpr float kFocusRim = 5;  // canvas units
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -51,10 +55,15 @@ void BatchImage(UiResources& resources, UiBatch& batch, const Image& image, cons
         }
     }
     Color color = image.color;
-    if (auto* button = image.gameObject().GetComponent<engine::Button>()) {
-        color = Multiply(color, ButtonTint(button->interactable, button->hovered(), button->pressed()));
-    }
+    auto* button = image.gameObject().GetComponent<engine::Button>();
+    if (button) color = Multiply(color, ButtonTint(button->interactable, button->hovered(), button->pressed()));
     if (color.a <= 0 || rect.size().x <= 0 || rect.size().y <= 0) return;
+    if (button && button == engine::FocusNavigation::focused()) {
+        // The focus ring: a bright rim just outside the button, drawn under it.
+        const float rim = kFocusRim * scale;
+        const PixelRect ring{outline.min - Vec2{rim, rim}, outline.max + Vec2{rim, rim}};
+        batch.AddQuad(ring, {{0, 0}, {1, 1}}, kFocusRing, 0, {ring, image.cornerRadius * scale + rim});
+    }
     batch.AddQuad(rect, uv, color, texture.id, {outline, image.cornerRadius * scale});
 }
 

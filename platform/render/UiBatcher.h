@@ -1,5 +1,5 @@
 // Turns the loaded scenes' canvases into a UiBatch: images (colour, sprite, horizontal or
-// vertical fill, rounded corners, button hover and press tints) and texts, in the order
+// vertical fill, rounded corners, button hover and press tints, the keyboard focus ring) and texts, in the order
 // EventSystem hit-tests them (Canvas::RootCanvasesInDrawOrder, then hierarchy pre-order).
 // Textures and fonts come through UiResources, so this runs without a GPU.
 #pragma once

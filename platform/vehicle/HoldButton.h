@@ -1,13 +1,15 @@
 // A press-and-hold control of the on-screen driving controls (gas, brake, left, right,
 // handbrake, boost): `input` rises to 1 while a pointer (mouse or finger) holds it and falls
 // back to 0 when released, over `riseTime` and `fallTime` so the vehicle sees a short ramp
-// rather than a step.
+// rather than a step. Several fingers may hold it; it is released when the last one lifts.
 //
 // A scene builder adds it to a UI element with a raycast-target Image under a Canvas:
 //     auto& gas = ui.AddComponent<engine::Image>();          // the hit area and the look
 //     auto& button = ui.AddComponent<vehicle::HoldButton>();
 // and the controls read `button.input` every frame.
 #pragma once
+
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +23,7 @@ public:
 
     float input = 0;  // 0 released .. 1 held
 
-    bool held() const { return held_; }
+    bool held() const { return !pointers_.empty(); }
 
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
@@ -32,7 +34,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool held_ = false;
+    std::vector<int> pointers_;  // the ids of the pointers holding it
     bool tapped_ = false;  // pressed and released since the last frame: still held for one
 };
 

@@ -26,15 +26,19 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 void SteeringWheel::OnPointerDown(const engine::PointerEventData& eventData) {
+    if (held_ && eventData.pointerId != grabbedBy_) return;
     held_ = true;
+    grabbedBy_ = eventData.pointerId;
     // Grabbed at the very centre, the wheel takes hold at the first direction the drag gives.
     gripped_ = PointerAngle(eventData.position, grabAngle_);
 }
 
-void SteeringWheel::OnPointerUp(const engine::PointerEventData&) { held_ = false; }
+void SteeringWheel::OnPointerUp(const engine::PointerEventData& eventData) {
+    if (eventData.pointerId == grabbedBy_) held_ = false;
+}
 
 void SteeringWheel::OnDrag(const engine::PointerEventData& eventData) {
-    if (!held_) return;
+    if (!held_ || eventData.pointerId != grabbedBy_) return;
     float degrees = 0;
     if (!PointerAngle(eventData.position, degrees)) return;
     if (!gripped_) {

@@ -1,6 +1,7 @@
 // The on-screen steering wheel: the player grabs it and turns it by dragging around its
 // centre (mouse or finger); `input` runs from -1 (turned fully left) to 1 (fully right) and
-// the wheel springs back to the centre when let go. The engine's UI draws rectangles
+// the wheel springs back to the centre when let go. It follows the one pointer that grabbed
+// it: other fingers touching it meanwhile neither turn it nor let it go. The engine's UI draws rectangles
 // unrotated, so the turn shows through `knob`, an optional child element that is moved round
 // the rim as the wheel turns.
 //
@@ -50,6 +51,7 @@ private:
     void Show();
 
     bool held_ = false;
+    int grabbedBy_ = 0;     // the pointer holding it, while held
     float angle_ = 0;
     bool gripped_ = false;  // grabAngle_ holds a direction of this grab
     float grabAngle_ = 0;   // the pointer's direction last seen while held

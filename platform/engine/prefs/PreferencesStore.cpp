@@ -582,24 +582,35 @@ bool PreferencesStore::RunWrite(sqlite3_stmt* statement, const char* verb, std::
     return Report(rc, verb, key);
 }
 
-bool PreferencesStore::SetInt(std::string_view key, int value) {
+// The key and the value are bound without a copy: both must outlive the statement's step.
+void PreferencesStore::BindUpsert(std::string_view key, const std::variant<int, float, std::string>& value) {
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
-    sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(upsert, 3, value);
-    return RunWrite(upsert, "writing", key);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Float));
+        // SQLite stores NaN as NULL.
+        if (std::isnan(*f)) {
+            sqlite3_bind_null(upsert, 3);
+        } else {
+            sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
+        }
+    } else {
+        sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
+        BindText(upsert, 3, std::get<std::string>(value));
+    }
+}
+
+bool PreferencesStore::SetInt(std::string_view key, int value) {
+    BindUpsert(key, value);
+    return RunWrite(statements_->upsert, "writing", key);
 }
 
 bool PreferencesStore::SetFloat(std::string_view key, float value) {
-    sqlite3_stmt* upsert = statements_->upsert;
-    BindText(upsert, 1, key);
-    sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Float));
-    if (std::isnan(value)) {
-        sqlite3_bind_null(upsert, 3);
-    } else {
-        sqlite3_bind_double(upsert, 3, static_cast<double>(value));
-    }
-    return RunWrite(upsert, "writing", key);
+    BindUpsert(key, value);
+    return RunWrite(statements_->upsert, "writing", key);
 }
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -608,6 +619,30 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
     BindText(upsert, 3, value);
     return RunWrite(upsert, "writing", key);
+}
+
+bool PreferencesStore::SetAll(const std::vector<Write>& writes) {
+    if (writes.empty()) return true;
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = SQLITE_DONE;
+        for (const Write& write : writes) {
+            BindUpsert(write.key, write.value);
+            rc = sqlite3_step(statements_->upsert);
+            sqlite3_reset(statements_->upsert);
+            sqlite3_clear_bindings(statements_->upsert);
+            if (rc != SQLITE_DONE) break;
+        }
+        if (rc == SQLITE_DONE) {
+            const int commit = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            if (commit != SQLITE_OK) rc = commit;
+        }
+        // SQLite may already have rolled back on its own (a full disk does).
+        if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool stored = true;
+    for (const Write& write : writes) stored = Report(rc, "writing", write.key) && stored;
+    return stored;
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {

@@ -20,6 +20,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -74,6 +76,14 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
 
+    // Several keys written as one transaction: every value is stored, or (false) none is, so a
+    // refused write or a crash never leaves half of them (a purchase: the coins and the item).
+    struct Write {
+        std::string key;
+        std::variant<int, float, std::string> value;
+    };
+    bool SetAll(const std::vector<Write>& writes);
+
     // Every write is already committed; Save() checkpoints the WAL into the database file
     // (and syncs it). It never loses data; false when the checkpoint could not be written.
     bool Save();
@@ -104,6 +114,8 @@ private:
     void EndLookup() const;
     // `key` is the key written; none for every key. `verb` names the write in the log.
     bool RunWrite(sqlite3_stmt* statement, const char* verb, std::optional<std::string_view> key);
+    // Binds one value to the upsert statement.
+    void BindUpsert(std::string_view key, const std::variant<int, float, std::string>& value);
     // Records the outcome of a write: names the problem on failure, and clears it once no
     // refused write is left unsaved.
     bool Report(int rc, const char* verb, std::optional<std::string_view> key);

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +10,22 @@ namespace engine {
 
 void Button::OnAttached() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Button::OnPointerDown(const PointerEventData& eventData) {
+    if (interactable && std::find(pressedBy_.begin(), pressedBy_.end(), eventData.pointerId) == pressedBy_.end()) {
+        pressedBy_.push_back(eventData.pointerId);
+    }
+}
+
+void Button::OnPointerExit(const PointerEventData& eventData) {
+    hovered_ = false;
+    std::erase(pressedBy_, eventData.pointerId);
+}
+
+void Button::OnDisable() {
+    hovered_ = false;
+    pressedBy_.clear();
 }
 
 void Button::Bind(Component& target, std::string method, Arg arg) {

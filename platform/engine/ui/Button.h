@@ -28,6 +28,7 @@ public:
     };
 
     bool interactable = true;
+    bool focusFirst = false;  // where keyboard or controller focus starts on its page
     std::vector<Binding> onClick;
 
     void Bind(Component& target, std::string method, Arg arg = {});
@@ -36,22 +37,23 @@ public:
     void Click();
 
     bool hovered() const { return hovered_; }
-    bool pressed() const { return pressed_; }
+    bool pressed() const { return !pressedBy_.empty(); }  // by any pointer, mouse or finger
 
-    void OnPointerDown(const PointerEventData&) override { pressed_ = interactable; }
-    void OnPointerUp(const PointerEventData&) override { pressed_ = false; }
+    void OnPointerDown(const PointerEventData& eventData) override;
+    void OnPointerUp(const PointerEventData& eventData) override { std::erase(pressedBy_, eventData.pointerId); }
     void OnPointerClick(const PointerEventData&) override { Click(); }
     void OnPointerEnter(const PointerEventData&) override { hovered_ = true; }
-    void OnPointerExit(const PointerEventData&) override { hovered_ = false; pressed_ = false; }
+    // The mouse leaving lets go of its own press only: a finger on the button still holds it.
+    void OnPointerExit(const PointerEventData& eventData) override;
 
 protected:
-    void OnDisable() override { hovered_ = pressed_ = false; }
+    void OnDisable() override;
     void OnAttached() override;
 
 private:
     std::vector<std::function<void()>> listeners_;
     bool hovered_ = false;
-    bool pressed_ = false;
+    std::vector<int> pressedBy_;  // ids of the pointers holding it down
 };
 
 }  // namespace engine

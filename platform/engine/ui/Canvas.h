@@ -19,6 +19,7 @@ public:
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0: match width, 1: match height
     int sortingOrder = 0;             // higher draws on top and is hit first
+    bool navigation = true;           // its buttons take keyboard and controller focus (the nearest canvas decides)
 
     float scaleFactor() const;  // screen pixels per canvas unit
     Vec2 size() const;          // canvas units

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -15,11 +16,12 @@ struct PointerState {
     Handle<GameObject> pressed;   // receiver of the down event
     Handle<GameObject> clickTarget;
     Handle<GameObject> dragTarget;
-    Handle<GameObject> hovered;
+    Handle<GameObject> hovered;   // the mouse only: a finger does not hover
     Vec2 lastPosition{-1, -1};
 };
-// One engine, so one event system, runs at a time; each new one starts the pointer afresh.
-PointerState g_pointer;
+// One engine, so one event system, runs at a time; each new one starts the pointers afresh.
+PointerState g_mouse;
+std::map<int, PointerState> g_touches;  // by touch id, while the finger is down
 
 template <typename I>
 bool HasHandler(GameObject& go) {
@@ -114,55 +116,115 @@ void EventSystem::Press(GameObject& object) {
     if (keep) PointerClick(object, data);
 }
 
-EventSystem::EventSystem() { g_pointer = {}; }
+EventSystem::EventSystem() {
+    g_mouse = {};
+    g_touches.clear();
+}
 
-void EventSystem::FrameStart() {
+namespace {
+
+void PressAt(PointerState& pointer, PointerEventData& data) {
+    GameObject* hit = EventSystem::Raycast(data.position);
+    if (!hit) return;
+    pointer.pressed = EventSystem::PointerDown(*hit, data);
+    pointer.clickTarget = FindHandler<IPointerClickHandler>(*hit);
+    pointer.dragTarget = FindHandler<IDragHandler>(*hit);
+    if (!pointer.pressed) pointer.pressed = hit;
+}
+
+void DragTo(PointerState& pointer, PointerEventData& data) {
+    if (GameObject* dragged = pointer.dragTarget.get()) {
+        data.pointerPress = pointer.pressed.get();
+        EventSystem::Drag(*dragged, data);
+    }
+}
+
+// `over` says whether the pointer lifted where it is; a finger that vanished without lifting
+// lets go of what it pressed but clicks nothing.
+void Release(PointerState& pointer, PointerEventData& data, bool over) {
+    pointer.dragTarget = nullptr;
+    GameObject* pressed = pointer.pressed.get();
+    GameObject* clickTarget = pointer.clickTarget.get();
+    pointer.pressed = nullptr;
+    pointer.clickTarget = nullptr;
+    if (pressed) {
+        data.pointerPress = pressed;
+        EventSystem::PointerUp(*pressed, data);
+    }
+    if (!over) return;
+    // A click needs the release over the same element that took the press.
+    GameObject* hit = EventSystem::Raycast(data.position);
+    if (clickTarget && hit && FindHandler<IPointerClickHandler>(*hit) == clickTarget) {
+        EventSystem::PointerClick(*clickTarget, data);
+    }
+}
+
+void DeliverMouse() {
     const Vec2 position = Input::mousePosition();
     PointerEventData data;
     data.position = position;
 
-    const bool moved = position != g_pointer.lastPosition;
+    const bool moved = position != g_mouse.lastPosition;
     if (moved || Input::GetMouseButtonDown(0)) {
-        g_pointer.lastPosition = position;
-        GameObject* hit = Raycast(position);
+        g_mouse.lastPosition = position;
+        GameObject* hit = EventSystem::Raycast(position);
         GameObject* enter = hit ? FindHandler<IPointerEnterHandler>(*hit) : nullptr;
-        if (enter != g_pointer.hovered.get()) {
-            if (GameObject* old = g_pointer.hovered.get()) {
+        if (enter != g_mouse.hovered.get()) {
+            if (GameObject* old = g_mouse.hovered.get()) {
                 Execute<IPointerExitHandler>(*old, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
             }
-            g_pointer.hovered = enter;
+            g_mouse.hovered = enter;
             if (enter) Execute<IPointerEnterHandler>(*enter, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
         }
     }
-    if (Input::GetMouseButtonDown(0)) {
-        if (GameObject* hit = Raycast(position)) {
-            g_pointer.pressed = PointerDown(*hit, data);
-            g_pointer.clickTarget = FindHandler<IPointerClickHandler>(*hit);
-            g_pointer.dragTarget = FindHandler<IDragHandler>(*hit);
-            if (!g_pointer.pressed) g_pointer.pressed = hit;
-        }
+    if (Input::GetMouseButtonDown(0)) PressAt(g_mouse, data);
+    if (moved && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) DragTo(g_mouse, data);
+    if (Input::GetMouseButtonUp(0)) Release(g_mouse, data, true);
+}
+
+void DeliverTouch(const InputState::Touch& touch) {
+    PointerEventData data;
+    data.pointerId = touch.id;
+    data.position = touch.position;
+    if (touch.phase & InputState::kDown) {
+        PointerState& pointer = g_touches[touch.id];
+        pointer = {};
+        pointer.lastPosition = touch.position;
+        PressAt(pointer, data);
+        return;
     }
-    if (moved && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) {
-        if (GameObject* dragged = g_pointer.dragTarget.get()) {
-            data.pointerPress = g_pointer.pressed.get();
-            Drag(*dragged, data);
-        }
+    auto found = g_touches.find(touch.id);
+    if (found == g_touches.end()) return;
+    PointerState& pointer = found->second;
+    if (touch.position != pointer.lastPosition) {
+        pointer.lastPosition = touch.position;
+        DragTo(pointer, data);
     }
-    if (Input::GetMouseButtonUp(0)) {
-        g_pointer.dragTarget = nullptr;
-        GameObject* pressed = g_pointer.pressed.get();
-        GameObject* clickTarget = g_pointer.clickTarget.get();
-        g_pointer.pressed = nullptr;
-        g_pointer.clickTarget = nullptr;
-        if (pressed) {
-            data.pointerPress = pressed;
-            PointerUp(*pressed, data);
+    if (touch.phase & InputState::kUp) {
+        Release(pointer, data, true);
+        g_touches.erase(touch.id);
+    }
+}
+
+}  // namespace
+
+void EventSystem::FrameStart() {
+    DeliverMouse();
+    // A copy: a handler may change the input state while its events are delivered.
+    const std::vector<InputState::Touch> touches = Input::touches();
+    for (const InputState::Touch& touch : touches) DeliverTouch(touch);
+    for (auto it = g_touches.begin(); it != g_touches.end();) {
+        const bool listed = std::any_of(touches.begin(), touches.end(), [&](const InputState::Touch& t) { return t.id == it->first; });
+        if (listed) {
+            ++it;
+            continue;
         }
-        // A click needs the release over the same element that took the press.
-        GameObject* hit = Raycast(position);
-        if (clickTarget && hit && FindHandler<IPointerClickHandler>(*hit) == clickTarget) {
-            PointerClick(*clickTarget, data);
-        }
+        PointerEventData data;
+        data.pointerId = it->first;
+        data.position = it->second.lastPosition;
+        PointerState gone = it->second;
+        it = g_touches.erase(it);
+        Release(gone, data, false);
     }
 }
 

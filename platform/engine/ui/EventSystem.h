@@ -1,7 +1,10 @@
-// Pointer events for the UI: the element under the pointer (topmost first, raycast targets
+// Pointer events for the UI: the element under a pointer (topmost first, raycast targets
 // only) receives down, up and click; an event goes to the first object up the hierarchy from
-// the hit graphic that has a handler for it. While the pointer is held, each frame it moves
-// goes as a drag to the drag handler found from the pressed element, wherever the pointer is.
+// the hit graphic that has a handler for it. While a pointer is held, each frame it moves
+// goes as a drag to the drag handler found from the element it pressed, wherever it is.
+// Every pointer is followed on its own: the mouse (pointer 0) and each finger on a touch
+// screen (1 and up) have their own pressed element and drag target, so one finger can hold a
+// pedal while another turns a wheel, and a click needs the down and the up of one pointer.
 #pragma once
 
 #include <vector>
@@ -16,6 +19,7 @@ class GameObject;
 
 struct PointerEventData {
     Vec2 position;                 // screen pixels, origin top-left
+    int pointerId = 0;             // 0 the mouse, 1 and up a finger
     int button = 0;
     GameObject* pointerPress = nullptr;  // the object that received the down event
 };
@@ -69,7 +73,7 @@ public:
     // A full press on an object: down, up and click, as a tap at its centre would deliver.
     static void Press(GameObject& object);
 
-    // Reads the pointer from the input state and delivers this frame's events.
+    // Reads the mouse and the touches from the input state and delivers this frame's events.
     void FrameStart() override;
 };
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Harness.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/MobileButtons.h"
@@ -53,6 +57,13 @@ struct ControlsFixture : ::testing::Test {
     }
     void Release(const char* button) { engine::EventSystem::PointerUp(*h.Find(button), {}); }
     engine::Vec3 Where(const char* name) { return h.FindAny(name)->transform().position(); }
+    // The centre of a control on screen, where a finger would land on it.
+    engine::Vec2 OnScreen(const char* name) {
+        engine::GameObject& go = *h.Find(name);
+        engine::Canvas* canvas = go.GetComponentInParent<engine::Canvas>();
+        return canvas->CanvasToScreen(go.GetComponent<engine::RectTransform>()->canvasRect().center());
+    }
+    void Finger(int id, engine::Vec2 at, bool held) { h.engine().input().SetTouch(id, at, held); }
 };
 
 TEST_F(ControlsFixture, SteeringButtonsSteerThePlayerOnly) {
@@ -72,6 +83,44 @@ TEST_F(ControlsFixture, SteeringButtonsSteerThePlayerOnly) {
         if (c.left) Release("LeftBtn");
         if (c.right) Release("RightBtn");
         h.RunFor(0.3);
+    }
+}
+
+TEST_F(ControlsFixture, OneFingerHoldsTheGasWhileAnotherSteers) {
+    struct Case {
+        const char* name;
+        int steeringMethod;  // ChangeController's index
+        const char* steeringControl;
+        std::vector<engine::Vec2> steerPath;  // the steering finger's way, from its offset to the control's centre
+        float steer;
+    };
+    const Case cases[] = {
+        {"steering buttons", 0, "RightBtn", {{0, 0}}, 1},
+        {"the wheel turned a quarter clockwise", 2, "SteeringWheel", {{0, -70}, {35, -60}, {60, -35}, {70, 0}}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        controls().ChangeController(c.steeringMethod);
+        h.Step(2);
+        const engine::Vec2 gas = OnScreen("GasBtn"), steering = OnScreen(c.steeringControl);
+        Finger(1, gas, true);
+        for (engine::Vec2 offset : c.steerPath) {
+            Finger(2, steering + offset, true);
+            h.Step();
+        }
+        h.RunFor(0.3);
+        EXPECT_FLOAT_EQ(car("Player").gasInput, 1);
+        EXPECT_NEAR(car("Player").steerInput, c.steer, 1e-3f);
+
+        // Lifting the steering finger leaves the gas held.
+        Finger(2, steering + c.steerPath.back(), false);
+        h.RunFor(0.5);
+        EXPECT_FLOAT_EQ(car("Player").gasInput, 1);
+        EXPECT_EQ(car("Player").steerInput, 0);
+        Finger(1, gas, false);
+        h.RunFor(0.3);
+        EXPECT_EQ(car("Player").gasInput, 0);
     }
 }
 

@@ -57,6 +57,12 @@ TEST(SceneFlow, AReturningPlayerGoesFromTheSplashStraightToTheMenu) {
     EXPECT_EQ(h.ActiveSceneName(), "MenuScene") << "and nothing loads after it";
 }
 
+TEST(SceneFlow, TheLoadingPageLoadsTheMenuWhenNoTargetWasSet) {
+    harness::Harness h;
+    h.LoadScene("Loading");
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 2.0)) << "_SceneToLoad starts as MenuScene";
+}
+
 TEST(SceneFlow, EveryGameSceneNameIsInTheTable) {
     harness::Harness h;
     for (const char* name : {"Loading", "MenuScene", "ModeSelection", "LevelSelection", "Carselection", "CarSelection",

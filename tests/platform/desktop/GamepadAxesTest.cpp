@@ -83,4 +83,40 @@ TEST_F(VirtualController, AHalfPressedTriggerIsHalfTheGasAtTheVehicle) {
     EXPECT_NEAR(controller.gasInput, 0.484f, 0.002f);
 }
 
+// Menus are driven by the d-pad, the stick pushed past half way and A, apart from the driving
+// keys: A presses a menu button without also moving the focus up.
+TEST_F(VirtualController, TheDpadStickAndAButtonNavigateMenus) {
+    using engine::Key;
+    struct NavCase {
+        const char* name;
+        SDL_GameControllerButton button;  // SDL_CONTROLLER_BUTTON_INVALID: none
+        SDL_GameControllerAxis axis;      // SDL_CONTROLLER_AXIS_INVALID: none
+        Sint16 raw;
+        Key expected;
+    };
+    const NavCase cases[] = {
+        {"d-pad up", SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_AXIS_INVALID, 0, Key::NavUp},
+        {"d-pad down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_AXIS_INVALID, 0, Key::NavDown},
+        {"d-pad left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_AXIS_INVALID, 0, Key::NavLeft},
+        {"A", SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_AXIS_INVALID, 0, Key::NavSubmit},
+        {"stick right past half", SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_AXIS_LEFTX, 24000, Key::NavRight},
+        {"stick pushed up", SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_AXIS_LEFTY, -30000, Key::NavUp},
+        {"stick a little right", SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_AXIS_LEFTX, 12000, Key::Unknown},
+    };
+    const Key navigation[] = {Key::NavUp, Key::NavDown, Key::NavLeft, Key::NavRight, Key::NavSubmit};
+    for (const NavCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.button != SDL_CONTROLLER_BUTTON_INVALID) SDL_JoystickSetVirtualButton(joystick, c.button, 1);
+        if (c.axis != SDL_CONTROLLER_AXIS_INVALID) Set(c.axis, c.raw);
+        Apply();
+        for (Key key : navigation) {
+            EXPECT_EQ(engine.input().keys[static_cast<std::size_t>(key)] != 0, key == c.expected)
+                << "navigation key " << static_cast<int>(key);
+        }
+        if (c.button != SDL_CONTROLLER_BUTTON_INVALID) SDL_JoystickSetVirtualButton(joystick, c.button, 0);
+        if (c.axis != SDL_CONTROLLER_AXIS_INVALID) Set(c.axis, 0);
+        Apply();
+    }
+}
+
 }  // namespace

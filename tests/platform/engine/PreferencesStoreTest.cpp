@@ -284,6 +284,30 @@ TEST_F(PreferencesStoreTest, WritesSurviveACrashedProcess) {
     EXPECT_EQ(store->GetFloat("sensitivity"), 0.75f);
 }
 
+// A write of several keys is one transaction: a refused one (here the last value does not fit)
+// leaves every key as it was, even one that would have fitted on its own.
+TEST_F(PreferencesStoreTest, SetAllStoresEveryKeyOrNone) {
+    auto store = OpenOk();
+    ASSERT_TRUE(store->SetAll({{"coins", 900}, {"character", std::string("110000")}, {"volume", 0.5f}}));
+    EXPECT_EQ(store->GetInt("coins"), 900);
+    EXPECT_EQ(store->GetString("character"), "110000");
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+
+    store->LimitSize(64 * 1024);
+    EXPECT_FALSE(store->SetAll({{"coins", 100}, {"character", std::string(1 << 20, '1')}}));
+    EXPECT_EQ(store->GetInt("coins"), 900) << "the coins went back with the refused unlock";
+    EXPECT_EQ(store->GetString("character"), "110000");
+    EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::DiskFull);
+
+    store->LimitSize(std::int64_t{1} << 30);
+    EXPECT_TRUE(store->SetAll({{"coins", 100}, {"character", std::string("111000")}}));
+    EXPECT_EQ(store->writeProblem(), PreferencesStore::WriteProblem::None) << "both refused keys are saved now";
+    store.reset();
+    store = OpenOk();
+    EXPECT_EQ(store->GetInt("coins"), 100);
+    EXPECT_EQ(store->GetString("character"), "111000");
+}
+
 TEST_F(PreferencesStoreTest, SaveCheckpointsWithoutLosingData) {
     auto store = OpenOk();
     store->SetInt("laps", 7);

@@ -6,6 +6,7 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigation.h"
 #include "render/UiBatch.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST(UiBatcher, ButtonImagesShowHoverPressAndDisabledStates) {
     EXPECT_LT(hovered.r, normal.r);
     EXPECT_LT(pressed.r, hovered.r);
     EXPECT_LT(disabled.a, 1.0f);
+}
+
+TEST(UiBatcher, TheFocusedButtonGetsARingJustOutsideItDrawnUnderIt) {
+    rendertest::UiTestScene scene;
+    engine::GameObject& canvas = scene.Canvas();
+    Image& image = scene.Image(canvas, "PlayBtn", {0.5f, 0.5f}, {0, 0}, {200, 80});
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    scene.engine().Frame(1.0f / 60);
+
+    auto draw = [] {
+        rendertest::FakeResources resources;
+        render::UiBatch batch;
+        render::BatchCanvases(resources, batch);
+        return batch;
+    };
+    ASSERT_EQ(draw().vertices().size(), 6u);
+    engine::FocusNavigation::SetFocus(&button);
+    const render::UiBatch focused = draw();
+    ASSERT_EQ(focused.vertices().size(), 12u);
+    const render::UiVertex& ring = focused.vertices().front();
+    EXPECT_FLOAT_EQ(ring.halfWidth, 105) << "5 units outside the 200x80 button";
+    EXPECT_FLOAT_EQ(ring.halfHeight, 45);
+    EXPECT_FLOAT_EQ(focused.vertices()[6].halfWidth, 100) << "the button is drawn over its ring";
 }
 
 }  // namespace

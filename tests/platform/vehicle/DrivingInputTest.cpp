@@ -168,6 +168,50 @@ TEST_F(InputFixture, TheWheelTurnsWithADragRoundItsCentreAndSpringsBack) {
     EXPECT_NEAR(wheel.input, 0.5f, 1e-3f);
 }
 
+TEST_F(InputFixture, FingersHoldAPedalAndTurnTheWheelAtOnce) {
+    const Vec2 gasAt{300, 500}, wheelAt{900, 500};
+    auto& gas = Control("Gas", gasAt).AddComponent<vehicle::HoldButton>();
+    auto& wheel = Control("Wheel", wheelAt).AddComponent<vehicle::SteeringWheel>();
+    Step();
+    // Finger 1 holds the gas; finger 2 grabs the wheel at the top and turns it a quarter.
+    input().SetTouch(1, gasAt, true);
+    input().SetTouch(2, Around(wheelAt, -90), true);
+    Step();
+    for (float degrees : {-60.0f, -30.0f, 0.0f}) {
+        input().SetTouch(2, Around(wheelAt, degrees), true);
+        Step();
+    }
+    RunFor(gas.riseTime);
+    EXPECT_EQ(gas.input, 1);
+    EXPECT_NEAR(wheel.input, 0.5f, 1e-3f);
+
+    // A third finger on the wheel neither turns it nor lets it go; a second finger on the gas
+    // keeps it held when the first lifts.
+    input().SetTouch(3, Around(wheelAt, 90), true);
+    input().SetTouch(4, gasAt, true);
+    Step();
+    input().SetTouch(3, Around(wheelAt, 180), true);
+    input().SetTouch(1, gasAt, false);
+    Step();
+    input().SetTouch(3, Around(wheelAt, 180), false);
+    Step();
+    RunFor(0.5f);
+    EXPECT_EQ(gas.input, 1);
+    EXPECT_NEAR(wheel.input, 0.5f, 1e-3f);
+    EXPECT_TRUE(wheel.held());
+
+    // Lifting the wheel's finger lets it spring back while the gas stays down.
+    input().SetTouch(2, Around(wheelAt, 0), false);
+    Step();
+    RunFor(wheel.maximumAngle / wheel.returnSpeed);
+    EXPECT_EQ(wheel.input, 0);
+    EXPECT_EQ(gas.input, 1);
+    input().SetTouch(4, gasAt, false);
+    Step();
+    RunFor(gas.fallTime);
+    EXPECT_EQ(gas.input, 0);
+}
+
 struct Driven {
     const char* name;
     std::vector<Key> keys;

@@ -1,0 +1,44 @@
+#include "pages/MenuManager.h"
+
+#include "engine/MethodTable.h"
+#include "pages/SceneChange.h"
+#include "pages/SoundManager.h"
+#include "progress/GameEnumsManager.h"
+#include "progress/SceneNames.h"
+
+namespace game {
+
+const engine::MethodTable& MenuManager::Methods() const {
+    static const engine::MethodTable table{{
+        engine::Method("OpenSettingsPage", &MenuManager::OpenSettingsPage),
+        engine::Method("UpdateCoinsText", &MenuManager::UpdateCoinsText),
+        engine::Method("OnButtonClickEvent", &MenuManager::OnButtonClickEvent),
+    }};
+    return table;
+}
+
+void MenuManager::Awake() { instance = this; }
+
+void MenuManager::Start() {
+    if (auto* page = menuPage.get()) page->SetActive(true);
+    if (auto* text = totalCoinsText.get()) text->text = std::to_string(GameEnumsManager::TotalCoins());
+}
+
+void MenuManager::OpenSettingsPage() {
+    if (auto* page = menuPage.get()) page->SetActive(false);
+    if (auto* page = settingsPage.get()) page->SetActive(true);
+}
+
+void MenuManager::UpdateCoinsText(int coins) {
+    const int balance = GameEnumsManager::AddCoins(coins);
+    if (auto* text = totalCoinsText.get()) text->text = std::to_string(balance);
+}
+
+void MenuManager::OnButtonClickEvent(const std::string& BtnName) {
+    SoundManager::Click();
+    if (BtnName == "PlayBtn") SceneChange::Load(scenes::kLevelSelection);
+    if (BtnName == "ModesBtn") SceneChange::Load(scenes::kModeSelection);
+    if (BtnName == "SettingsBtn") Invoke("OpenSettingsPage", 0.35f);
+}
+
+}  // namespace game

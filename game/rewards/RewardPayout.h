@@ -1,0 +1,19 @@
+// Paying coins and telling the player, shared by every reward: the daily bonus, rewarded videos
+// and the social popup. A reward that also records that it was taken writes both in one
+// transaction (CoinsWrite beside its own keys), so a crash never pays without the record nor
+// records without the pay.
+#pragma once
+
+#include <string>
+
+#include "engine/prefs/PreferencesStore.h"
+
+namespace game {
+
+// The write that stores the balance after adding `amount` (saturating like every balance).
+engine::PreferencesStore::Write CoinsWrite(int amount);
+// Adds the coins in one write; false (logged) when the store refused it and nothing was paid.
+bool PayCoins(int amount);
+void ShowRewardToast(const std::string& message);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// Scene "LevelCompleteSample": the sample set's level-complete page, its coins and the
+// double-coins offer.
+#include "pages/LCSample.h"
+#include "scenes/PageLayout.h"
+#include "scenes/SamplePages.h"
+#include "scenes/SceneBuilders.h"
+
+namespace game::scenes {
+
+void BuildLevelCompleteSample(engine::SceneBuild& build) {
+    build.AddStep([](engine::Scene& scene) {
+        engine::GameObject& page = MakeSamplePage(scene, "LEVEL COMPLETE");
+        auto& result = page.AddComponent<LCSample>();
+        result.levelScore = {250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+        engine::GameObject& card = MakePanel(page, "ScoreCard", kCentre, {0, 60}, {560, 170}, palette::kPanel, 26).gameObject();
+        MakeText(card, "LevelScoreCaption", "COINS EARNED", kTop, {-130, -40}, {260, 30}, 22, palette::kMuted);
+        result.levelScoreText = &MakeText(card, "LevelScoreText", "0", kTop, {-130, -100}, {260, 80}, 60, palette::kCoin);
+        MakeText(card, "TotalScoreCaption", "TOTAL", kTop, {130, -40}, {260, 30}, 22, palette::kMuted);
+        result.totalScoreText = &MakeText(card, "TotalScoreText", "0", kTop, {130, -100}, {260, 80}, 60, palette::kText);
+        result.doubleScoreBtn = &MakeBoundButton(page, "DoubleScoreBtn", "DOUBLE COINS", kCentre, {0, -130}, {340, 84},
+                                                 result, "DoubleScoreSuccessEvent", {}, 30, palette::kCoin)
+                                     .gameObject();
+        MakeBoundButton(page, "HomeBtn", "HOME", kBottom, {-160, 90}, {260, 80}, result, "HomeBtnClicked", {}, 30,
+                        palette::kPanel, palette::kText);
+        MakeBoundButton(page, "NextBtn", "NEXT", kBottom, {160, 90}, {260, 80}, result, "NextBtnClicked", {}, 30,
+                        palette::kGo, palette::kText)
+            .focusFirst = true;
+    });
+}
+
+}  // namespace game::scenes

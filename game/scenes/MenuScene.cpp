@@ -1,0 +1,119 @@
+// Scene "MenuScene": the main menu (play, modes, settings), the settings panel over it and the
+// exit pages the back key opens.
+#include "pages/ExitPage.h"
+#include "pages/MenuManager.h"
+#include "pages/SettingsManager.h"
+#include "pages/SoundBtn.h"
+#include "progress/SceneNames.h"
+#include "scenes/PageLayout.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SoundManagerObject.h"
+#include "uianim/ButtonClickEffect.h"
+#include "uianim/Menu_TweenUI.h"
+#include "uianim/Settings_TweenUI.h"
+
+namespace game::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// The title and the coins fly in; the buttons stand from the first frame, so a returning
+// player can press play at once.
+void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
+    GameObject& page = MakePageRoot(canvas, "MenuPage");
+    auto& entrance = page.AddComponent<Menu_TweenUI>();
+    manager.menuPage = &page;
+
+    engine::Text& title = MakeText(page, "Title", "RAMPLINE", kTop, {0, -130}, {1000, 130}, 110, palette::kAccent);
+    title.bold = true;
+    engine::Text& tagline =
+        MakeText(page, "Tagline", "Stunt riding on the wildest ramps", kTop, {0, -215}, {900, 44}, 30, palette::kMuted);
+    entrance.MoveObj = {&title.gameObject(), &tagline.gameObject()};
+
+    engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -50});
+    manager.totalCoinsText = &coins;
+    entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
+
+    engine::Button& play = MakeNamedButton(page, "PlayBtn", "PLAY", kCentre, {0, 10}, {380, 112}, manager, 52,
+                                           palette::kGo, palette::kText);
+    play.focusFirst = true;
+    MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -120}, {300, 82}, manager, 32);
+    MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -120}, {300, 82},
+                    manager, 32, palette::kPanel, palette::kText);
+}
+
+void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
+    GameObject& page = MakePageRoot(canvas, "SettingsPage");
+    MakeDimCover(page);
+    auto& settings = page.AddComponent<SettingsManager>();
+    auto& entrance = page.AddComponent<Settings_TweenUI>();
+    manager.settingsPage = &page;
+
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {600, 440}, palette::kSheet, 28);
+    GameObject& body = card.gameObject();
+    MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
+    settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
+    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {0, 10}, {300, 76}, 30,
+                                               palette::kCard, palette::kText);
+    sound.gameObject().AddComponent<ButtonClickEffect>();
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {300, 76}, 30);
+    soundLabel.bold = true;
+    auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
+    toggle.Btn_Sound = &sound.gameObject();
+    toggle.Text_Sound = &soundLabel;
+    sound.Bind(toggle, "SoundBtnAct");
+    MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons; Enter or A presses.",
+             kCentre, {0, -66}, {520, 56}, 20, palette::kMuted);
+    engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
+    close.focusFirst = true;
+    entrance.ScaleObj.emplace_back(&body);
+    page.SetActive(false);
+}
+
+// One exit page: the question, and quitting, staying or rating the game.
+GameObject& BuildExitPopup(GameObject& root, ExitPage& exit, const std::string& name, const std::string& note,
+                           const std::string& noMethod) {
+    GameObject& popup = MakePageRoot(root, name);
+    MakeDimCover(popup);
+    engine::Image& card = MakePanel(popup, name + "Card", kCentre, {0, 0}, {640, 400}, palette::kSheet, 28);
+    GameObject& body = card.gameObject();
+    MakeText(body, name + "Title", "Leaving already?", kTop, {0, -60}, {560, 64}, 44, palette::kAccent).bold = true;
+    MakeText(body, name + "Note", note, kTop, {0, -130}, {560, 60}, 26, palette::kMuted);
+    MakeBoundButton(body, name + "RateBtn", "RATE US", kCentre, {0, -10}, {300, 70}, exit, "RateOurGameBtnClicked", {},
+                    28, palette::kCoin);
+    MakeBoundButton(body, name + "YesBtn", "QUIT", kBottom, {-140, 70}, {240, 74}, exit, "Yes", {}, 30,
+                    Color{0.85f, 0.28f, 0.25f}, palette::kText);
+    engine::Button& stay =
+        MakeBoundButton(body, name + "NoBtn", "KEEP RIDING", kBottom, {140, 70}, {240, 74}, exit, noMethod, {}, 26,
+                        palette::kGo, palette::kText);
+    stay.focusFirst = true;
+    popup.SetActive(false);
+    return popup;
+}
+
+void BuildExitPages(GameObject& canvas) {
+    GameObject& root = MakePageRoot(canvas, "ExitPages");
+    auto& exit = root.AddComponent<ExitPage>();
+    exit.exitWithInternetPopup = &BuildExitPopup(root, exit, "ExitWithInternet",
+                                                 "A rating helps other riders find the game.",
+                                                 "ExitWithInternet_NoBtnClicked");
+    exit.exitwithoutInternetPopup = &BuildExitPopup(root, exit, "ExitWithoutInternet",
+                                                    "You are offline; your progress is kept on this device.",
+                                                    "ExitWithoutInternet_NoBtnClicked");
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::SceneBuild& build) {
+    build.AddStep([](engine::Scene& scene) {
+        MakeSoundManager(scene);
+        GameObject& canvas = MakePageCanvas(scene);
+        auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
+        BuildMenuPage(canvas, manager);
+        BuildSettingsPage(canvas, manager);
+        BuildExitPages(canvas);
+    });
+}
+
+}  // namespace game::scenes
