@@ -12,6 +12,7 @@
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "ui/PageDots.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void UpgradeManager::Start() {
     ShowCarPrice();
     CarUnlockCheck(carIndex);
     ModeSelectManager::modetype = ModeType::Levels;
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::upgrade, 1, 1);
 }
 
 void UpgradeManager::CarUnlockCheck(int) {

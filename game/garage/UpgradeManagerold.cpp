@@ -16,6 +16,7 @@
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,7 @@ void UpgradeManagerold::Start() {
     engine::Log::Info("Carindex::", carIndex);
     UpdateCoinsText(0);
     if (placeRiderOnStart) SetCharacterToSpawn();
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::upgrade, 1, 0);
 }
 
 void UpgradeManagerold::EnableMonkeyCamera() {

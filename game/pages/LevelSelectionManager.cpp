@@ -9,6 +9,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "tween/Tween.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void LevelSelectionManager::Awake() {
         const std::string key = BikeHintKey(level);
         if (!engine::Prefs::HasKey(key)) engine::Prefs::SetString(key, "true");
     }
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::levelselection, 1, 0);
 }
 
 void LevelSelectionManager::LevelLockCheck() {

@@ -5,6 +5,7 @@
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void MenuManager::Awake() { instance = this; }
 void MenuManager::Start() {
     if (auto* page = menuPage.get()) page->SetActive(true);
     if (auto* text = totalCoinsText.get()) text->text = std::to_string(GameEnumsManager::TotalCoins());
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::menu, 1, 0);
 }
 
 void MenuManager::OpenSettingsPage() {

@@ -1,10 +1,13 @@
 #include "pages/SettingsManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/OrchidMoreGames.h"
 
 namespace game {
 
@@ -25,10 +28,19 @@ void SettingsManager::Start() {
 void SettingsManager::OnButtonClickEvent(const std::string& BtnName) {
     SoundManager::Click();
     if (BtnName == "CloseBtn") {
+        if (OrchidMoreGames::instance) OrchidMoreGames::instance->EnableRandomMGIcon();
         if (MenuManager* menu = MenuManager::instance.get()) {
             if (auto* page = menu->menuPage.get()) page->SetActive(true);
         }
         gameObject().SetActive(false);
+    }
+    if (BtnName == "MoreGamesBtn") {
+        engine::Log::Info("MoreGames Btn Clicked");
+        if (Gameconfigs::instance) Gameconfigs::instance->ShowMoreGames();
+    }
+    if (BtnName == "LanguageBtn") {
+        engine::Log::Info("Language Btn Clicked");
+        if (Gameconfigs::instance) Gameconfigs::instance->OpenLocalizePopup();
     }
 }
 

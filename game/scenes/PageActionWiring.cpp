@@ -1,6 +1,10 @@
 // Gives the page actions their reach into the folders above game/remoteconfig.
 #include "ads/AdsController.h"
+#include "garage/UpgradeManagerold.h"
+#include "pages/LevelSelectionManager.h"
+#include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
+#include "rewards/DailyBonusController.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "scenes/SceneBuilders.h"
 
@@ -11,7 +15,16 @@ void WirePageActions() {
     hooks.showInterstitialAd = [] {
         if (AdsController::instance) AdsController::instance->ShowInterstitialAd();
     };
+    hooks.checkDailyBonus = [] {
+        if (DailyBonusController::myScript) DailyBonusController::myScript->CheckDailyBonus();
+    };
     hooks.playButtonSound = [] { SoundManager::Click(); };
+    hooks.openPageCoinText = []() -> engine::Text* {
+        if (MenuManager::instance) return MenuManager::instance->totalCoinsText.get();
+        if (LevelSelectionManager::Instance) return LevelSelectionManager::Instance->totalCoinsText.get();
+        if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
+        return nullptr;
+    };
 }
 
 }  // namespace game::scenes

@@ -2,6 +2,7 @@
 
 #include "RemoteConfigFixture.h"
 #include "ads/AdsController.h"
+#include "pages/LevelSelectionManager.h"
 #include "pages/ModeSelectManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -301,6 +302,33 @@ TEST(PageActionWiring, ThePagesReportThemselvesAndInterstitialsReachTheAdMediato
     h.Step(2);
     EXPECT_EQ(config->levelNumber, 1);
     EXPECT_TRUE(ads.isShowingInterstitial);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageActionWiring, TheMenuSchedulesTheMenuAdAndCoinsReachTheLevelSelectionText) {
+    harness::Harness h;
+    engine::Prefs::SetString("welcomeBonus", "true");
+    engine::Prefs::SetString("useragreement", "true");
+    h.LoadScene("Splash");
+    game::Gameconfigs* config = game::Gameconfigs::instance.get();
+    ASSERT_NE(config, nullptr);
+    config->showMenuAd = 1;
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 1.5));
+    h.RunFor(config->menuAdDelay + 0.2);
+    EXPECT_TRUE(config->menuAdPopup->activeSelf()) << "the menu's page actions schedule the menu ad";
+    EXPECT_FALSE(config->loadingPage) << "the title card went with the splash";
+
+    game::GameEnumsManager::SetTotalCoins(100);
+    h.LoadScene("LevelSelection");
+    h.Step();
+    game::Gameconfigs::AddCoinsInPages(50);
+    EXPECT_EQ(game::GameEnumsManager::TotalCoins(), 150);
+    auto* page = game::LevelSelectionManager::Instance.get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->totalCoinsText->text, "150");
 }
 
 }  // namespace
