@@ -5,6 +5,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
 #include "pages/SoundManager.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ const engine::MethodTable& ExitPage::Methods() const {
         engine::Method("ExitWithoutInternet_NoBtnClicked", &ExitPage::ExitWithoutInternet_NoBtnClicked),
         engine::Method("CloseExitWithoutInternet", &ExitPage::CloseExitWithoutInternet),
         engine::Method("RateOurGameBtnClicked", &ExitPage::RateOurGameBtnClicked),
+        engine::Method("Game1Clicked", &ExitPage::Game1Clicked),
+        engine::Method("Game2Clicked", &ExitPage::Game2Clicked),
+        engine::Method("Game3Clicked", &ExitPage::Game3Clicked),
+        engine::Method("Game4Clicked", &ExitPage::Game4Clicked),
     }};
     return table;
 }
@@ -58,5 +63,22 @@ void ExitPage::RateOurGameBtnClicked() {
     SoundManager::Click();
     engine::Application::OpenURL(StorePageUrl());
 }
+
+namespace {
+
+// A link the menu-ad document never filled is empty and opens nothing.
+void OpenExitAdLink(int game) {
+    SoundManager::Click();
+    if (!Gameconfigs::instance) return;
+    const std::string& link = Gameconfigs::instance->ExitAdImgLink(game);
+    if (!link.empty()) engine::Application::OpenURL(link);
+}
+
+}  // namespace
+
+void ExitPage::Game1Clicked() { OpenExitAdLink(1); }
+void ExitPage::Game2Clicked() { OpenExitAdLink(2); }
+void ExitPage::Game3Clicked() { OpenExitAdLink(3); }
+void ExitPage::Game4Clicked() { OpenExitAdLink(4); }
 
 }  // namespace game

@@ -25,6 +25,11 @@ public:
     void ExitWithoutInternet_NoBtnClicked();
     void CloseExitWithoutInternet();
     void RateOurGameBtnClicked();
+    // Open the promoted games' links of the menu-ad document (Gameconfigs' ExitAdImgLink1 to 4).
+    void Game1Clicked();
+    void Game2Clicked();
+    void Game3Clicked();
+    void Game4Clicked();
     // The address of this game's page in the app store.
     std::string StorePageUrl() const;
 

@@ -1,6 +1,5 @@
-// Scene "MenuScene": the main menu (play, modes, settings), the settings panel over it and the
-// exit pages the back key opens.
-#include "pages/ExitPage.h"
+// Scene "MenuScene": the main menu (play, modes, settings) and the settings panel over it. The
+// exit pages the back key opens are on every page (ExitPages.cpp).
 #include "pages/MenuManager.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
@@ -71,38 +70,6 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     page.SetActive(false);
 }
 
-// One exit page: the question, and quitting, staying or rating the game.
-GameObject& BuildExitPopup(GameObject& root, ExitPage& exit, const std::string& name, const std::string& note,
-                           const std::string& noMethod) {
-    GameObject& popup = MakePageRoot(root, name);
-    MakeDimCover(popup);
-    engine::Image& card = MakePanel(popup, name + "Card", kCentre, {0, 0}, {640, 400}, palette::kSheet, 28);
-    GameObject& body = card.gameObject();
-    MakeText(body, name + "Title", "Leaving already?", kTop, {0, -60}, {560, 64}, 44, palette::kAccent).bold = true;
-    MakeText(body, name + "Note", note, kTop, {0, -130}, {560, 60}, 26, palette::kMuted);
-    MakeBoundButton(body, name + "RateBtn", "RATE US", kCentre, {0, -10}, {300, 70}, exit, "RateOurGameBtnClicked", {},
-                    28, palette::kCoin);
-    MakeBoundButton(body, name + "YesBtn", "QUIT", kBottom, {-140, 70}, {240, 74}, exit, "Yes", {}, 30,
-                    Color{0.85f, 0.28f, 0.25f}, palette::kText);
-    engine::Button& stay =
-        MakeBoundButton(body, name + "NoBtn", "KEEP RIDING", kBottom, {140, 70}, {240, 74}, exit, noMethod, {}, 26,
-                        palette::kGo, palette::kText);
-    stay.focusFirst = true;
-    popup.SetActive(false);
-    return popup;
-}
-
-void BuildExitPages(GameObject& canvas) {
-    GameObject& root = MakePageRoot(canvas, "ExitPages");
-    auto& exit = root.AddComponent<ExitPage>();
-    exit.exitWithInternetPopup = &BuildExitPopup(root, exit, "ExitWithInternet",
-                                                 "A rating helps other riders find the game.",
-                                                 "ExitWithInternet_NoBtnClicked");
-    exit.exitwithoutInternetPopup = &BuildExitPopup(root, exit, "ExitWithoutInternet",
-                                                    "You are offline; your progress is kept on this device.",
-                                                    "ExitWithoutInternet_NoBtnClicked");
-}
-
 }  // namespace
 
 void BuildMenuScene(engine::SceneBuild& build) {
@@ -112,7 +79,6 @@ void BuildMenuScene(engine::SceneBuild& build) {
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);
-        BuildExitPages(canvas);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/RemoteSettings.h"
+#include "scenes/ExitPages.h"
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
 #include "rewards/LocalNotificationsManager.h"
@@ -37,6 +38,13 @@ void BuildSplash(engine::SceneBuild& build) {
         configs.UserAgreementPage = pages.userAgreementPage;
         configs.RatePopup = pages.ratePopup;
         configs.SharePopup = pages.sharePopup;
+        const ExitPages exits = BuildExitPages(configs.gameObject());
+        configs.ExitWithInternetObj = exits.withInternet;
+        configs.ExitPageObj = exits.withoutInternet;
+        configs.ExitAdImg1 = exits.games[0];
+        configs.ExitAdImg2 = exits.games[1];
+        configs.ExitAdImg3 = exits.games[2];
+        configs.ExitAdImg4 = exits.games[3];
         AddOrchidMoreGames(scene);
     });
     build.AddStep([](engine::Scene& scene) {

@@ -122,7 +122,7 @@ TEST(SettingsPanel, OpensAfterADelayShowsTheCoinsAndClosesBackToTheMenu) {
 
 TEST(ExitPages, RateOpensTheStorePageStayClosesAndYesQuits) {
     harness::Harness h;
-    h.LoadScene("MenuScene");
+    h.LoadScene("Splash");  // the exit pages come with the objects of the whole run
     h.Step();
     for (const char* popup : {"ExitWithInternet", "ExitWithoutInternet"}) {
         SCOPED_TRACE(popup);

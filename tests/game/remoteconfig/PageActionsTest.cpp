@@ -332,3 +332,31 @@ TEST(PageActionWiring, TheMenuSchedulesTheMenuAdAndCoinsReachTheLevelSelectionTe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageActionWiring, TheBackKeyOpensThePromotedGamesOnAnyPage) {
+    harness::Harness h;
+    engine::Prefs::SetString("welcomeBonus", "true");
+    engine::Prefs::SetString("useragreement", "true");
+    h.LoadScene("Splash");
+    game::Gameconfigs* config = game::Gameconfigs::instance.get();
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 1.5));
+    h.LoadScene("LevelSelection");
+    config->showExitPage = 1;
+    config->ExitAdImgLink2 = "https://play.google.com/store/apps/details?id=two";
+    h.engine().input().SetKey(engine::Key::Escape, true);
+    h.Step();
+    h.engine().input().SetKey(engine::Key::Escape, false);
+    h.Step();
+    ASSERT_TRUE(h.IsActive("ExitWithInternet"));
+    EXPECT_TRUE(h.Press("ExitAdImg1")) << "a game whose link was never read";
+    EXPECT_TRUE(h.Press("ExitAdImg2"));
+    EXPECT_EQ(h.openedUrls(), std::vector<std::string>{config->ExitAdImgLink2});
+    ASSERT_TRUE(h.Press("ExitWithInternetNoBtn"));
+    h.Step();
+    EXPECT_FALSE(h.IsActive("ExitWithInternet"));
+    EXPECT_EQ(h.ActiveSceneName(), "LevelSelection");
+}
+
+}  // namespace
