@@ -7,6 +7,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ const engine::MethodTable& InGameSample::Methods() const {
 void InGameSample::Awake() {
     instance = this;
     if (auto* text = coinsText.get()) text->text = std::to_string(GameEnums::TotalCoins());
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, GameEnums::currentLevelNumber, 0);
 }
 
 void InGameSample::Update() {
@@ -64,10 +66,12 @@ void InGameSample::AddCoinsBtnClicked() {
 
 void InGameSample::PauseBtnClicked() {
     if (auto* page = pausePage.get()) page->SetActive(true);
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::pause, GameEnums::currentLevelNumber, 0);
 }
 
 void InGameSample::Pause_ContinueBtnClicked() {
     if (auto* page = pausePage.get()) page->SetActive(false);
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, GameEnums::currentLevelNumber, 0);
 }
 
 }  // namespace game

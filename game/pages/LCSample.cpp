@@ -6,6 +6,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void LCSample::Start() {
     const int level = GameEnums::currentLevelNumber;
     if (level >= GameEnums::LevelsUnlocked() && level <= 15) GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
     StartCoroutine(ScoreStep());
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::levelcomplete, level, tempScore);
 }
 
 engine::Routine LCSample::ScoreStep() {

@@ -6,6 +6,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -19,7 +20,12 @@ const engine::MethodTable& LFSample::Methods() const {
 
 void LFSample::Awake() { instance = this; }
 
-void LFSample::Start() { StartCoroutine(ScoreStep()); }
+void LFSample::Start() {
+    StartCoroutine(ScoreStep());
+    if (Gameconfigs::instance) {
+        Gameconfigs::instance->RunActions(Pagetype::levelfail, GameEnums::currentLevelNumber - 1, tempScore);
+    }
+}
 
 engine::Routine LFSample::ScoreStep() {
     co_await engine::NextFrame();

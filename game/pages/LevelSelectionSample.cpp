@@ -7,6 +7,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void LevelSelectionSample::Awake() {
     for (int i = 0; i < TotalLevelNo && i < static_cast<int>(LockImages.size()); ++i) {
         if (auto* lock = LockImages[static_cast<std::size_t>(i)].get()) lock->SetActive(i > levelCount - 1);
     }
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::levelselection, 1, 0);
 }
 
 void LevelSelectionSample::Show(int shown, int hidden) {

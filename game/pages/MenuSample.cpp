@@ -6,6 +6,7 @@
 #include "pages/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace game {
 
@@ -20,6 +21,10 @@ const engine::MethodTable& MenuSample::Methods() const {
 void MenuSample::Awake() {
     instance = this;
     if (auto* text = coinsTxt.get()) text->text = std::to_string(GameEnums::TotalCoins());
+}
+
+void MenuSample::OnEnable() {
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::menu, 1, 0);
 }
 
 void MenuSample::PlayBtnclicked() { SceneChange::Load(scenes::kLevelSelectionSample); }
