@@ -21,10 +21,10 @@ struct RemoteSettings {
     std::string configDocument = "Pennywhistle.xml";  // the configuration document on the host
     std::string storeAddress = "https://play.google.com/";
     std::string developerId = "Rampline+Games";
-    std::string facebookPage = "https://www.facebook.com/rampline.game";
-    std::string youtubeChannel = "https://www.youtube.com/@rampline.game";
-    std::string instagramPage = "https://www.instagram.com/rampline.game";
-    std::string twitterPage = "https://twitter.com/rampline_game";
+    std::string facebookPage = "https://www.facebook.com/ramplinegame";
+    std::string youtubeChannel = "https://www.youtube.com/@ramplinegame";
+    std::string instagramPage = "https://www.instagram.com/ramplinegame";
+    std::string twitterPage = "https://twitter.com/ramplinegame";
 
     // Limits of the document downloads: a host that never answers costs at most these.
     web::RequestOptions documentRequests = DocumentRequests();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pages/ExitPage.h"
+#include "remoteconfig/RemoteSettings.h"
 #include "scenes/PageLayout.h"
 
 namespace game::scenes {
@@ -40,6 +41,7 @@ GameObject& PageOf(GameObject& card) { return card.transform().parent()->gameObj
 ExitPages BuildExitPages(GameObject& canvas) {
     GameObject& root = MakePageRoot(canvas, "ExitPages");
     auto& exit = root.AddComponent<ExitPage>();
+    exit.storeAddress = RemoteSettings::Current().storeAddress;
     ExitPages pages;
     GameObject& card = BuildExitPopup(root, exit, "ExitWithInternet", "Before you go, try one of our other games:",
                                       "ExitWithInternet_NoBtnClicked", {1040, 600});

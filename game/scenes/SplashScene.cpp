@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/RemoteSettings.h"
+#include "rewards/RewardPrefabs.h"
 #include "scenes/ExitPages.h"
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
@@ -45,6 +46,14 @@ void BuildSplash(engine::SceneBuild& build) {
         configs.ExitAdImg2 = exits.games[1];
         configs.ExitAdImg3 = exits.games[2];
         configs.ExitAdImg4 = exits.games[3];
+        // The free-gift buttons open the social rewards popup over any page.
+        RewardPopup& social = rewards::BuildSocialRewardsPopup(configs.gameObject());
+        const RemoteSettings& links = RemoteSettings::Current();
+        social.FBPageLink = links.facebookPage;
+        social.YoutubeChannelLink = links.youtubeChannel;
+        social.InstaPageLink = links.instagramPage;
+        social.twitterPageLink = links.twitterPage;
+        configs.RewardsPopup = &social.gameObject();
         AddOrchidMoreGames(scene);
     });
     build.AddStep([](engine::Scene& scene) {
