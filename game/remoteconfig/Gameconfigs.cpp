@@ -61,6 +61,7 @@ const engine::MethodTable& Gameconfigs::Methods() const {
         engine::Method("ShareOurGame", &Gameconfigs::ShareOurGame),
         engine::Method("PrivacyPolicy", &Gameconfigs::PrivacyPolicy),
         engine::Method("TermsOfService", &Gameconfigs::TermsOfService),
+        engine::Method("ClosePolicyText", &Gameconfigs::ClosePolicyText),
         engine::Method("ShowToast", &Gameconfigs::ShowToast),
         engine::Method("GoogleSignIn", &Gameconfigs::GoogleSignIn),
         engine::Method("ShowLeaderboard", &Gameconfigs::ShowLeaderboard),
@@ -253,9 +254,27 @@ void Gameconfigs::RateOurGame() {
     engine::Application::OpenURL(RemoteSettings::Current().StoreDetailsPage(engine::Application::identifier()));
 }
 
-void Gameconfigs::PrivacyPolicy() { engine::Application::OpenURL(RemoteSettings::Current().configHost + "privacypolicy.txt"); }
+void Gameconfigs::PrivacyPolicy() { OpenPolicyText("privacypolicy.txt"); }
 
-void Gameconfigs::TermsOfService() { engine::Application::OpenURL(RemoteSettings::Current().configHost + "useagreement.txt"); }
+void Gameconfigs::TermsOfService() { OpenPolicyText("useagreement.txt"); }
+
+void Gameconfigs::OpenPolicyText(const std::string& name) {
+    const std::string address = RemoteSettings::Current().configHost + name;
+    if (!address.starts_with("file://") || !policyTextPopup) {
+        engine::Application::OpenURL(address);
+        return;
+    }
+    web::Get(address, [popup = policyTextPopup, text = policyText, address](const web::WebResult& result) {
+        if (!result.ok()) {
+            engine::Log::Warning("The policy text ", address, " cannot be shown: ", result.error);
+            return;
+        }
+        if (text) text->text = result.text();
+        if (popup) popup->SetActive(true);
+    });
+}
+
+void Gameconfigs::ClosePolicyText() { SetActive(policyTextPopup, false); }
 
 void Gameconfigs::ShareOurGame() {
     engine::ShareMessage message;

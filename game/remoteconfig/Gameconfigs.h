@@ -45,6 +45,9 @@ public:
     engine::Handle<engine::GameObject> RatePopup, SharePopup, RewardsPopup, LanguagesPopup;
     engine::Handle<engine::GameObject> menuAdPopup;
     engine::Handle<engine::Image> menuAd_CloseBtn, MenuAdImage, ExitAdImg1, ExitAdImg2, ExitAdImg3, ExitAdImg4;
+    // Where the policy texts show when the host is a local folder, which no browser is handed.
+    engine::Handle<engine::GameObject> policyTextPopup;
+    engine::Handle<engine::Text> policyText;
 
     // Set at run time.
     std::string bundleIdentifier;  // the running app's package id
@@ -72,6 +75,7 @@ public:
     void ShareOurGame();
     void PrivacyPolicy();
     void TermsOfService();
+    void ClosePolicyText();
     void ShowToast(const std::string& mystr);
     // Adds coins to the stored total and rewrites the coin text of the first open page.
     static void AddCoinsInPages(std::int32_t coins);
@@ -109,6 +113,8 @@ private:
     // An interstitial when the switches allow one for the page at `position`.
     void InterstitialCheck(std::size_t position);
     void MoreGamesIcon(bool show);
+    // Opens a policy text of the host: in the browser, or in the game for a file:// host.
+    void OpenPolicyText(const std::string& name);
 };
 
 }  // namespace game

@@ -83,6 +83,19 @@ Gameconfigs& AddGameconfigs(engine::Scene& scene) {
     return config;
 }
 
+void AddPolicyTextPopup(Gameconfigs& config) {
+    engine::GameObject& popup = Dimmer(config.gameObject(), "PolicyTextPopup");
+    engine::Image& sheet = MakeImage(popup, "PolicyTextSheet", {0.5f, 0.5f}, {0, 0}, {960, 620}, palette::kSheet);
+    sheet.cornerRadius = 20;
+    engine::Text& text =
+        MakeText(sheet.gameObject(), "PolicyText", "", {0.5f, 0.5f}, {0, 30}, {880, 520}, 20, palette::kText);
+    text.alignment = engine::TextAnchor::UpperLeft;
+    RoundButton(sheet.gameObject(), "PolicyTextCloseBtn", "X", {1, 1}, {-6, -6}, 60).Bind(config, "ClosePolicyText");
+    popup.SetActive(false);
+    config.policyTextPopup = &popup;
+    config.policyText = &text;
+}
+
 OrchidMoreGames& AddOrchidMoreGames(engine::Scene& scene) {
     engine::GameObject& root = MakeCanvas(scene, "OrchidMoreGames", kMoreGamesSorting);
     auto& more = root.AddComponent<OrchidMoreGames>();

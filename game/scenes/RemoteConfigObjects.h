@@ -13,6 +13,9 @@ class OrchidMoreGames;
 namespace game::scenes {
 
 Gameconfigs& AddGameconfigs(engine::Scene& scene);
+// The sheet the privacy policy and terms show on when the host is the bundled folder; placed
+// last, over the popups that link to it.
+void AddPolicyTextPopup(Gameconfigs& config);
 OrchidMoreGames& AddOrchidMoreGames(engine::Scene& scene);
 
 }  // namespace game::scenes

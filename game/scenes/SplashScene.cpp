@@ -54,6 +54,7 @@ void BuildSplash(engine::SceneBuild& build) {
         social.InstaPageLink = links.instagramPage;
         social.twitterPageLink = links.twitterPage;
         configs.RewardsPopup = &social.gameObject();
+        AddPolicyTextPopup(configs);
         AddOrchidMoreGames(scene);
     });
     build.AddStep([](engine::Scene& scene) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RemoteConfigFixture.h"
+#include "TestServer.h"
 #include "ads/AdsController.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/ModeSelectManager.h"
@@ -211,6 +215,21 @@ TEST_F(PageActions, LinksShareAndToasts) {
     EXPECT_TRUE(log.Contains("sharing pop up"));
     config->ShowToast("500 Coins added Successfully.");
     EXPECT_EQ(h.toasts(), std::vector<std::string>{"500 Coins added Successfully."});
+}
+
+TEST_F(PageActions, ThePolicyTextsOfALocalHostShowInTheGame) {
+    const std::filesystem::path host = h.dataDir() / "host";
+    std::filesystem::create_directories(host);
+    std::ofstream(host / "useagreement.txt") << "RAMPLINE - TERMS OF USE";
+    game::RemoteSettings::Current().configHost = game::RemoteSettings::FileUrl(host);
+    config->policyTextPopup = &Popup("PolicyTextPopup", *config);
+    config->policyText = &engine::GameObject::Create("PolicyText").AddComponent<engine::Text>();
+    config->TermsOfService();
+    ASSERT_TRUE(webtest::StepUntil(h.engine(), [&] { return config->policyTextPopup->activeSelf(); }));
+    EXPECT_EQ(config->policyText->text, "RAMPLINE - TERMS OF USE");
+    EXPECT_TRUE(h.openedUrls().empty()) << "no browser is handed a local file";
+    config->ClosePolicyText();
+    EXPECT_FALSE(config->policyTextPopup->activeSelf());
 }
 
 TEST_F(PageActions, PopupOperations) {
