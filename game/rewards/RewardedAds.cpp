@@ -106,7 +106,7 @@ void RewardedAds::VideoComplete() {
             Log::Info("nothing...Give the reward type to get reward");
             return;
     }
-    if (PayCoins(paid)) ToastCoins(paid);
+    if (PayCoinsInPages(paid)) ToastCoins(paid);
 }
 
 void RewardedAds::DeliverCompletedVideo() {

@@ -4,7 +4,9 @@
 #include "pages/MenuManager.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
+#include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
+#include "rewards/RewardPrefabs.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
@@ -92,6 +94,26 @@ GameObject& BuildExitPopup(GameObject& root, ExitPage& exit, const std::string& 
     return popup;
 }
 
+// The rewards, a column beside the menu's buttons, and the two popups they open over the page.
+void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
+    GameObject& page = *manager.menuPage;
+    DailyBonusController& bonus = rewards::BuildDailyBonusPopup(canvas);
+    RewardPopup& gifts = rewards::BuildSocialRewardsPopup(canvas);
+    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kCentre, {-490, 40}, {260, 68}, 24)
+        .AddListener([bonus = engine::Handle<DailyBonusController>(&bonus)] {
+            SoundManager::Click();
+            if (bonus) bonus->CheckDailyBonus();
+        });
+    MakeLabelledButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, 24,
+                       Color{0.72f, 0.22f, 0.52f}, palette::kText)
+        .AddListener([gifts = engine::Handle<engine::GameObject>(&gifts.gameObject())] {
+            SoundManager::Click();
+            if (gifts) gifts->SetActive(true);
+        });
+    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
+                                      kCentre, {-490, -140}, {260, 68});
+}
+
 void BuildExitPages(GameObject& canvas) {
     GameObject& root = MakePageRoot(canvas, "ExitPages");
     auto& exit = root.AddComponent<ExitPage>();
@@ -112,6 +134,7 @@ void BuildMenuScene(engine::SceneBuild& build) {
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);
+        BuildMenuRewards(canvas, manager);
         BuildExitPages(canvas);
     });
 }

@@ -211,3 +211,28 @@ TEST(VideoUnlock, AVideoThatCompletesAfterTheGarageClosedStillCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuRewards, TheMenuOpensTheDailyBonusAndTheGiftsAndItsFreeCoinsVideoShowsTheNewBalance) {
+    harness::Harness h;
+    h.LoadScene("MenuScene");
+    h.RunFor(1.5);
+    ASSERT_TRUE(h.Press("DailyRewardsBtn"));
+    h.RunFor(0.5);
+    ASSERT_TRUE(h.Press("CollectBtn"));
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 100);
+    ASSERT_TRUE(h.Press("ClaimedOkBtn"));
+    h.RunFor(0.3);
+
+    ASSERT_TRUE(h.Press("FreeCoinsBtn"));
+    RewardedAds::DeliverCompletedVideo();
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 200);
+    EXPECT_EQ(h.TextOf("CoinsAmount"), "200") << "the menu's balance";
+
+    ASSERT_TRUE(h.Press("FreeGiftBtn"));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("RewardsPopup"));
+}
+
+}  // namespace
