@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "NowOption.h"
+#include "web/WebClient.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,10 @@ std::string UsageText() {
            "  --controls KIND       store the driving controls: on-screen or keyboard\n"
            "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
            "  --notifications       list the scheduled notifications in local time, then exit\n"
+           "  --config-host URL     the configuration host (http, https or file://; default: the\n"
+           "                        bundled assets/confighost)\n"
+           "  --lint-config FILE    read a configuration, menu-ad or ad-order document as the game\n"
+           "                        does and print what it takes; exit code 1 when the read stops early\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
@@ -104,6 +109,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail(flag + " needs a number of seconds, not \"" + v + "\"");
             }
             if (flag == "--seconds") o.seconds = seconds; else o.after = seconds;
+        } else if (flag == "--config-host") {
+            if (!value(v) || !web::WebClient::AddressProblem(v).empty()) {
+                return fail("--config-host needs an http, https or file:// address");
+            }
+            o.configHost = v.back() == '/' ? v : v + "/";
+        } else if (flag == "--lint-config") {
+            if (!value(v) || v.empty()) return fail("--lint-config needs a document file");
+            o.lintConfig = v;
         } else if (flag == "--mode") {
             if (!value(v)) return fail("--mode needs levels, free-roam or special-event");
             if (v == "levels") {

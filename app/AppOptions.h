@@ -45,6 +45,8 @@ struct AppOptions {
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
     std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
     bool listNotifications = false;            // print the notification schedule and exit
+    std::string configHost;                    // base address of the configuration host; empty: the bundled one
+    std::filesystem::path lintConfig;          // read this remote document as the game would, print, exit
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

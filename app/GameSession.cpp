@@ -15,6 +15,7 @@
 #include "pages/SaveNotice.h"
 #include "notify/DesktopNotifications.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/RemoteSettings.h"
 #include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
 #include "vehicle/Autopilot.h"
@@ -46,6 +47,11 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
+    if (!options.configHost.empty()) {
+        game::RemoteSettings::Current().configHost = options.configHost;
+    } else if (!options.assetsDir.empty()) {
+        game::RemoteSettings::Current().configHost = game::RemoteSettings::FileUrl(options.assetsDir / "confighost");
+    }
     if (!options.assetsDir.empty()) {
         game::scenes::SetAssetsDirectory(options.assetsDir);
         vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");

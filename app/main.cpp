@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
 #include "AppOptions.h"
+#include "ConfigLint.h"
 #include "GameSession.h"
 #include "NotificationsListing.h"
 #include "engine/SceneManager.h"
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     app::AppOptions& options = parsed.options;
     engine::Log::SetMinimumLevel(options.logLevel);
     if (options.listNotifications) return app::ListNotifications(options);
+    if (!options.lintConfig.empty()) return app::LintConfig(options.lintConfig, std::cout);
 
     game::scenes::RegisterScenes();
     if (!options.startScene.empty() && !engine::SceneTable::Contains(options.startScene)) {

@@ -20,6 +20,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "vehicle/DrivingCamera.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void InGameManager::Start() {
         case ModeType::multiplayer:
             break;
     }
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
         if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();
     });

@@ -9,6 +9,8 @@
 #include "pages/PageTravel.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/OrchidMoreGames.h"
 
 namespace game {
 
@@ -49,6 +51,10 @@ void LevelComplete::Start() {
             SetScoreForLevels();
             break;
         case ModeType::freeRoam:
+            if (Gameconfigs::instance) {
+                Gameconfigs::instance->RunActions(Pagetype::levelcomplete, GameEnumsManager::currentLevelNumber,
+                                                  GameEnumsManager::TotalCoins());
+            }
             SetScoreForFreeRoam(InGameManager::FinalScore);
             break;
         case ModeType::multiplayer:
@@ -69,6 +75,10 @@ void LevelComplete::SetScoreForLevels() {
     if (levelScoreText) levelScoreText->text = std::to_string(myScore);
     ShowBalance();
     SetScoreFourTimes(myScore);
+    if (Gameconfigs::instance) {
+        Gameconfigs::instance->RunActions(Pagetype::levelcomplete, GameEnumsManager::currentLevelNumber,
+                                          GameEnumsManager::TotalCoins());
+    }
 }
 
 void LevelComplete::SetScoreForFreeRoam(int value) {
@@ -134,6 +144,7 @@ void LevelComplete::AddCoinsOfMode() {
 
 void LevelComplete::OnButtonClickEvent(std::string BtnName) {
     SoundManager::Click();
+    if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableLCAd();
     const ModeType mode = ModeSelectManager::modetype;
     if (BtnName == "NextBtn" || BtnName == "RetryBtn") {
         // After the double-coins video has paid, "NextBtn" adds nothing more; "RetryBtn" still does.

@@ -4,6 +4,8 @@
 #include "pages/PageTravel.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/OrchidMoreGames.h"
 
 namespace game {
 
@@ -22,10 +24,12 @@ void LevelFail::Start() {
         sound->PlaySound(sound->Sound_Menu.get());
     }
     if (totalCoinsText) totalCoinsText->text = std::to_string(GameEnumsManager::TotalCoins());
+    if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::levelfail, 1, 0);
 }
 
 void LevelFail::OnButtonClickEvent(std::string BtnName) {
     SoundManager::Click();
+    if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableLCAd();
     if (BtnName == "RetryBtn") {
         const ModeType mode = ModeSelectManager::modetype;
         if (mode == ModeType::Levels) TravelTo("LevelSelection");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsController.h"
 #include "engine/Log.h"
 #include "gameplay/InGameManager.h"
 #include "pages/LevelComplete.h"
@@ -65,6 +66,7 @@ void RewardedAds::ShowRewardedAds() {
     if (payer.rewardtype == RewardType::watchVideoToUnlockUpgrade && WatchVideoToUnlock::instance) {
         request.videoIndex = WatchVideoToUnlock::instance->videoIndex;
     }
+    if (AdsController::instance) AdsController::instance->ShowRewardedAd();
 }
 
 void RewardedAds::VideoComplete() {

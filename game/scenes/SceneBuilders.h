@@ -14,7 +14,6 @@ void BuildFigureLineup(engine::SceneBuild& build);
 void BuildProvingGround(engine::SceneBuild& build);
 void BuildLevelComplete(engine::SceneBuild& build);
 void BuildLevelFail(engine::SceneBuild& build);
-engine::SceneBuilder PlaceholderScene(std::string title);
 void BuildMenuScene(engine::SceneBuild& build);
 void BuildModeSelection(engine::SceneBuild& build);
 void BuildLevelSelection(engine::SceneBuild& build);
@@ -26,12 +25,19 @@ void BuildLevelCompleteSample(engine::SceneBuild& build);
 void BuildLevelFailSample(engine::SceneBuild& build);
 void BuildIngameLevels(engine::SceneBuild& build);
 void BuildIngameFreeRoam(engine::SceneBuild& build);
+// The rider page, the carousel garage, the walk-around garage and the sample vehicle page.
+void BuildCharacterSelection(engine::SceneBuild& build);
+void BuildCarselection(engine::SceneBuild& build);
+void BuildCarSelection(engine::SceneBuild& build);
+void BuildUpgradeSample(engine::SceneBuild& build);
 // A level or theme on its own, chosen by RAMPLINE_LAYOUT, for looking at layouts.
 void BuildLayoutPreview(engine::SceneBuild& build);
 // The rewards and their popups on a page of their own.
 void BuildRewardsLineup(engine::SceneBuild& build);
 
-// Registers every scene name of the game in the engine's scene table.
+// Registers every scene name of the game in the engine's scene table, and wires the page
+// actions to the services they call (PageActionWiring.cpp).
 void RegisterScenes();
+void WirePageActions();
 
 }  // namespace game::scenes

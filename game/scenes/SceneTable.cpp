@@ -4,6 +4,7 @@
 namespace game::scenes {
 
 void RegisterScenes() {
+    WirePageActions();
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
     SceneTable::Register(kLoading, BuildLoading);
@@ -24,9 +25,10 @@ void RegisterScenes() {
     SceneTable::Register(kInGameSample, BuildInGameSample);
     SceneTable::Register(kLevelCompleteSample, BuildLevelCompleteSample);
     SceneTable::Register(kLevelFailSample, BuildLevelFailSample);
-    for (const char* name : {kCarselection, kCarSelection, kCharacterSelection, kUpgradeSample}) {
-        SceneTable::Register(name, PlaceholderScene(name));
-    }
+    SceneTable::Register(kCharacterSelection, BuildCharacterSelection);
+    SceneTable::Register(kCarselection, BuildCarselection);
+    SceneTable::Register(kCarSelection, BuildCarSelection);
+    SceneTable::Register(kUpgradeSample, BuildUpgradeSample);
 }
 
 }  // namespace game::scenes

@@ -1,6 +1,16 @@
-// Scene "Splash": the title card shown at launch, briefly, then the menu.
-#include "pages/SplashIntroScene.h"
+// Scene "Splash": the title card shown at launch, with the objects that live for the whole run:
+// the sound manager, the remote configuration with its popups, the more-games component, the
+// ad mediator and the reminders. The remote configuration's start-up steps lead on: on a first
+// run the user agreement and the welcome bonus, whose OK opens the menu; later the menu after
+// its loading time (1 s). Each is a single scene change, so the splash schedules no load of its
+// own.
+#include "ads/AdsController.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/RemoteSettings.h"
+#include "scenes/PopupPages.h"
+#include "scenes/RemoteConfigObjects.h"
 #include "rewards/LocalNotificationsManager.h"
+#include "rewards/RewardedAds.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
@@ -18,11 +28,23 @@ void BuildSplash(engine::SceneBuild& build) {
         MakeText(canvas, "Tagline", "Stunt riding on the wildest ramps", {0.5f, 0.5f}, {0, -50}, {1000, 50}, 30,
                  palette::kMuted);
     });
+    build.AddStep([](engine::Scene& scene) { MakeSoundManager(scene); });
     build.AddStep([](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        auto& splash = scene.CreateObject("SplashIntro").AddComponent<SplashIntroScene>();
-        splash.nextSceneName = kMenu;
-        splash.timeToLoadNextScene = 0.8f;
+        Gameconfigs& configs = AddGameconfigs(scene);
+        configs.loadingPage = scene.FindObject("Canvas");  // the title card covers the start
+        const PopupPages pages = MakePopupPages(configs.gameObject(), configs.WelcomeBonus);
+        configs.welcomeBonusPopup = pages.welcomeBonusPopup;
+        configs.UserAgreementPage = pages.userAgreementPage;
+        configs.RatePopup = pages.ratePopup;
+        configs.SharePopup = pages.sharePopup;
+        AddOrchidMoreGames(scene);
+    });
+    build.AddStep([](engine::Scene& scene) {
+        auto& ads = scene.CreateObject(AdsController::kObjectName).AddComponent<AdsController>();
+        ads.xmlLink = RemoteSettings::Current().configHost + "adorder.xml";
+        ads.ironsource_adUnitID = "rampline-mediation-app";
+        ads.platform_adUnitId = "rampline-vendor-game";
+        ads.rewardedVideoCompleted = &RewardedAds::DeliverCompletedVideo;
     });
     build.AddStep([](engine::Scene& scene) {
         // The reminders of the first days after installing; the second one repeats.

@@ -75,13 +75,20 @@ TEST_F(BinaryTest, NowStartsARunAtALocalTimeAndRefusesOneItCannotRead) {
     EXPECT_EQ(bad.output.rfind("rampline: --now: \"2027-02-30T09:30\" is not a date and time", 0), 0u) << bad.output;
 }
 
-TEST_F(BinaryTest, AHeadlessRunWalksFromTheSplashToTheMenuAndLogsEachScene) {
-    GameRun run = RunGame("--headless --seconds 5 " + DataDir());
+TEST_F(BinaryTest, AFirstHeadlessRunWalksFromTheSplashThroughTheAgreementAndTheBonusToTheMenu) {
+    GameRun run = RunGame("--headless --press GuestBtn@1.5 --press TakeBtn@3.5 --press OkayBtn@4 --seconds 5 " +
+                          DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto splash = run.output.find("Scene loaded: Splash");
     auto menu = run.output.find("Scene loaded: MenuScene");
     ASSERT_NE(menu, std::string::npos) << run.output;
     EXPECT_LT(splash, menu);
+    EXPECT_EQ(run.output.find("Scene loaded: Loading"), std::string::npos) << "one scene change: " << run.output;
+    EXPECT_EQ(run.output.find("Scene loaded: MenuScene", menu + 1), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("coins"), 500);
+    EXPECT_EQ(stored.store->GetString("useragreement"), "true");
 }
 
 TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) {
@@ -226,6 +233,8 @@ TEST_F(BinaryTest, AReadOnlyDataDirectoryIsSaidOnceAndTheGamePlaysOnWithItsProgr
         auto opened = engine::PreferencesStore::Open(PrefsFile());
         ASSERT_TRUE(opened.store);
         opened.store->SetInt("coins", 41);
+        opened.store->SetString("useragreement", "true");
+        opened.store->SetString("welcomeBonus", "true");
     }
     const std::string d = Quote(dir.string());
     std::string prefix;
@@ -272,6 +281,33 @@ TEST_F(BinaryTest, TheAutopilotLapsTheProvingGroundTheSameWayEveryRun) {
     EXPECT_EQ(digest, LineStartingWith(second.output, "[info] run digest: "));
     EXPECT_EQ(LineStartingWith(first.output, "[info] lap finished in "),
               LineStartingWith(second.output, "[info] lap finished in "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BinaryTest, LintReadsAnAdOrderDocumentAsTheMediatorDoes) {
+    struct Case {
+        const char* name;
+        std::string attributes;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"complete", R"(interstitialPriority="3_2" rewardedPriority="2" interstitialAdInterval="2" rewardedAdInterval="1")",
+         0, "rewardedAdNetworkPriorityArray = [2]"},
+        {"an empty piece", R"(interstitialPriority="3__2" rewardedPriority="2" interstitialAdInterval="2" rewardedAdInterval="1")",
+         1, "the read stops at Tallowfinch/AdNetworkPriority interstitialPriority: piece 1 \"\" is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / "adorder.xml";
+        std::ofstream(file) << "<Tallowfinch><AdNetworkPriority " << c.attributes << "/></Tallowfinch>";
+        GameRun run = RunGame("--lint-config " + Quote(file.string()));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Harness.h"
+#include "engine/Prefs.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "pages/SaveNotice.h"
 #include "progress/GameEnumsManager.h"
@@ -16,6 +17,8 @@ using game::GameEnumsManager;
 TEST(SaveNotice, AFullDiskIsShownOverEveryScenePlayOnAndClearsOnceWritesWork) {
     harness::Harness h;
     game::SaveNotice::Install();
+    ASSERT_TRUE(engine::Prefs::SetString("useragreement", "true"));  // a returning player, past the first-run popups
+    ASSERT_TRUE(engine::Prefs::SetString("welcomeBonus", "true"));
     h.LoadScene("Splash");
     h.Step();
     EXPECT_FALSE(h.IsActive("SaveNoticePanel")) << "nothing to say while saves work";

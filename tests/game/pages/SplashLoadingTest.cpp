@@ -2,6 +2,7 @@
 
 #include "Harness.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "pages/LoadingPage.h"
@@ -43,13 +44,17 @@ TEST(LoadingPage, WaitsHalfASecondThenLoadsTheTargetWithAMovingBar) {
     EXPECT_EQ(texts.back(), "100%");
 }
 
-TEST(SceneFlow, TheSplashHandsOverToTheMenuWithinASecond) {
+TEST(SceneFlow, AReturningPlayerGoesFromTheSplashStraightToTheMenu) {
     harness::Harness h;
+    engine::Prefs::SetString("useragreement", "true");
+    engine::Prefs::SetString("welcomeBonus", "true");
     h.LoadScene("Splash");
     EXPECT_EQ(h.TextOf("Title"), "RAMPLINE");
-    h.RunFor(0.7);
+    h.RunFor(0.9);
     EXPECT_EQ(h.ActiveSceneName(), "Splash");
-    ASSERT_TRUE(h.RunUntilScene("MenuScene", 0.2));
+    ASSERT_TRUE(h.RunUntilScene("MenuScene", 0.2)) << "after the remote configuration's loading time";
+    h.RunFor(3);
+    EXPECT_EQ(h.ActiveSceneName(), "MenuScene") << "and nothing loads after it";
 }
 
 TEST(SceneFlow, TheLoadingPageLoadsTheMenuWhenNoTargetWasSet) {

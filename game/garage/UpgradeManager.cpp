@@ -1,0 +1,133 @@
+#include "garage/UpgradeManager.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "garage/CoinPurchase.h"
+#include "garage/VehicleStats.h"
+#include "pages/ModeSelectManager.h"
+#include "pages/SoundManager.h"
+#include "progress/GameEnums.h"
+#include "progress/GameEnumsManager.h"
+#include "progress/SceneNames.h"
+#include "progress/UnlockString.h"
+#include "ui/PageDots.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+}  // namespace
+
+const engine::MethodTable& UpgradeManager::Methods() const {
+    static const engine::MethodTable table{{
+        engine::Method("NextBtnClicked", &UpgradeManager::NextBtnClicked),
+        engine::Method("PrevBtnClicked", &UpgradeManager::PrevBtnClicked),
+        engine::Method("BuyBtnClick", &UpgradeManager::BuyBtnClick),
+        engine::Method("SelectBtnClicked", &UpgradeManager::SelectBtnClicked),
+        engine::Method("BackBtnClicked", &UpgradeManager::BackBtnClicked),
+        engine::Method("CarUnlockCheck", &UpgradeManager::CarUnlockCheck),
+        engine::Method("ShowCarPrice", &UpgradeManager::ShowCarPrice),
+        engine::Method("UpdateCoinsText", &UpgradeManager::UpdateCoinsText),
+    }};
+    return table;
+}
+
+void UpgradeManager::Awake() { _instance = this; }
+
+void UpgradeManager::Start() {
+    vehicleBoughtString = GameEnums::VehiclesUnlocked();
+    carIndex = 0;
+    UpdateCoinsText(0);
+    ShowOnly(carIndex);
+    Show(prevBtn, false);
+    Show(nextBtn, carCount() > 1);
+    ShowCarPrice();
+    CarUnlockCheck(carIndex);
+    ModeSelectManager::modetype = ModeType::Levels;
+}
+
+void UpgradeManager::CarUnlockCheck(int) {
+    vehicleBoughtString = GameEnums::VehiclesUnlocked();
+    const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
+    // Hidden and shown again, so whatever unlocks by video picks up the vehicle in view.
+    Show(watchVideoToUnlocKBtn, false);
+    Show(selectBtn, unlocked);
+    Show(buyBtn, !unlocked);
+    Show(watchVideoToUnlocKBtn, !unlocked);
+    Show(lockIcon, !unlocked);
+    if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
+    if (PageDots* dots = pageDots.get()) dots->Show(carIndex, vehicleBoughtString);
+}
+
+void UpgradeManager::ShowCarPrice() {
+    engine::Text* text = carCostText.get();
+    if (!text || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    text->text = std::to_string(carCostAry[static_cast<std::size_t>(carIndex)]);
+}
+
+void UpgradeManager::ShowOnly(int index) {
+    for (int i = 0; i < carCount(); ++i) Show(carArray[static_cast<std::size_t>(i)], i == index);
+}
+
+void UpgradeManager::NextBtnClicked() {
+    SoundManager::Click();
+    if (leaving_ || carIndex >= carCount() - 1) return;
+    Show(prevBtn, true);
+    ++carIndex;
+    ShowOnly(carIndex);
+    ShowCarPrice();
+    CarUnlockCheck(carIndex);
+    if (carIndex >= carCount() - 1) Show(nextBtn, false);
+}
+
+void UpgradeManager::PrevBtnClicked() {
+    SoundManager::Click();
+    if (leaving_ || carIndex <= 0) return;
+    if (carIndex >= carCount() - 1) Show(nextBtn, true);
+    --carIndex;
+    ShowOnly(carIndex);
+    ShowCarPrice();
+    CarUnlockCheck(carIndex);
+    if (carIndex == 0) Show(prevBtn, false);
+}
+
+void UpgradeManager::BuyBtnClick(int) {
+    SoundManager::Click();
+    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    const Purchase purchase = BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex,
+                                           carCostAry[static_cast<std::size_t>(carIndex)]);
+    if (purchase.outcome == PurchaseOutcome::Bought) {
+        engine::Log::Info("temop char::", carIndex);
+        UpdateCoinsText(0);
+    }
+    CarUnlockCheck(carIndex);
+}
+
+void UpgradeManager::SelectBtnClicked() {
+    SoundManager::Click();
+    if (!UnlockString::IsUnlocked(GameEnums::VehiclesUnlocked(), carIndex)) return;
+    Leave(scenes::kIngameLevels);
+}
+
+void UpgradeManager::BackBtnClicked() {
+    SoundManager::Click();
+    Leave(scenes::kLevelSelection);
+}
+
+void UpgradeManager::UpdateCoinsText(int) {
+    if (engine::Text* text = totalCoinsText.get()) text->text = std::to_string(GameEnums::TotalCoins());
+}
+
+void UpgradeManager::Leave(const std::string& scene) {
+    if (leaving_) return;
+    leaving_ = true;
+    GameEnumsManager::_SceneToLoad = scene;
+    engine::SceneManager::LoadScene(scenes::kLoading);
+}
+
+}  // namespace game
