@@ -5,10 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Graphic.h"
-#include "pages/LevelSelectionManager.h"
-#include "pages/MenuManager.h"
 #include "progress/Coins.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/PageActionHooks.h"
 
 namespace game {
 
@@ -24,16 +24,17 @@ bool PayCoins(int amount) {
 
 bool PayCoinsInPages(int amount) {
     if (!PayCoins(amount)) return false;
-    engine::Text* shown = nullptr;
-    if (auto* menu = MenuManager::instance.get()) {
-        shown = menu->totalCoinsText.get();
-    } else if (auto* levels = LevelSelectionManager::Instance.get()) {
-        shown = levels->totalCoinsText.get();
-    }
-    if (shown) shown->text = std::to_string(GameEnumsManager::TotalCoins());
+    const auto& coinText = PageActionHooks::Get().openPageCoinText;
+    if (engine::Text* shown = coinText ? coinText() : nullptr) shown->text = std::to_string(GameEnumsManager::TotalCoins());
     return true;
 }
 
-void ShowRewardToast(const std::string& message) { engine::Engine::Get().devices().toasts->Show(message); }
+void ShowRewardToast(const std::string& message) {
+    if (auto* config = Gameconfigs::instance.get()) {
+        config->ShowToast(message);
+    } else {
+        engine::Engine::Get().devices().toasts->Show(message);
+    }
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
@@ -94,21 +95,21 @@ GameObject& BuildExitPopup(GameObject& root, ExitPage& exit, const std::string& 
     return popup;
 }
 
-// The rewards, a column beside the menu's buttons, and the two popups they open over the page.
+// The rewards, a column beside the menu's buttons, and the daily bonus's popup over the page.
+// The daily bonus and the social popup (one of Gameconfigs' objects) open through Gameconfigs.
 void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     GameObject& page = *manager.menuPage;
-    DailyBonusController& bonus = rewards::BuildDailyBonusPopup(canvas);
-    RewardPopup& gifts = rewards::BuildSocialRewardsPopup(canvas);
+    rewards::BuildDailyBonusPopup(canvas);
     MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kCentre, {-490, 40}, {260, 68}, 24)
-        .AddListener([bonus = engine::Handle<DailyBonusController>(&bonus)] {
+        .AddListener([] {
             SoundManager::Click();
-            if (bonus) bonus->CheckDailyBonus();
+            if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
         });
     MakeLabelledButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, 24,
                        Color{0.72f, 0.22f, 0.52f}, palette::kText)
-        .AddListener([gifts = engine::Handle<engine::GameObject>(&gifts.gameObject())] {
+        .AddListener([] {
             SoundManager::Click();
-            if (gifts) gifts->SetActive(true);
+            if (Gameconfigs::instance) Gameconfigs::instance->ShowSocialRewardsPopup();
         });
     rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
                                       kCentre, {-490, -140}, {260, 68});

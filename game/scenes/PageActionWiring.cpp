@@ -1,7 +1,11 @@
 // Gives the page actions their reach into the folders above game/remoteconfig.
 #include "ads/AdsController.h"
+#include "garage/UpgradeManagerold.h"
+#include "pages/LevelSelectionManager.h"
+#include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
 #include "remoteconfig/PageActionHooks.h"
+#include "rewards/DailyBonusController.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
@@ -12,6 +16,15 @@ void WirePageActions() {
         if (AdsController::instance) AdsController::instance->ShowInterstitialAd();
     };
     hooks.playButtonSound = [] { SoundManager::Click(); };
+    hooks.checkDailyBonus = [] {
+        if (DailyBonusController::myScript) DailyBonusController::myScript->CheckDailyBonus();
+    };
+    hooks.openPageCoinText = []() -> engine::Text* {
+        if (MenuManager::instance) return MenuManager::instance->totalCoinsText.get();
+        if (LevelSelectionManager::Instance) return LevelSelectionManager::Instance->totalCoinsText.get();
+        if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
+        return nullptr;
+    };
 }
 
 }  // namespace game::scenes

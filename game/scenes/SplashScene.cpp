@@ -10,6 +10,7 @@
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
 #include "rewards/LocalNotificationsManager.h"
+#include "rewards/RewardPrefabs.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
@@ -37,6 +38,7 @@ void BuildSplash(engine::SceneBuild& build) {
         configs.UserAgreementPage = pages.userAgreementPage;
         configs.RatePopup = pages.ratePopup;
         configs.SharePopup = pages.sharePopup;
+        configs.RewardsPopup = &rewards::BuildSocialRewardsPopup(configs.gameObject()).gameObject();
         AddOrchidMoreGames(scene);
     });
     build.AddStep([](engine::Scene& scene) {
