@@ -33,15 +33,14 @@ public:
 
     int scheduledNotifications = 0;  // in this run
 
-    // Notification `index` of the series as it is sent, its fire time counted from `now`.
-    engine::ScheduledNotification BuildNotification(int index, engine::TimePoint now);
-
 protected:
     void Awake() override;
     void Start() override;
 
 private:
     void ScheduleSeries();
+    // Notification `index` of the series as it is sent, its fire time counted from `now`.
+    engine::ScheduledNotification BuildNotification(int index, engine::TimePoint now);
     int DrawIndex() const;
     static std::string EntryOr(const std::vector<std::string>& list, int index);
 

@@ -4,8 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Graphic.h"
 #include "progress/Coins.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/PageActionHooks.h"
 
 namespace game {
 
@@ -19,6 +22,19 @@ bool PayCoins(int amount) {
     return false;
 }
 
-void ShowRewardToast(const std::string& message) { engine::Engine::Get().devices().toasts->Show(message); }
+bool PayCoinsInPages(int amount) {
+    if (!PayCoins(amount)) return false;
+    const auto& coinText = PageActionHooks::Get().openPageCoinText;
+    if (engine::Text* shown = coinText ? coinText() : nullptr) shown->text = std::to_string(GameEnumsManager::TotalCoins());
+    return true;
+}
+
+void ShowRewardToast(const std::string& message) {
+    if (auto* config = Gameconfigs::instance.get()) {
+        config->ShowToast(message);
+    } else {
+        engine::Engine::Get().devices().toasts->Show(message);
+    }
+}
 
 }  // namespace game

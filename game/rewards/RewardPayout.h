@@ -14,6 +14,11 @@ namespace game {
 engine::PreferencesStore::Write CoinsWrite(int amount);
 // Adds the coins in one write; false (logged) when the store refused it and nothing was paid.
 bool PayCoins(int amount);
+// PayCoins, then the new balance on the first page showing one (the main menu, the level
+// selection, the walk-around garage), as Gameconfigs::AddCoinsInPages does, but saying whether
+// the coins were stored. The videos pay this way; the daily bonus and the social popup leave
+// the pages be.
+bool PayCoinsInPages(int amount);
 void ShowRewardToast(const std::string& message);
 
 }  // namespace game

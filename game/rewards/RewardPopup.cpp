@@ -1,5 +1,7 @@
 #include "rewards/RewardPopup.h"
 
+#include <string_view>
+
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -71,7 +73,7 @@ void RewardPopup::Reward(const std::string& link, const char* key, int amount, e
     if (Taken(key)) {
         engine::Log::Info(key, " was rewarded before; nothing more is paid");
     } else if (Prefs::SetAll({{key, std::string(kTaken)}, CoinsWrite(amount)})) {
-        if (key == isFbLiked) {
+        if (std::string_view(key) == isFbLiked) {
             engine::Log::Info("fb like clicked ::", amount, " Added total coisn are::", GameEnumsManager::TotalCoins());
         }
     } else {

@@ -8,6 +8,7 @@
 #include "pages/LevelComplete.h"
 #include "pages/SoundManager.h"
 #include "progress/Coins.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPayout.h"
 #include "rewards/WatchVideoToUnlock.h"
 
@@ -34,6 +35,20 @@ bool TakeRequest() {
 }
 
 void ToastCoins(int amount) { ShowRewardToast(std::to_string(amount) + RewardedAds::kCoinsAddedToast); }
+
+const char* PageName(Pagetype page) {
+    switch (page) {
+        case Pagetype::none: return "none";
+        case Pagetype::menu: return "menu";
+        case Pagetype::levelselection: return "levelselection";
+        case Pagetype::upgrade: return "upgrade";
+        case Pagetype::playarea: return "playarea";
+        case Pagetype::levelcomplete: return "levelcomplete";
+        case Pagetype::levelfail: return "levelfail";
+        case Pagetype::pause: return "pause";
+    }
+    return "unknown";
+}
 
 int CoinsFor(RewardType type, int videoRewardCoins) {
     switch (type) {
@@ -82,7 +97,8 @@ void RewardedAds::VideoComplete() {
             paid = videoRewardCoins;
             break;
         case RewardType::doublesCoins:
-            Log::Info("reward type::", RewardTypeName(rewardtype));
+            Log::Info("reward type::", RewardTypeName(rewardtype), "page type::",
+                      Gameconfigs::instance ? PageName(Gameconfigs::instance->pagetype) : "none");
             paid = CoinsFor(rewardtype, videoRewardCoins);
             break;
         case RewardType::getfullnitro:
@@ -108,7 +124,7 @@ void RewardedAds::VideoComplete() {
             Log::Info("nothing...Give the reward type to get reward");
             return;
     }
-    if (PayCoins(paid)) ToastCoins(paid);
+    if (PayCoinsInPages(paid)) ToastCoins(paid);
 }
 
 void RewardedAds::DeliverCompletedVideo() {

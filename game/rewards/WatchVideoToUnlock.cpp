@@ -69,7 +69,11 @@ void WatchVideoToUnlock::WatchVideoSuccessEvent() {
     const Counted counted = CountVideo(videoIndex);
     videosCount = counted.videosLeft;
     UpgradeWatchVideoCount = StoredCounts();
-    if (counted.unlocked) engine::Log::Info("vehicle ", videoIndex, " unlocked by videos");
+    if (counted.unlocked) {
+        engine::Log::Info("vehicle ", videoIndex, " unlocked by videos");
+        // The garage puts the select button where the buy and watch-video buttons were.
+        if (auto* garage = UpgradeManager::_instance.get()) garage->CarUnlockCheck(videoIndex);
+    }
     ShowCount();
 }
 

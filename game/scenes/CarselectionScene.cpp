@@ -2,6 +2,7 @@
 // on its stand, with its stats, price or lock, and the fleet's dots.
 #include "garage/UpgradeManager.h"
 #include "garage/VehicleStats.h"
+#include "rewards/RewardPrefabs.h"
 #include "scenes/GarageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
@@ -30,6 +31,7 @@ void BuildPage(engine::Scene& scene) {
     page.prevBtn = &ui.arrows.prev->gameObject();
     page.selectBtn = &ui.select->gameObject();
     page.buyBtn = &ui.buy->gameObject();
+    page.watchVideoToUnlocKBtn = &rewards::BuildVideoUnlockButton(*ui.canvas, {1, 0}, {-230, 114}).gameObject();
     page.stats = ui.stats;
     page.lockIcon = ui.lock;
     page.pageDots = ui.dots->GetComponent<PageDots>();

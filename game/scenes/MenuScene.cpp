@@ -3,7 +3,10 @@
 #include "pages/MenuManager.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
+#include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "rewards/RewardPrefabs.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
@@ -70,6 +73,26 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     page.SetActive(false);
 }
 
+// The rewards, a column beside the menu's buttons, and the daily bonus's popup over the page.
+// The daily bonus and the social popup (one of Gameconfigs' objects) open through Gameconfigs.
+void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
+    GameObject& page = *manager.menuPage;
+    rewards::BuildDailyBonusPopup(canvas);
+    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kCentre, {-490, 40}, {260, 68}, 24)
+        .AddListener([] {
+            SoundManager::Click();
+            if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
+        });
+    MakeLabelledButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, 24,
+                       Color{0.72f, 0.22f, 0.52f}, palette::kText)
+        .AddListener([] {
+            SoundManager::Click();
+            if (Gameconfigs::instance) Gameconfigs::instance->ShowSocialRewardsPopup();
+        });
+    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
+                                      kCentre, {-490, -140}, {260, 68});
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::SceneBuild& build) {
@@ -79,6 +102,7 @@ void BuildMenuScene(engine::SceneBuild& build) {
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);
+        BuildMenuRewards(canvas, manager);
     });
 }
 

@@ -4,8 +4,8 @@
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
-#include "rewards/DailyBonusController.h"
 #include "remoteconfig/PageActionHooks.h"
+#include "rewards/DailyBonusController.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

@@ -12,6 +12,7 @@
 #include "scenes/PopupPages.h"
 #include "scenes/RemoteConfigObjects.h"
 #include "rewards/LocalNotificationsManager.h"
+#include "rewards/RewardPrefabs.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"

@@ -211,3 +211,52 @@ TEST(VideoUnlock, AVideoThatCompletesAfterTheGarageClosedStillCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuRewards, TheMenuOpensTheDailyBonusAndTheGiftsAndItsFreeCoinsVideoShowsTheNewBalance) {
+    harness::Harness h;
+    engine::Prefs::SetString("useragreement", "true");
+    engine::Prefs::SetString("welcomeBonus", "true");
+    h.LoadScene("Splash");
+    ASSERT_TRUE(h.RunUntilScene("MenuScene"));
+    h.RunFor(1.5);
+    ASSERT_TRUE(h.Press("DailyRewardsBtn"));
+    h.RunFor(0.5);
+    ASSERT_TRUE(h.Press("CollectBtn"));
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 100);
+    ASSERT_TRUE(h.Press("ClaimedOkBtn"));
+    h.RunFor(0.3);
+
+    ASSERT_TRUE(h.Press("FreeCoinsBtn"));
+    RewardedAds::DeliverCompletedVideo();
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), 200);
+    EXPECT_EQ(h.TextOf("CoinsAmount"), "200") << "the menu's balance";
+
+    ASSERT_TRUE(h.Press("FreeGiftBtn"));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("RewardsPopup"));
+}
+
+TEST(VideoUnlock, InTheCarouselThreeVideosPutTheSelectButtonOnVehicleOne) {
+    harness::Harness h;
+    h.LoadScene("Carselection");
+    h.RunFor(1.5);
+    ASSERT_TRUE(h.Press("NextBtn"));
+    h.RunFor(0.5);
+    ASSERT_EQ(game::UpgradeManager::carIndex, 1);
+    EXPECT_TRUE(h.IsActive("watchVideoToUnlocKBtn"));
+    EXPECT_EQ(h.TextOf("VideosCountText"), "3");
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_FALSE(h.IsActive("SelectBtn"));
+        ASSERT_TRUE(h.Press("watchVideoToUnlocKBtn"));
+        RewardedAds::DeliverCompletedVideo();
+    }
+    EXPECT_TRUE(h.IsActive("SelectBtn"));
+    EXPECT_FALSE(h.IsActive("BuyBtn"));
+    EXPECT_FALSE(h.IsActive("watchVideoToUnlocKBtn"));
+    EXPECT_TRUE(GameEnumsManager::IsVehicleUnlocked(1));
+    EXPECT_EQ(engine::Prefs::GetString(WatchVideoToUnlock::kCountsKey), "0045678898");
+}
+
+}  // namespace
