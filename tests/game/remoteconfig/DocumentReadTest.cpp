@@ -67,6 +67,7 @@ TEST(ConfigDocument, StopsAtTheFirstValueThatDoesNotConvert) {
         {"a decimal switch", ConfigDocument(R"(showMenuAd="1.0" AdsActive="1" showExitPage="1")", "1", "3", "7"), 0,
          "\"1.0\""},
         {"two spaces in the rate list", ConfigDocument(all, "1", "3  7", "7"), 6, "RateLevelNum"},
+        {"a trailing space in the rate list", ConfigDocument(all, "1", "3 7 ", "7"), 6, "piece 2 \"\""},
         {"a share list in hex", ConfigDocument(all, "1", "3", "0x10"), 8, "\"0x10\""},
         {"no RateUs element", "<TallowFinch><ShowAds " + all + "/><AdsInPages pagetype=\"1\"/></TallowFinch>", 5,
          "TallowFinch/RateUs"},
