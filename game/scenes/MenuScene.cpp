@@ -5,6 +5,7 @@
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
 #include "progress/SceneNames.h"
+#include "scenes/MenuBackdrop.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
@@ -27,6 +28,7 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
 
     engine::Text& title = MakeText(page, "Title", "RAMPLINE", kTop, {0, -130}, {1000, 130}, 110, palette::kAccent);
     title.bold = true;
+    AddTitleGlow(title);
     engine::Text& tagline =
         MakeText(page, "Tagline", "Stunt riding on the wildest ramps", kTop, {0, -215}, {900, 44}, 30, palette::kMuted);
     entrance.MoveObj = {&title.gameObject(), &tagline.gameObject()};
@@ -108,7 +110,8 @@ void BuildExitPages(GameObject& canvas) {
 void BuildMenuScene(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         MakeSoundManager(scene);
-        GameObject& canvas = MakePageCanvas(scene);
+        BuildMenuBackdrop(scene);
+        GameObject& canvas = MakeStageCanvas(scene);
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);
