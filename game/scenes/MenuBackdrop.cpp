@@ -9,6 +9,7 @@
 #include "garage/CharacterManager.h"
 #include "scenes/FigureBody.h"
 #include "scenes/RiderFigures.h"
+#include "scenes/StageFraming.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
 
@@ -21,6 +22,7 @@ using engine::PrimitiveMesh;
 using engine::Vec3;
 
 constexpr int kStarterBike = 0;
+constexpr float kFieldOfView = 42;
 constexpr float kStandHeight = 0.22f;
 constexpr float kStandTurnDegreesPerSecond = 14;
 
@@ -43,7 +45,8 @@ GameObject& Shape(GameObject& parent, const char* name, PrimitiveMesh mesh, Colo
 
 void AddViewAndSky(engine::Scene& scene) {
     GameObject& camera = scene.CreateObject("BackdropCamera");
-    camera.AddComponent<engine::Camera>().fieldOfView = 42;
+    camera.AddComponent<engine::Camera>().fieldOfView = kFieldOfView;
+    camera.AddComponent<StageFraming>().fieldOfView = kFieldOfView;
     camera.transform().SetPosition({0, 2.1f, -8.6f});
     camera.transform().LookAt({0, 1.1f, 0});
 

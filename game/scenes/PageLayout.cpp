@@ -1,5 +1,7 @@
 #include "scenes/PageLayout.h"
 
+#include <utility>
+
 #include "engine/ui/RectTransform.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/TitleGlowAnimation.h"
@@ -36,10 +38,16 @@ engine::GameObject& MakeStageCanvas(engine::Scene& scene) {
     for (int band = 0; band < kBands; ++band) {
         const float alpha = 0.16f - 0.035f * static_cast<float>(band);
         const float height = 70.0f + 45.0f * static_cast<float>(band);
-        MakePanel(canvas, "TopShade" + std::to_string(band), kTop, {0, -height / 2}, {1280, height},
-                  palette::kNight.WithAlpha(alpha), 0);
-        MakePanel(canvas, "BottomShade" + std::to_string(band), kBottom, {0, height / 2}, {1280, height},
-                  palette::kNight.WithAlpha(alpha), 0);
+        for (const auto& [name, edge] : {std::pair{"TopShade", 1.0f}, std::pair{"BottomShade", 0.0f}}) {
+            engine::Image& shade = MakePanel(canvas, name + std::to_string(band), {0.5f, edge}, {}, {0, height},
+                                             palette::kNight.WithAlpha(alpha), 0);
+            // As wide as the screen, whatever its shape.
+            auto& rect = *shade.gameObject().GetComponent<engine::RectTransform>();
+            rect.anchorMin = {0, edge};
+            rect.anchorMax = {1, edge};
+            rect.pivot = {0.5f, edge};
+            rect.anchoredPosition = {};
+        }
     }
     return canvas;
 }
