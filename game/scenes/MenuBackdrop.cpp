@@ -99,12 +99,12 @@ void AddGroundAndRamp(GameObject& stage) {
           "ramp_stripes");
 
     // The start gate behind the ramp, on two posts, clear of the page's middle column.
-    Shape(stage, "BannerPostLeft", PrimitiveMesh::Cylinder, kSteel, {-8.4f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
-    Shape(stage, "BannerPostRight", PrimitiveMesh::Cylinder, kSteel, {-5.2f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
-    Shape(stage, "Banner", PrimitiveMesh::Box, Color::White(), {-6.8f, 2.3f, 5.5f}, {3.3f, 0.5f, 0.04f}, {},
-          "finish_checker");
-    Shape(stage, "BannerTrim", PrimitiveMesh::Box, Color{1.0f, 0.62f, 0.1f}, {-6.8f, 2.0f, 5.48f},
-          {3.3f, 0.08f, 0.05f});
+    Shape(stage, "BannerPostLeft", PrimitiveMesh::Cylinder, kSteel, {-8.75f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
+    Shape(stage, "BannerPostRight", PrimitiveMesh::Cylinder, kSteel, {-4.85f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
+    Shape(stage, "Banner", PrimitiveMesh::Box, Color::White(), {-6.8f, 2.3f, 5.5f}, {3.8f, 0.48f, 0.04f}, {},
+          "banner_rampline");
+    Shape(stage, "BannerTrim", PrimitiveMesh::Box, Color{1.0f, 0.62f, 0.1f}, {-6.8f, 2.0f, 5.5f},
+          {3.8f, 0.07f, 0.05f});
 
     AddCone(stage, "ConeA", {-2.6f, 0.02f, -1.4f});
     AddCone(stage, "ConeB", {-3.3f, 0.02f, -0.9f});
