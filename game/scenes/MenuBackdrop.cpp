@@ -95,6 +95,7 @@ void AddGroundAndRamp(GameObject& stage) {
     Shape(stage, "Ramp", PrimitiveMesh::Ramp, Color::White(), {-5.0f, 0.55f, 1.8f}, {1.7f, 1.1f, 2.6f}, {0, 90, 0},
           "ramp_stripes");
     Shape(stage, "RampDeck", PrimitiveMesh::Box, Color{0.26f, 0.29f, 0.4f}, {-3.35f, 0.55f, 1.8f}, {0.7f, 1.1f, 1.7f});
+    Shape(stage, "RampLip", PrimitiveMesh::Box, Color{1.0f, 0.62f, 0.1f}, {-3.35f, 1.11f, 1.8f}, {0.74f, 0.04f, 1.74f});
     Shape(stage, "Kicker", PrimitiveMesh::Ramp, Color::White(), {4.6f, 0.2f, 4.8f}, {1.2f, 0.4f, 1.2f}, {0, -120, 0},
           "ramp_stripes");
 
