@@ -159,5 +159,31 @@ int main(int argc, char** argv) {
         const bool black = (static_cast<int>(u * 10) + static_cast<int>(v * 3)) % 2 == 0;
         return Grey(black ? 0.08 : 0.96);
     });
+    // The start gate's banner: the game's name in orange block capitals on the night blue,
+    // framed by an orange rim. A box's side facing -z runs its texture's columns up and its
+    // rows across, so the lettering is written turned: along = across the banner, down = from
+    // its top edge.
+    ok &= Write(dir, "banner_rampline", 64, 512, [](double columns, double rows, int, int) {
+        const double u = rows, v = 1 - columns;
+        static const char* const kGlyphs[][7] = {
+            {"1111.", "1...1", "1...1", "1111.", "1.1..", "1..1.", "1...1"},  // R
+            {".111.", "1...1", "1...1", "11111", "1...1", "1...1", "1...1"},  // A
+            {"1...1", "11.11", "1.1.1", "1.1.1", "1...1", "1...1", "1...1"},  // M
+            {"1111.", "1...1", "1...1", "1111.", "1....", "1....", "1...."},  // P
+            {"1....", "1....", "1....", "1....", "1....", "1....", "11111"},  // L
+            {"11111", "..1..", "..1..", "..1..", "..1..", "..1..", "11111"},  // I
+            {"1...1", "11..1", "1.1.1", "1..11", "1...1", "1...1", "1...1"},  // N
+            {"11111", "1....", "1....", "1111.", "1....", "1....", "11111"},  // E
+        };
+        const Rgb night{0.06, 0.08, 0.16}, orange{1.0, 0.62, 0.1};
+        if (v < 0.08 || v > 0.92 || u < 0.01 || u > 0.99) return orange;
+        // Eight letters of 5 x 7 cells with a cell between them, centred with a margin.
+        constexpr int kCellsAcross = 8 * 6 - 1, kCellsDown = 7;
+        const double cellsU = (u - 0.1) / 0.8 * kCellsAcross, cellsV = (v - 0.2) / 0.6 * kCellsDown;
+        if (cellsU < 0 || cellsV < 0 || cellsU >= kCellsAcross || cellsV >= kCellsDown) return night;
+        const int column = static_cast<int>(cellsU), row = static_cast<int>(cellsV);
+        if (column % 6 == 5) return night;
+        return kGlyphs[column / 6][row][column % 6] == '1' ? orange : night;
+    });
     return ok ? 0 : 1;
 }

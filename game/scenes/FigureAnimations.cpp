@@ -106,7 +106,9 @@ AnimationClip Riding() {
                 {.limb = "ArmR", .angles = {-68, 0, 10}},
                 {.limb = "ForearmL", .angles = {-14, 0, 0}},
                 {.limb = "ForearmR", .angles = {-14, 0, 0}},
-                {.limb = "Cape", .angles = {40, 0, 0}, .swing = {6, 0, 0}, .rate = 3},
+                // The cape lies along the leaning back; its tail streams back in the wind.
+                {.limb = "Cape", .angles = {8, 0, 0}, .swing = {3, 0, 0}, .rate = 3},
+                {.limb = "CapeTail", .angles = {62, 0, 0}, .swing = {7, 0, 0}, .phase = 0.3f, .rate = 3},
             }};
 }
 

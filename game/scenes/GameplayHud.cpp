@@ -136,17 +136,17 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
 // The run's title card, gone by itself after a few seconds, and under the clock the manager's
 // topSet: a hint that goes when the rider crosses the start line or meets a ramp.
 void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) {
-    engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -178}, {700, 112}, palette::kPanel, 24);
+    engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -178}, {780, 112}, palette::kPanel, 24);
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
     const std::string title = special  ? "SPECIAL EVENT"
                               : levels ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
                                        : "FREE ROAM";
-    Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {680, 50}, 38, palette::kAccent, true);
+    Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {740, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",
           levels ? "Ride through every gate and reach the finish before the clock runs out"
                  : "Reach the target score before the time runs out",
-          {0, -24}, {680, 34}, 22, palette::kText);
+          {0, -24}, {740, 34}, 22, palette::kText);
     banner.gameObject().AddComponent<Disableit>().Timervalue = kBannerSeconds;
 
     engine::Image& hint = Panel(canvas, "TopSet", kTop, {0, -122}, {360, 30}, palette::kPanel, 15);

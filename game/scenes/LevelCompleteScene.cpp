@@ -41,8 +41,9 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         MakeText(panel, "EarnedLabel", "COINS EARNED", {0.5f, 0.5f}, {0, 150}, {500, 36}, 26, palette::kMuted);
         engine::GameObject& earned = scene.CreateObject("Earned", &panel);
         earned.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 88}, {420, 90});
-        MakeCoin(earned, "Coin", {0.5f, 0.5f}, {-120, 0}, 70);
-        engine::Text& score = MakeText(earned, "LevelScoreText", "0", {0.5f, 0.5f}, {40, 2}, {260, 90}, 76, tone::kCoin);
+        // The coin and the amount sit as one group round the middle, a gap between them.
+        MakeCoin(earned, "Coin", {0.5f, 0.5f}, {-78, 0}, 70);
+        engine::Text& score = MakeText(earned, "LevelScoreText", "0", {0.5f, 0.5f}, {107, 2}, {250, 90}, 76, tone::kCoin);
         score.bold = true;
         score.alignment = engine::TextAnchor::MiddleLeft;
         page.levelScoreText = &score;
@@ -59,8 +60,9 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         badge.raycastTarget = false;
         MakeText(badge.gameObject(), "Play", "\u25B6", {0.5f, 0.5f}, {2, 0}, {76, 56}, 30, tone::kGo).bold = true;
         MakeText(offer, "WatchLabel", "WATCH VIDEO  x2", {0.5f, 0.5f}, {44, 22}, {320, 34}, 24).bold = true;
-        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {-40, -18}, 34);
-        engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {72, -16}, {170, 44}, 36);
+        // The doubled amount with its coin, centred under the label.
+        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {6, -18}, 34);
+        engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {118, -16}, {170, 44}, 36);
         doubled.bold = true;
         doubled.alignment = engine::TextAnchor::MiddleLeft;
         page.fourtimesScorevideoBtn = &offer;

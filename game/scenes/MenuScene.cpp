@@ -7,6 +7,7 @@
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
+#include "scenes/MenuBackdrop.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
@@ -29,6 +30,7 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
 
     engine::Text& title = MakeText(page, "Title", "RAMPLINE", kTop, {0, -130}, {1000, 130}, 110, palette::kAccent);
     title.bold = true;
+    AddTitleGlow(title);
     engine::Text& tagline =
         MakeText(page, "Tagline", "Stunt riding on the wildest ramps", kTop, {0, -215}, {900, 44}, 30, palette::kMuted);
     entrance.MoveObj = {&title.gameObject(), &tagline.gameObject()};
@@ -98,7 +100,8 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
 void BuildMenuScene(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         MakeSoundManager(scene);
-        GameObject& canvas = MakePageCanvas(scene);
+        BuildMenuBackdrop(scene);
+        GameObject& canvas = MakeStageCanvas(scene);
         auto& manager = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);

@@ -1,7 +1,10 @@
 #include "scenes/PageLayout.h"
 
+#include <utility>
+
 #include "engine/ui/RectTransform.h"
 #include "uianim/ButtonClickEffect.h"
+#include "uianim/TitleGlowAnimation.h"
 
 namespace game::scenes {
 
@@ -28,6 +31,27 @@ engine::GameObject& MakePageCanvas(engine::Scene& scene) {
     return canvas;
 }
 
+engine::GameObject& MakeStageCanvas(engine::Scene& scene) {
+    engine::GameObject& canvas = MakeCanvas(scene);
+    // Each band is fainter than the one nearer the edge, so the shade fades into the stage.
+    constexpr int kBands = 4;
+    for (int band = 0; band < kBands; ++band) {
+        const float alpha = 0.16f - 0.035f * static_cast<float>(band);
+        const float height = 70.0f + 45.0f * static_cast<float>(band);
+        for (const auto& [name, edge] : {std::pair{"TopShade", 1.0f}, std::pair{"BottomShade", 0.0f}}) {
+            engine::Image& shade = MakePanel(canvas, name + std::to_string(band), {0.5f, edge}, {}, {0, height},
+                                             palette::kNight.WithAlpha(alpha), 0);
+            // As wide as the screen, whatever its shape.
+            auto& rect = *shade.gameObject().GetComponent<engine::RectTransform>();
+            rect.anchorMin = {0, edge};
+            rect.anchorMax = {1, edge};
+            rect.pivot = {0.5f, edge};
+            rect.anchoredPosition = {};
+        }
+    }
+    return canvas;
+}
+
 engine::GameObject& MakePageRoot(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& page = parent.scene().CreateObject(name, &parent);
     page.AddComponent<engine::RectTransform>().Stretch();
@@ -38,6 +62,20 @@ engine::Text& MakePageTitle(engine::GameObject& page, const std::string& title) 
     engine::Text& text = MakeText(page, "Title", title, kTop, {0, -62}, {800, 80}, 52, palette::kAccent);
     text.bold = true;
     return text;
+}
+
+void AddTitleGlow(engine::Text& title) {
+    engine::GameObject& holder = title.gameObject();
+    const engine::Vec2 size = holder.GetComponent<engine::RectTransform>()->sizeDelta;
+    // As tall as the capitals rather than the whole line, so the glint stays on the letters.
+    const float height = size.y * 0.62f;
+    engine::Image& glint = MakePanel(holder, "TitleGlow", kCentre, {-900, 0}, {120, height}, Color{1, 1, 1, 0.05f}, 0);
+    MakePanel(glint.gameObject(), "TitleGlowCore", kCentre, {0, 0}, {40, height}, Color{1, 0.95f, 0.8f, 0.12f}, 0);
+    auto& sweep = glint.gameObject().AddComponent<TitleGlowAnimation>();
+    sweep.moveFrom = -900;
+    sweep.moveTo = 900;
+    sweep.time = 1.1f;
+    sweep.delay = 1.2f;
 }
 
 engine::Button& MakeBoundButton(engine::GameObject& parent, const std::string& name, const std::string& label,

@@ -22,10 +22,15 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0};
 
 // The canvas with the night backdrop and the ground band the pages stand on.
 engine::GameObject& MakePageCanvas(engine::Scene& scene);
+// The canvas of a page drawn over a 3D stage: no backdrop of its own, only a shade at the top
+// and the bottom edges so the title and buttons read over a bright stage.
+engine::GameObject& MakeStageCanvas(engine::Scene& scene);
 // An empty full-screen object that holds one page (or popup) and its entrance.
 engine::GameObject& MakePageRoot(engine::GameObject& parent, const std::string& name);
 // The page's title at the top centre.
 engine::Text& MakePageTitle(engine::GameObject& page, const std::string& title);
+// A glint that sweeps across `title` every few seconds (TitleGlowAnimation), waiting off screen.
+void AddTitleGlow(engine::Text& title);
 // A button bound to `method` of `target` with `arg`, which bounces when pressed.
 engine::Button& MakeBoundButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,

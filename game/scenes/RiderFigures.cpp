@@ -36,9 +36,14 @@ void DressBlaze(Body& body, const BodyLook& look) {
             {0.11f, 0.11f, 0.02f}, {0, 0, 45});
     AddPart(*body.torso, "EmblemTip", PrimitiveMesh::Box, gold, {0, 0.4f, ChestFront(look.chestDepth)},
             {0.06f, 0.06f, 0.02f}, {0, 0, 45});
+    // The cape hangs from the shoulders in two pieces: the upper one lies along the back, and the
+    // tail below it bends away on its own joint, so a rider's cape streams out behind.
     GameObject& cape = body.torso->scene().CreateObject("Cape", body.torso);
-    cape.transform().SetLocalPosition({0, 0.5f, -look.chestDepth * 0.5f - 0.03f});
-    AddPart(cape, "CapeCloth", PrimitiveMesh::Box, capeRed, {0, -0.44f, 0}, {look.chestWidth + 0.1f, 0.9f, 0.03f});
+    cape.transform().SetLocalPosition({0, 0.5f, -look.chestDepth * 0.5f - 0.02f});
+    AddPart(cape, "CapeCloth", PrimitiveMesh::Box, capeRed, {0, -0.2f, 0}, {look.chestWidth + 0.06f, 0.4f, 0.025f});
+    GameObject& tail = body.torso->scene().CreateObject("CapeTail", &cape);
+    tail.transform().SetLocalPosition({0, -0.39f, 0});
+    AddPart(tail, "CapeTailCloth", PrimitiveMesh::Box, capeRed, {0, -0.25f, 0}, {look.chestWidth, 0.5f, 0.02f});
     AddPart(*body.head, "Hair", PrimitiveMesh::Sphere, Color{0.25f, 0.12f, 0.06f}, {0, 0.17f, -0.03f},
             {0.235f, 0.2f, 0.23f});
     AddPart(*body.head, "Mask", PrimitiveMesh::Box, Color{0.75f, 0.06f, 0.05f}, {0, 0.14f, 0.105f},

@@ -122,6 +122,38 @@ TEST_F(Figures, ARidingRiderSitsOnTheSeatWithFeetDownAndHandsForward) {
     EXPECT_GT(ahead(At(rider, "Face")), 0.15f) << "leaning into the handlebars";
 }
 
+TEST_F(Figures, ACapeHangsDownTheBackStandingAndStreamsBehindInAThinSheetRiding) {
+    GameObject& standing = game::scenes::BuildRider(scene, 0);
+    standing.transform().SetPosition({-3, 0, 0});
+    GameObject& seat = scene.CreateObject("RiderSeat");
+    seat.transform().SetPosition({3, 0.9f, 0});
+    GameObject& riding = game::scenes::BuildRider(seat, 0);
+    Run(0.5);
+
+    for (const auto* rider : {&standing, &riding}) {
+        for (const char* piece : {"CapeCloth", "CapeTailCloth"}) {
+            const engine::Transform* cloth = rider->transform().Find(
+                piece == std::string("CapeCloth") ? "Hips/Torso/Cape/CapeCloth" : "Hips/Torso/Cape/CapeTail/CapeTailCloth");
+            ASSERT_NE(cloth, nullptr) << piece;
+            EXPECT_LE(cloth->lossyScale().z, 0.03f) << piece << ": a sheet, not a board";
+        }
+    }
+    // Standing, the cape falls straight behind the back to the thighs.
+    EXPECT_LT(At(standing, "CapeTailCloth").y, At(standing, "CapeCloth").y);
+    EXPECT_LT(At(standing, "CapeCloth").z, At(standing, "Chest").z);
+    EXPECT_GT(At(standing, "CapeTailCloth").y, 0.5f);
+
+    // Riding (facing +z), the upper piece lies along the leaning back and the tail streams out
+    // behind at about shoulder height, clear of the seat.
+    const Vec3 s = seat.transform().position();
+    const Vec3 upper = At(riding, "CapeCloth"), tail = At(riding, "CapeTailCloth");
+    EXPECT_LT(upper.z, At(riding, "Chest").z);
+    EXPECT_LT(tail.z - s.z, -0.25f) << "behind the rider";
+    EXPECT_GT(tail.y - s.y, 0.1f) << "above the seat";
+    EXPECT_LT(tail.y - s.y, 0.7f) << "below the head";
+    EXPECT_GT(upper.y, tail.y - 0.1f) << "streams back rather than hanging down";
+}
+
 TEST_F(Figures, AStrollerWalksBetweenItsEndsAndStopsWhenItsAnimatorIsSwitchedOff) {
     GameObject& walker = game::scenes::BuildTownsperson(scene, 1);
     auto& stroll = walker.AddComponent<game::CrowdStroll>();
