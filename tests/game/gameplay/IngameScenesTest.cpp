@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -62,30 +63,57 @@ struct Ride {
 };
 void PrintTo(const Ride& r, std::ostream* out) { *out << "level " << r.level << " on bike " << r.bike; }
 
-class ReferenceRide : public ::testing::TestWithParam<Ride> {};
+struct RideResult {
+    bool completed = false;
+    bool offered = false;  // the second-chance offer came up: a fail or the clock ran out
+    int gates = 0;
+    int passed = 0;
+    bool confetti = false;
+    float levelTime = 0;
+    float spare = 0;  // level time on the clock when the finish was crossed
+};
 
-// Every level can be won through the real scene: its triggers, gates, fail zones and clock.
-TEST_P(ReferenceRide, ReachesTheFinishThroughEveryGateWithoutAFail) {
+// The reference driver rides a level through the real scene: its triggers, gates, fail zones
+// and clock.
+RideResult RideLevel(const Ride& ride) {
     harness::Harness h;
     game::ModeSelectManager::modetype = ModeType::Levels;
-    game::GameEnumsManager::currentLevelNumber = GetParam().level;
-    game::UpgradeManager::carIndex = GetParam().bike;
+    game::GameEnumsManager::currentLevelNumber = ride.level;
+    game::UpgradeManager::carIndex = ride.bike;
     h.LoadScene("Ingame_Levels");
     h.Step(2);
     vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
     game::LevelData& level = *Manager().myLevelData;
-    const int gates = static_cast<int>(level.checkpoints.size());
-    bool confetti = false;
-    int passed = 0;
+    RideResult result;
+    result.gates = static_cast<int>(level.checkpoints.size());
+    result.levelTime = level.levelTime;
     for (double t = 0; t < 200 && h.ActiveSceneName() == "Ingame_Levels"; t += 0.5) {
-        passed = level.checkpointCount;
-        if (level.confettiParticles.front()->activeSelf()) confetti = true;
-        ASSERT_FALSE(h.IsActive("PreLevelFail")) << "at " << t << " s";
+        result.passed = level.checkpointCount;
+        // The finish stops the clock, so the last reading before the result page is the time
+        // left as the line was crossed.
+        result.spare = Manager().totalTime;
+        if (level.confettiParticles.front()->activeSelf()) result.confetti = true;
+        if (h.IsActive("PreLevelFail")) {
+            result.offered = true;
+            return result;
+        }
         h.RunFor(0.5);
     }
-    EXPECT_EQ(h.ActiveSceneName(), "LevelComplete");
-    EXPECT_EQ(passed, gates) << "every gate, in order";
-    EXPECT_TRUE(confetti) << "the finish celebrates before the result page";
+    result.completed = h.ActiveSceneName() == "LevelComplete";
+    return result;
+}
+
+class ReferenceRide : public ::testing::TestWithParam<Ride> {};
+
+TEST_P(ReferenceRide, ReachesTheFinishThroughEveryGateWithTimeToSpare) {
+    const RideResult ride = RideLevel(GetParam());
+    ASSERT_FALSE(ride.offered) << "no fail and no time-out";
+    EXPECT_TRUE(ride.completed);
+    EXPECT_EQ(ride.passed, ride.gates) << "every gate, in order";
+    EXPECT_TRUE(ride.confetti) << "the finish celebrates before the result page";
+    std::printf("level %d bike %d: %.1f of %.0f s to spare\n", GetParam().level, GetParam().bike, ride.spare,
+                ride.levelTime);
+    EXPECT_GE(ride.spare, 0.15f * ride.levelTime) << "15% of the level time to spare";
 }
 
 // Each level on its own bike; the first ten on the starter bike too.
@@ -99,6 +127,23 @@ std::vector<Ride> Rides() {
 INSTANTIATE_TEST_SUITE_P(Levels, ReferenceRide, ::testing::ValuesIn(Rides()), [](const auto& info) {
     return "Level" + std::to_string(info.param.level) + "Bike" + std::to_string(info.param.bike);
 });
+
+class OwnBike : public ::testing::TestWithParam<int> {};
+
+// A level's own bike is never the slower choice. On the first ten levels the driving line keeps
+// within the starter bike, so both mostly ride the same speeds; the tolerance is the clock's
+// half-second a landing can cost either bike.
+TEST_P(OwnBike, KeepsAtLeastTheStarterBikesTimeToSpare) {
+    const int level = GetParam();
+    const RideResult own = RideLevel({level, level - 1});
+    const RideResult starter = RideLevel({level, 0});
+    ASSERT_TRUE(own.completed && starter.completed);
+    std::printf("level %d: own bike %.1f s, starter bike %.1f s to spare\n", level, own.spare, starter.spare);
+    EXPECT_GE(own.spare, starter.spare - 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OwnBike, ::testing::Range(2, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     harness::Harness h;
