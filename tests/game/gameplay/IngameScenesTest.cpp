@@ -145,6 +145,26 @@ TEST_P(OwnBike, KeepsAtLeastTheStarterBikesTimeToSpare) {
 INSTANTIATE_TEST_SUITE_P(Levels, OwnBike, ::testing::Range(2, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+// A special event draws one of the last five levels; the result page pays for the level drawn,
+// not for one chosen in the levels mode before.
+TEST(IngameSpecialEvent, PaysTheCoinsOfTheDrawnLevel) {
+    constexpr int kCoins[] = {250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+    harness::Harness h;
+    game::ModeSelectManager::modetype = ModeType::specialEvent;
+    game::GameEnumsManager::currentLevelNumber = 3;
+    game::UpgradeManagerold::carIndex = 14;
+    h.LoadScene("Ingame_Levels");
+    h.Step(2);
+    const int drawn = game::GameEnumsManager::currentLevelNumber;
+    ASSERT_GE(drawn, 11);
+    ASSERT_LE(drawn, 15);
+    EXPECT_EQ(Manager().currentLevelObj, Manager().gameLevels[static_cast<std::size_t>(drawn - 1)]);
+    vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    ASSERT_TRUE(h.RunUntilScene("LevelComplete", 200));
+    h.RunFor(1.5);
+    EXPECT_EQ(h.TextOf("LevelScoreText"), std::to_string(kCoins[drawn - 1]));
+}
+
 TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     harness::Harness h;
     game::ModeSelectManager::modetype = ModeType::freeRoam;
