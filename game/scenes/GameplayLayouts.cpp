@@ -112,6 +112,12 @@ void AttachThemeGameplay(const layout::BuiltLayout& built, layout::Theme theme) 
     Trigger(built.themeEntry, static_cast<ThemeType>(static_cast<int>(theme)));
     for (GameObject* trigger : built.enableCityTriggers) CameraTrigger(trigger, TriggerType::enableCityTrigger);
     built.root->AddComponent<navigation::NavMeshSurface>();
+    // A loop through the theme's streets for the reference driver, found while the theme is
+    // the active one.
+    auto& line = built.root->AddComponent<vehicle::DrivingLine>();
+    line.points = built.drivingLine.points;
+    line.speeds = built.drivingLine.speeds;
+    line.loop = built.drivingLine.loop;
     AttachProps(built);
     AttachCharacters(built, true);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "Harness.h"
 #include "engine/Log.h"
@@ -185,6 +186,74 @@ TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     EXPECT_TRUE(Manager().isTimerStart);
     EXPECT_TRUE(h.IsActive("TimerBg"));
 }
+
+struct Mission {
+    int theme;       // index into the scene's themes
+    int target = 0;  // pins the target score to one of the scene's; 0: drawn as in a real run
+};
+void PrintTo(const Mission& m, std::ostream* out) { *out << "theme " << m.theme << ", target " << m.target; }
+
+class FreeRoamMission : public ::testing::TestWithParam<Mission> {};
+
+// A whole free-roam run with the reference driver on the theme's loop: the entry brings up the
+// mission card, closing it starts the clock, the clock running out brings up the result, and the
+// level-complete page pays by the free-roam rules (the score and 100 a run when the target was
+// reached, a consolation otherwise).
+TEST_P(FreeRoamMission, RunsFromTheEntryToThePaidResult) {
+    harness::Harness h;
+    game::ModeSelectManager::modetype = ModeType::freeRoam;
+    game::UpgradeManagerold::carIndex = 4;
+    h.LoadScene("Ingame_FreeRoam");
+    ASSERT_TRUE(InGameManager::instance);
+    Manager().themes = {Manager().themes[static_cast<std::size_t>(GetParam().theme)]};
+    if (GetParam().target) Manager().reachTargetScoreArray = {GetParam().target};
+    h.Step(2);
+    vehicle::Autopilot* driver = vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    ASSERT_TRUE(driver);
+
+    h.RunFor(4.5);
+    ASSERT_TRUE(h.IsActive("MissionPage")) << "the entry's trigger brings up the mission card";
+    ASSERT_TRUE(h.Press("Mission_CloseBtn"));
+    const float limit = Manager().seconds;
+    const int target = Manager().reachTargetScore;
+    EXPECT_TRUE(Manager().isTimerStart);
+    h.RunFor(limit - 1);
+    EXPECT_FALSE(h.IsActive("PreLevelComplete")) << "the clock is still running";
+    h.RunFor(2);
+    ASSERT_TRUE(h.IsActive("PreLevelComplete")) << "the result comes up as the clock runs out";
+    const int score = Manager().score;
+    std::printf("%s: %d points of %d in %.0f s, %d laps\n", Manager().themes[0]->name().c_str(), score, target, limit,
+                driver->lapsFinished());
+    EXPECT_GE(driver->lapsFinished(), 1) << "the loop is driven round, never stuck";
+    EXPECT_EQ(driver->falls(), 0);
+    EXPECT_GT(score, 0) << "the loop passes scoring props";
+    if (GetParam().target) {
+        EXPECT_GE(score, target) << "the pinned target is one the loop reaches";
+    }
+    h.RunFor(1);
+    // The card judges the score it comes up with, and hands that one on.
+    const bool won = h.IsActive("CongratsPopup");
+    EXPECT_NE(won, h.IsActive("LoosePopup"));
+    EXPECT_EQ(won, InGameManager::FinalScore >= target);
+    const int handedOn = InGameManager::FinalScore;
+    ASSERT_TRUE(h.Press(won ? "CollectBtn" : "OkayBtn"));
+    ASSERT_TRUE(h.RunUntilScene("LevelComplete", 1));
+    h.RunFor(1.5);
+    if (won) {
+        EXPECT_EQ(h.TextOf("LevelScoreText"), std::to_string(handedOn + 100 * InGameManager::IngameSessions()));
+    } else {
+        const std::set<std::string> consolations{"1000", "1500", "2000", "2500"};
+        EXPECT_TRUE(consolations.count(h.TextOf("LevelScoreText"))) << h.TextOf("LevelScoreText");
+    }
+}
+
+std::string MissionName(const ::testing::TestParamInfo<Mission>& info) {
+    constexpr const char* kNames[] = {"City1", "City2", "Snow", "Desert"};
+    return std::string(kNames[info.param.theme]) + (info.param.target ? "Target" + std::to_string(info.param.target) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeRoamMission,
+                         ::testing::Values(Mission{0, 500}, Mission{0}, Mission{1}, Mission{2}, Mission{3}), MissionName);
 
 struct BadFile {
     const char* scene;
