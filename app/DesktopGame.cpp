@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
 #include "render/RenderBenchmark.h"
@@ -153,7 +154,8 @@ int RunDesktop(const AppOptions& options) {
             auto ms = [](Clock::time_point from, Clock::time_point to) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
             };
-            if (engine::World::Current().activeScene().name() != sceneBefore) bench->SceneLoaded(ms(start, updated));
+            const std::string& scene = engine::World::Current().activeScene().name();
+            if (scene != sceneBefore && scene == game::scenes::kIngameLevels) bench->SceneLoaded(ms(start, updated));
             bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
                                      ms(presented, Clock::now())});
             if (bench->done() || !session->resultPage().empty()) {
