@@ -59,6 +59,8 @@ std::string UsageText() {
            "  --fullscreen          start in fullscreen (F11 toggles)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
+           "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
+           "                        unpaced, and print frame times over --seconds (default: 20)\n"
            "  --help                show this text\n";
 }
 
@@ -128,6 +130,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             } else {
                 return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
             }
+        } else if (flag == "--bench-level") {
+            if (!value(v) || !ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kLevels) {
+                return fail("--bench-level needs a level from 1 to " + std::to_string(AppOptions::kLevels));
+            }
         } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
             const bool level = flag == "--level";
             const int first = level ? 1 : 0;
@@ -189,6 +195,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option \"" + flag + "\"");
         }
+    }
+    if (o.benchLevel) {
+        if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");
+        if (o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-level chooses its own run: leave out --mode and --level");
+        }
+        o.mode = RunMode::Levels;
+        o.level = o.benchLevel;
+        if (std::find(given.begin(), given.end(), "--vehicle") == given.end()) o.vehicle = o.benchLevel - 1;
+        o.autopilot = true;
     }
     if (!given.empty() && !o.mode) return fail(given.front() + " needs --mode");
     if (o.mode && o.mode != RunMode::Levels && std::find(given.begin(), given.end(), "--level") != given.end()) {

@@ -52,6 +52,9 @@ struct AppOptions {
     double after = 2.0;
     bool showFps = false;
     bool renderBenchmark = false;              // draw the benchmark scene and print frame times
+    // --bench-level N: level N driven by the autopilot on its own bike (or --vehicle), unpaced in
+    // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
+    int benchLevel = 0;
     bool uncapped = false;                     // no vsync and no frame cap
     int width = 1280;
     int height = 720;

@@ -1,13 +1,17 @@
 // The desktop game: a window on the game session, driven frame by frame like the headless
 // loop but on real time, with input, sound and the renderer. Also the screenshot mode (fixed
-// 1/60 s steps of game time, then a PNG), the frame-time overlay and the render benchmark.
+// 1/60 s steps of game time, then a PNG), the frame-time overlay, the render benchmark and the
+// level benchmark (the same fixed steps, frames timed by phase).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "FramePacer.h"
 #include "GameSession.h"
+#include "LevelBenchmark.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"
@@ -17,6 +21,9 @@
 #include "device/InGameToast.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
 #include "render/RenderBenchmark.h"
@@ -66,13 +73,17 @@ int RunDesktop(const AppOptions& options) {
         return render::RunRenderBenchmark(bench);
     }
     const bool screenshot = !options.screenshot.empty();
+    std::optional<LevelBenchmark> bench;
+    if (options.benchLevel) bench.emplace(options.benchLevel, options.vehicle, options.seconds.value_or(20));
+    const bool fixedSteps = screenshot || bench;
 
     desktop::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
-    // A screenshot run goes as fast as it can draw; it steps fixed game time and then exits.
-    const bool paced = !screenshot && !options.uncapped;
+    // A screenshot or benchmark run goes as fast as it can draw; it steps fixed game time and
+    // then exits.
+    const bool paced = !fixedSteps && !options.uncapped;
     windowOptions.vsync = paced;
     std::string error;
     bool noDisplay = false;
@@ -124,17 +135,35 @@ int RunDesktop(const AppOptions& options) {
 
         const float realDelta = std::chrono::duration<float>(start - last).count();
         last = start;
-        const float step = screenshot ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
+        const float step = fixedSteps ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
+        const std::string sceneBefore = bench ? engine::World::Current().activeScene().name() : std::string();
         session->Frame(step);
         gameSeconds += step;
+        const auto updated = Clock::now();
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
             window->KeepScreenAwake(screenAwake);
         }
         renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
+        const auto prepared = Clock::now();
         if (drawn) renderer->Present(*window);
+        const auto presented = Clock::now();
         renderer->Draw();
         drawn = true;
+        if (bench) {
+            auto ms = [](Clock::time_point from, Clock::time_point to) {
+                return std::chrono::duration<double, std::milli>(to - from).count();
+            };
+            const std::string& scene = engine::World::Current().activeScene().name();
+            if (scene != sceneBefore && scene == game::scenes::kIngameLevels) bench->SceneLoaded(ms(start, updated));
+            bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
+                                     ms(presented, Clock::now())});
+            if (bench->done() || !session->resultPage().empty()) {
+                if (!bench->done()) engine::Log::Warning("level benchmark: the run ended before its measured time");
+                std::fputs(bench->Report(width, height).c_str(), stdout);
+                return 0;
+            }
+        }
 
         if (screenshot && frame + 1 >= screenshotFrames) {
             if (!render::WritePng(options.screenshot, renderer->ReadPixels(width, height))) {
@@ -151,7 +180,7 @@ int RunDesktop(const AppOptions& options) {
             sound.OpenDevice();  // after the first frame: probing for a device can be slow
         }
         recent.Add(MillisecondsSince(start));
-        if (options.seconds && gameSeconds >= *options.seconds) break;
+        if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
     return 0;

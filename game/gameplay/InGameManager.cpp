@@ -116,9 +116,14 @@ void InGameManager::Start() {
         SoundManager::instance->PlaySound(SoundManager::instance->Sound_InGameBG.get());
     }
     switch (ModeSelectManager::modetype) {
-        case ModeType::specialEvent:
-            StartLevels(engine::Random::Range(10, 15), UpgradeManagerold::carIndex);
+        case ModeType::specialEvent: {
+            // The drawn level is the one played: the level clock, the fail rules and the
+            // level-complete page's coins all go by it, not by a level chosen earlier.
+            const int drawn = engine::Random::Range(10, 15);
+            GameEnumsManager::currentLevelNumber = drawn + 1;
+            StartLevels(drawn, UpgradeManagerold::carIndex);
             break;
+        }
         case ModeType::Levels:
             StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, UpgradeManager::carIndex);
             break;

@@ -73,6 +73,13 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
         case PieceKind::Water:
             object.transform().SetLocalScale({s.x, 1, s.z});
             break;
+        case PieceKind::Ground: {
+            // Only the top of a ground tile is ever seen, and as a plane it is drawn after
+            // everything standing on it, whose pixels then need no ground shaded under them.
+            object.transform().SetLocalScale(s);
+            AddMesh(object, "Surface", PrimitiveMesh::Plane, {0, 0.5f, 0}, {1, 1, 1}, piece.color, piece.texture.c_str());
+            return;
+        }
         default:
             object.transform().SetLocalScale(s);
             break;

@@ -21,6 +21,7 @@ constexpr float kBigRamp = 2.0f;        // ramps at least this tall get camera t
 constexpr float kSegmentDegrees = 10.0f;
 constexpr float kSeamOverlap = 0.6f;
 constexpr float kSupportSpacing = 15.0f;
+constexpr float kStartApron = 4.0f;     // road behind the start line, under a waiting vehicle's rear
 
 const Color kPillar{0.62f, 0.62f, 0.66f};
 const Color kPlank{0.55f, 0.36f, 0.2f};
@@ -127,6 +128,17 @@ void Track::AfterPiece() {
 }
 
 void Track::Start() {
+    // The start line is where the road begins; a vehicle waiting on it needs road under its
+    // rear wheel too, so a short apron reaches back behind the line.
+    const Vec3 apronFrom = pos_ - Forward() * kStartApron;
+    if (pos_.y <= kEmbankment) {
+        const float height = pos_.y + 0.5f;
+        const Vec3 mid = Vec3::Lerp(apronFrom, pos_, 0.5f);
+        AddPiece(PieceKind::Road, {mid.x, pos_.y - height / 2, mid.z}, {0, yaw_, 0}, {width_, height, kStartApron},
+                 layout_.look.road, "road");
+    } else {
+        AddSlab(PieceKind::Road, apronFrom, pos_, yaw_, width_, 0, 1, layout_.look.road, "road");
+    }
     Volume start;
     start.kind = VolumeKind::Start;
     start.position = pos_ + Vec3{0, kSpawnLift, 0};

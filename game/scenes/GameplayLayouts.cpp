@@ -20,7 +20,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kStartOnRoad = 1.5f;  // metres
 constexpr float kWalkerSpeed = 1.2f;  // metres per second, an easy stroll
 
 void Trigger(GameObject* object, ThemeType kind) {
@@ -78,13 +77,6 @@ void AttachCharacters(const layout::BuiltLayout& built, bool onWalkingMesh) {
 }  // namespace
 
 void AttachLevelGameplay(const layout::BuiltLayout& built) {
-    // A layout's start line lies on the very first metre of its road, where a vehicle resting
-    // on it hangs its rear wheel over the road's end and cannot climb back on: the start (and
-    // first respawn point) moves up the road far enough to carry the whole vehicle.
-    if (built.start) {
-        engine::Transform& start = built.start->transform();
-        start.SetPosition(start.position() + start.forward() * kStartOnRoad);
-    }
     auto& data = built.root->AddComponent<LevelData>();
     data.levelTime = built.levelTime;
     data.levelStartTrigger = built.start;
@@ -120,6 +112,12 @@ void AttachThemeGameplay(const layout::BuiltLayout& built, layout::Theme theme) 
     Trigger(built.themeEntry, static_cast<ThemeType>(static_cast<int>(theme)));
     for (GameObject* trigger : built.enableCityTriggers) CameraTrigger(trigger, TriggerType::enableCityTrigger);
     built.root->AddComponent<navigation::NavMeshSurface>();
+    // A loop through the theme's streets for the reference driver, found while the theme is
+    // the active one.
+    auto& line = built.root->AddComponent<vehicle::DrivingLine>();
+    line.points = built.drivingLine.points;
+    line.speeds = built.drivingLine.speeds;
+    line.loop = built.drivingLine.loop;
     AttachProps(built);
     AttachCharacters(built, true);
 }

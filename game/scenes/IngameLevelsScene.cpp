@@ -1,8 +1,9 @@
 // Scene "Ingame_Levels": the fifteen level layouts on their shared ground, all inactive until
 // the run activates one, the player vehicles, riders, cameras, the run's screens and its
-// InGameManager. Built over several steps, a level per step, so the loading bar moves.
+// InGameManager. Built over several steps, five levels a step, so the loading bar moves.
 // A layout file that cannot be read is named in one error and the scene sends the player back
 // to the menu before any run starts.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@
 
 namespace game::scenes {
 namespace {
+
+constexpr int kLevelsPerStep = 5;
 
 struct LevelsBuild {
     bool failed = false;
@@ -55,16 +58,20 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         }
         state->base = base.root;
     });
-    for (int number = 1; number <= layout::LayoutFiles::kLevelCount; ++number) {
-        build.AddStep([state, number](engine::Scene& scene) {
-            if (state->failed) return;
-            layout::BuiltLayout level;
-            if (!BuildLayout(scene, layout::LayoutFiles::LevelName(number), level)) {
-                state->failed = true;
-                return;
+    // A few levels a step: the loading page moves its bar once a frame, and a step of a level
+    // each kept the player waiting a frame per level for about a millisecond of work.
+    for (int first = 1; first <= layout::LayoutFiles::kLevelCount; first += kLevelsPerStep) {
+        build.AddStep([state, first](engine::Scene& scene) {
+            const int last = std::min(first + kLevelsPerStep - 1, layout::LayoutFiles::kLevelCount);
+            for (int number = first; number <= last && !state->failed; ++number) {
+                layout::BuiltLayout level;
+                if (!BuildLayout(scene, layout::LayoutFiles::LevelName(number), level)) {
+                    state->failed = true;
+                    return;
+                }
+                AttachLevelGameplay(level);
+                state->levels.push_back(level.root);
             }
-            AttachLevelGameplay(level);
-            state->levels.push_back(level.root);
         });
     }
     build.AddStep([state](engine::Scene& scene) {

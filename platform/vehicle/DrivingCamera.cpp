@@ -84,7 +84,14 @@ void DrivingCamera::OnEnable() {
     });
 }
 
-void DrivingCamera::OnDisable() { PlayerSpawned::Unsubscribe(spawnSubscription_); }
+void DrivingCamera::OnDisable() {
+    PlayerSpawned::Unsubscribe(spawnSubscription_);
+    spawnSubscription_ = 0;
+}
+
+DrivingCamera::~DrivingCamera() {
+    if (spawnSubscription_) PlayerSpawned::Unsubscribe(spawnSubscription_);
+}
 
 void DrivingCamera::Start() {
     if (!target_) target_ = engine::GameObject::FindWithTag(kPlayerTag);

@@ -48,6 +48,10 @@ struct CameraFraming {
 
 class DrivingCamera : public engine::Component {
 public:
+    // An engine shut down with the camera still on never disables it: the subscription goes
+    // with the camera itself.
+    ~DrivingCamera() override;
+
     enum class Mode { Chase, FarChase, FirstPerson, Side, Overhead };
     static constexpr int kModeCount = 5;
     // The ground height under a point, as a downward ray cast from it finds it; empty for none.

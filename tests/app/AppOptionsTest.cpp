@@ -46,6 +46,16 @@ TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
     EXPECT_EQ(app::ParseArguments({"--mode", "free-roam"}).options.mode, app::RunMode::FreeRoam);
 }
 
+TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
+    const app::AppOptions own = app::ParseArguments({"--bench-level", "7"}).options;
+    EXPECT_EQ(own.benchLevel, 7);
+    EXPECT_EQ(own.mode, app::RunMode::Levels);
+    EXPECT_EQ(own.level, 7);
+    EXPECT_EQ(own.vehicle, 6);
+    EXPECT_TRUE(own.autopilot);
+    EXPECT_EQ(app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options.vehicle, 0);
+}
+
 TEST(AppOptions, DefaultsWithoutFlags) {
     auto parsed = app::ParseArguments({});
     ASSERT_TRUE(parsed.ok);
@@ -78,6 +88,9 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--press", "@3"}, "NAME@SECONDS"},
         {{"--press", "NextBtn@soon"}, "NAME@SECONDS"},
         {{"--controls", "joystick"}, "--controls"},
+        {{"--bench-level", "16"}, "--bench-level"},
+        {{"--headless", "--bench-level", "3"}, "--headless"},
+        {{"--bench-level", "3", "--mode", "levels", "--level", "4"}, "--bench-level"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

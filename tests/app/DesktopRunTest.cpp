@@ -42,4 +42,17 @@ TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(DesktopRunTest, ALevelBenchmarkRidesTheLevelAndReportsItsFrameTimes) {
+#ifndef RAMPLINE_HAS_DESKTOP
+    GTEST_SKIP() << "this build has no window";
+#endif
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    GameRun run = RunGame("--bench-level 2 --seconds 0.5 --log-level warning " + DataDir(),
+                          std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("level benchmark: level 2 on vehicle 1, 30 frames at 1280x720: p50 "), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("p95 "), std::string::npos) << run.output;
+}
+
 }  // namespace

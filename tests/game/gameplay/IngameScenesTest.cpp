@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "Harness.h"
 #include "engine/Log.h"
@@ -62,30 +64,57 @@ struct Ride {
 };
 void PrintTo(const Ride& r, std::ostream* out) { *out << "level " << r.level << " on bike " << r.bike; }
 
-class ReferenceRide : public ::testing::TestWithParam<Ride> {};
+struct RideResult {
+    bool completed = false;
+    bool offered = false;  // the second-chance offer came up: a fail or the clock ran out
+    int gates = 0;
+    int passed = 0;
+    bool confetti = false;
+    float levelTime = 0;
+    float spare = 0;  // level time on the clock when the finish was crossed
+};
 
-// Every level can be won through the real scene: its triggers, gates, fail zones and clock.
-TEST_P(ReferenceRide, ReachesTheFinishThroughEveryGateWithoutAFail) {
+// The reference driver rides a level through the real scene: its triggers, gates, fail zones
+// and clock.
+RideResult RideLevel(const Ride& ride) {
     harness::Harness h;
     game::ModeSelectManager::modetype = ModeType::Levels;
-    game::GameEnumsManager::currentLevelNumber = GetParam().level;
-    game::UpgradeManager::carIndex = GetParam().bike;
+    game::GameEnumsManager::currentLevelNumber = ride.level;
+    game::UpgradeManager::carIndex = ride.bike;
     h.LoadScene("Ingame_Levels");
     h.Step(2);
     vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
     game::LevelData& level = *Manager().myLevelData;
-    const int gates = static_cast<int>(level.checkpoints.size());
-    bool confetti = false;
-    int passed = 0;
+    RideResult result;
+    result.gates = static_cast<int>(level.checkpoints.size());
+    result.levelTime = level.levelTime;
     for (double t = 0; t < 200 && h.ActiveSceneName() == "Ingame_Levels"; t += 0.5) {
-        passed = level.checkpointCount;
-        if (level.confettiParticles.front()->activeSelf()) confetti = true;
-        ASSERT_FALSE(h.IsActive("PreLevelFail")) << "at " << t << " s";
+        result.passed = level.checkpointCount;
+        // The finish stops the clock, so the last reading before the result page is the time
+        // left as the line was crossed.
+        result.spare = Manager().totalTime;
+        if (level.confettiParticles.front()->activeSelf()) result.confetti = true;
+        if (h.IsActive("PreLevelFail")) {
+            result.offered = true;
+            return result;
+        }
         h.RunFor(0.5);
     }
-    EXPECT_EQ(h.ActiveSceneName(), "LevelComplete");
-    EXPECT_EQ(passed, gates) << "every gate, in order";
-    EXPECT_TRUE(confetti) << "the finish celebrates before the result page";
+    result.completed = h.ActiveSceneName() == "LevelComplete";
+    return result;
+}
+
+class ReferenceRide : public ::testing::TestWithParam<Ride> {};
+
+TEST_P(ReferenceRide, ReachesTheFinishThroughEveryGateWithTimeToSpare) {
+    const RideResult ride = RideLevel(GetParam());
+    ASSERT_FALSE(ride.offered) << "no fail and no time-out";
+    EXPECT_TRUE(ride.completed);
+    EXPECT_EQ(ride.passed, ride.gates) << "every gate, in order";
+    EXPECT_TRUE(ride.confetti) << "the finish celebrates before the result page";
+    std::printf("level %d bike %d: %.1f of %.0f s to spare\n", GetParam().level, GetParam().bike, ride.spare,
+                ride.levelTime);
+    EXPECT_GE(ride.spare, 0.15f * ride.levelTime) << "15% of the level time to spare";
 }
 
 // Each level on its own bike; the first ten on the starter bike too.
@@ -99,6 +128,43 @@ std::vector<Ride> Rides() {
 INSTANTIATE_TEST_SUITE_P(Levels, ReferenceRide, ::testing::ValuesIn(Rides()), [](const auto& info) {
     return "Level" + std::to_string(info.param.level) + "Bike" + std::to_string(info.param.bike);
 });
+
+class OwnBike : public ::testing::TestWithParam<int> {};
+
+// A level's own bike is never the slower choice. On the first ten levels the driving line keeps
+// within the starter bike, so both mostly ride the same speeds; the tolerance is the clock's
+// half-second a landing can cost either bike.
+TEST_P(OwnBike, KeepsAtLeastTheStarterBikesTimeToSpare) {
+    const int level = GetParam();
+    const RideResult own = RideLevel({level, level - 1});
+    const RideResult starter = RideLevel({level, 0});
+    ASSERT_TRUE(own.completed && starter.completed);
+    std::printf("level %d: own bike %.1f s, starter bike %.1f s to spare\n", level, own.spare, starter.spare);
+    EXPECT_GE(own.spare, starter.spare - 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OwnBike, ::testing::Range(2, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// A special event draws one of the last five levels; the result page pays for the level drawn,
+// not for one chosen in the levels mode before.
+TEST(IngameSpecialEvent, PaysTheCoinsOfTheDrawnLevel) {
+    constexpr int kCoins[] = {250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+    harness::Harness h;
+    game::ModeSelectManager::modetype = ModeType::specialEvent;
+    game::GameEnumsManager::currentLevelNumber = 3;
+    game::UpgradeManagerold::carIndex = 14;
+    h.LoadScene("Ingame_Levels");
+    h.Step(2);
+    const int drawn = game::GameEnumsManager::currentLevelNumber;
+    ASSERT_GE(drawn, 11);
+    ASSERT_LE(drawn, 15);
+    EXPECT_EQ(Manager().currentLevelObj, Manager().gameLevels[static_cast<std::size_t>(drawn - 1)]);
+    vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    ASSERT_TRUE(h.RunUntilScene("LevelComplete", 200));
+    h.RunFor(1.5);
+    EXPECT_EQ(h.TextOf("LevelScoreText"), std::to_string(kCoins[drawn - 1]));
+}
 
 TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     harness::Harness h;
@@ -120,6 +186,74 @@ TEST(IngameFreeRoam, AThemesEntryBringsUpTheMissionCardThenTheTimerRuns) {
     EXPECT_TRUE(Manager().isTimerStart);
     EXPECT_TRUE(h.IsActive("TimerBg"));
 }
+
+struct Mission {
+    int theme;       // index into the scene's themes
+    int target = 0;  // pins the target score to one of the scene's; 0: drawn as in a real run
+};
+void PrintTo(const Mission& m, std::ostream* out) { *out << "theme " << m.theme << ", target " << m.target; }
+
+class FreeRoamMission : public ::testing::TestWithParam<Mission> {};
+
+// A whole free-roam run with the reference driver on the theme's loop: the entry brings up the
+// mission card, closing it starts the clock, the clock running out brings up the result, and the
+// level-complete page pays by the free-roam rules (the score and 100 a run when the target was
+// reached, a consolation otherwise).
+TEST_P(FreeRoamMission, RunsFromTheEntryToThePaidResult) {
+    harness::Harness h;
+    game::ModeSelectManager::modetype = ModeType::freeRoam;
+    game::UpgradeManagerold::carIndex = 4;
+    h.LoadScene("Ingame_FreeRoam");
+    ASSERT_TRUE(InGameManager::instance);
+    Manager().themes = {Manager().themes[static_cast<std::size_t>(GetParam().theme)]};
+    if (GetParam().target) Manager().reachTargetScoreArray = {GetParam().target};
+    h.Step(2);
+    vehicle::Autopilot* driver = vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    ASSERT_TRUE(driver);
+
+    h.RunFor(4.5);
+    ASSERT_TRUE(h.IsActive("MissionPage")) << "the entry's trigger brings up the mission card";
+    ASSERT_TRUE(h.Press("Mission_CloseBtn"));
+    const float limit = Manager().seconds;
+    const int target = Manager().reachTargetScore;
+    EXPECT_TRUE(Manager().isTimerStart);
+    h.RunFor(limit - 1);
+    EXPECT_FALSE(h.IsActive("PreLevelComplete")) << "the clock is still running";
+    h.RunFor(2);
+    ASSERT_TRUE(h.IsActive("PreLevelComplete")) << "the result comes up as the clock runs out";
+    const int score = Manager().score;
+    std::printf("%s: %d points of %d in %.0f s, %d laps\n", Manager().themes[0]->name().c_str(), score, target, limit,
+                driver->lapsFinished());
+    EXPECT_GE(driver->lapsFinished(), 1) << "the loop is driven round, never stuck";
+    EXPECT_EQ(driver->falls(), 0);
+    EXPECT_GT(score, 0) << "the loop passes scoring props";
+    if (GetParam().target) {
+        EXPECT_GE(score, target) << "the pinned target is one the loop reaches";
+    }
+    h.RunFor(1);
+    // The card judges the score it comes up with, and hands that one on.
+    const bool won = h.IsActive("CongratsPopup");
+    EXPECT_NE(won, h.IsActive("LoosePopup"));
+    EXPECT_EQ(won, InGameManager::FinalScore >= target);
+    const int handedOn = InGameManager::FinalScore;
+    ASSERT_TRUE(h.Press(won ? "CollectBtn" : "OkayBtn"));
+    ASSERT_TRUE(h.RunUntilScene("LevelComplete", 1));
+    h.RunFor(1.5);
+    if (won) {
+        EXPECT_EQ(h.TextOf("LevelScoreText"), std::to_string(handedOn + 100 * InGameManager::IngameSessions()));
+    } else {
+        const std::set<std::string> consolations{"1000", "1500", "2000", "2500"};
+        EXPECT_TRUE(consolations.count(h.TextOf("LevelScoreText"))) << h.TextOf("LevelScoreText");
+    }
+}
+
+std::string MissionName(const ::testing::TestParamInfo<Mission>& info) {
+    constexpr const char* kNames[] = {"City1", "City2", "Snow", "Desert"};
+    return std::string(kNames[info.param.theme]) + (info.param.target ? "Target" + std::to_string(info.param.target) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeRoamMission,
+                         ::testing::Values(Mission{0, 500}, Mission{0}, Mission{1}, Mission{2}, Mission{3}), MissionName);
 
 struct BadFile {
     const char* scene;

@@ -153,6 +153,19 @@ TEST_P(ShippedLevelTest, TheDrivingLineIsClearAndEveryDropHasAFailZoneBelow) {
     }
 }
 
+// A vehicle waits on the start line and is put back there: the road carries all of it, its
+// rear wheel included, not just the line itself.
+TEST_P(ShippedLevelTest, TheRoadCarriesAWholeVehicleOnTheStartLine) {
+    const auto starts = layout.VolumesOf(VolumeKind::Start);
+    ASSERT_EQ(starts.size(), 1u);
+    const Volume& start = *starts[0];
+    const Vec3 forward = engine::Quat::Euler({0, start.yaw, 0}) * Vec3{0, 0, 1};
+    const Vec3 onRoad = start.position - Vec3{0, kSpawnLift - 0.05f, 0};
+    for (float along : {-2.5f, -1.5f, -0.5f, 0.0f, 1.5f}) {
+        EXPECT_TRUE(Supported(layout, onRoad + forward * along)) << along << " m along from the start line";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return LayoutFiles::LevelName(info.param.number); });
 

@@ -1,6 +1,6 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
-// written as a PNG that shows the title, not an empty frame, and the 3D pass reaches the
-// window under the UI. Skipped where xvfb-run is missing.
+// written as a PNG that shows the title, not an empty frame, the 3D pass reaches the window
+// under the UI, and a level shows the bike, the ground and the HUD. Skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,41 @@ TEST(Screenshot, TheThreeDPassReachesTheWindowUnderItsUi) {
     }
     EXPECT_GT(ground, 500) << "no ground under the shapes";
     EXPECT_GT(shapes, 500) << "no shapes on the ground";
+}
+
+// A level six seconds into the reference driver's ride on the starter bike, seen by the
+// chase camera: the red bike and rider in the middle of the road, grass beside it, and the
+// level clock's dark panel with its white digits at the top.
+TEST(Screenshot, ALevelShowsTheBikeOnTheGroundUnderTheHud) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("level", "--mode levels --level 1 --vehicle 0 --autopilot --after 6");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    ASSERT_EQ(image->height, 720);
+    using Test = bool (*)(int r, int g, int b);
+    // The share of the pixels in [x0, x1) x [y0, y1) that pass `test`.
+    auto share = [&](int x0, int y0, int x1, int y1, Test test) {
+        int hits = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
+                if (test(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2])) ++hits;
+            }
+        }
+        return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));
+    };
+    const Test red = [](int r, int g, int b) { return r > 160 && g < 80 && b < 80; };
+    const Test grass = [](int r, int g, int b) { return g > r + 20 && g > b + 20; };
+    const Test asphalt = [](int r, int g, int b) {
+        return std::abs(r - g) < 16 && std::abs(g - b) < 16 && r > 30 && r < 130;
+    };
+    const Test panel = [](int r, int g, int b) { return b > r && r < 80 && g < 90 && b < 130; };
+    const Test white = [](int r, int g, int b) { return r > 220 && g > 220 && b > 220; };
+    EXPECT_GT(share(600, 290, 680, 420, red), 0.08) << "the bike and its rider in the middle of the frame";
+    EXPECT_GT(share(0, 350, 200, 560, grass), 0.8) << "grass beside the road";
+    EXPECT_GT(share(420, 480, 580, 640, asphalt), 0.8) << "the road under the bike";
+    EXPECT_GT(share(530, 20, 750, 95, panel), 0.5) << "the level clock's panel";
+    EXPECT_GT(share(575, 50, 705, 92, white), 0.1) << "the clock's digits";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {

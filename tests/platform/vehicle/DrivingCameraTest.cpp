@@ -216,4 +216,23 @@ TEST_F(CameraFixture, TheCameraNeverGoesBelowTheGround) {
     }
 }
 
+// An engine shut down with its objects still switched on must leave nothing listening for
+// vehicles: the next engine of the process raises the event into a camera that is gone.
+TEST(DrivingCameraLifetime, AnEngineTornDownWithTheCameraOnLeavesNoSubscriber) {
+    {
+        harness::Harness first{harness::EngineOnly()};
+        engine::GameObject& camera = engine::World::Current().activeScene().CreateObject("DrivingCamera");
+        camera.AddComponent<engine::Camera>();
+        camera.AddComponent<DrivingCamera>();
+        first.Step();
+    }
+    harness::Harness second{harness::EngineOnly()};
+    engine::GameObject& bike = engine::World::Current().activeScene().CreateObject("Bike");
+    bike.SetTag("Player");
+    auto& controller = bike.AddComponent<vehicle::VehicleController>();
+    second.Step();
+    vehicle::PlayerSpawned::Raise(controller);
+    SUCCEED() << "no handler of the first engine's camera was called";
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+// The level benchmark's record (rampline --bench-level N): the desktop loop rides the level in
+// fixed 1/60 s steps without pacing and hands over each frame's phases; after a warm-up of game
+// time the frames are kept until `seconds` of game time are measured, then the report prints
+// p50/p95 frame times, the frame rate and the mean time of each phase.
+#pragma once
+
+#include <string>
+
+#include "render/FrameTimes.h"
+
+namespace app {
+
+struct FramePhases {
+    double update = 0;   // the game session's frame
+    double prepare = 0;  // reading and batching the scenes on the CPU
+    double present = 0;  // the last frame's copy and UI, and waiting for its rasterisation
+    double submit = 0;   // this frame's 3D pass
+    double total() const { return update + prepare + present + submit; }
+};
+
+class LevelBenchmark {
+public:
+    static constexpr double kWarmupSeconds = 2;  // the level's start: placing, settling, the title card
+
+    LevelBenchmark(int level, int vehicle, double seconds);
+
+    // One frame that ended at `gameSeconds` of game time.
+    void Add(double gameSeconds, const FramePhases& phases);
+    bool done() const { return static_cast<long long>(times_.count()) >= frames_; }
+    // The frame that loaded the level's scene, in milliseconds.
+    void SceneLoaded(double milliseconds) { loadMilliseconds_ = milliseconds; }
+    std::string Report(int width, int height) const;
+
+private:
+    int level_;
+    int vehicle_;
+    long long frames_;  // to measure, one per 1/60 s step
+    double loadMilliseconds_ = 0;
+    render::FrameTimes times_;
+    FramePhases totals_;
+};
+
+}  // namespace app
