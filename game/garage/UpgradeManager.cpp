@@ -31,6 +31,7 @@ const engine::MethodTable& UpgradeManager::Methods() const {
         engine::Method("BuyBtnClick", &UpgradeManager::BuyBtnClick),
         engine::Method("SelectBtnClicked", &UpgradeManager::SelectBtnClicked),
         engine::Method("BackBtnClicked", &UpgradeManager::BackBtnClicked),
+        engine::Method("FreeGiftBtnClicked", &UpgradeManager::FreeGiftBtnClicked),
         engine::Method("CarUnlockCheck", &UpgradeManager::CarUnlockCheck),
         engine::Method("ShowCarPrice", &UpgradeManager::ShowCarPrice),
         engine::Method("UpdateCoinsText", &UpgradeManager::UpdateCoinsText),
@@ -114,6 +115,11 @@ void UpgradeManager::SelectBtnClicked() {
     SoundManager::Click();
     if (!UnlockString::IsUnlocked(GameEnums::VehiclesUnlocked(), carIndex)) return;
     Leave(scenes::kIngameLevels);
+}
+
+void UpgradeManager::FreeGiftBtnClicked() {
+    SoundManager::Click();
+    if (Gameconfigs::instance) Gameconfigs::instance->ShowSocialRewardsPopup();
 }
 
 void UpgradeManager::BackBtnClicked() {

@@ -45,6 +45,7 @@ public:
     void BuyBtnClick(int index);  // buys the vehicle in view; the argument is not used
     void SelectBtnClicked();
     void BackBtnClicked();
+    void FreeGiftBtnClicked();  // opens the social rewards popup
     void CarUnlockCheck(int index);  // the argument is not used
     void ShowCarPrice();
     void UpdateCoinsText(int coins);  // shows the stored balance; the argument is not used

@@ -37,6 +37,7 @@ const engine::MethodTable& UpgradeManagerold::Methods() const {
         engine::Method("SelectBtnClicked", &UpgradeManagerold::SelectBtnClicked),
         engine::Method("BuyBtnClick", &UpgradeManagerold::BuyBtnClick),
         engine::Method("BackBtnClicked", &UpgradeManagerold::BackBtnClicked),
+        engine::Method("FreeGiftBtnClicked", &UpgradeManagerold::FreeGiftBtnClicked),
         engine::Method("UnlockBikePanel_OkayBtnClicked", &UpgradeManagerold::UnlockBikePanel_OkayBtnClicked),
         engine::Method("EnableMonkeyCamera", &UpgradeManagerold::EnableMonkeyCamera),
         engine::Method("SetCharacterToSpawn", &UpgradeManagerold::SetCharacterToSpawn),
@@ -169,6 +170,10 @@ void UpgradeManagerold::SelectBtnClicked() {
         case ModeType::multiplayer:
             break;
     }
+}
+
+void UpgradeManagerold::FreeGiftBtnClicked() {
+    if (Gameconfigs::instance) Gameconfigs::instance->ShowSocialRewardsPopup();
 }
 
 void UpgradeManagerold::BackBtnClicked() {

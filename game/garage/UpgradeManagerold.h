@@ -61,6 +61,7 @@ public:
     void SelectBtnClicked();
     void BuyBtnClick(int index);  // buys the selected bike; the argument is not used
     void BackBtnClicked();
+    void FreeGiftBtnClicked();  // opens the social rewards popup
     void UnlockBikePanel_OkayBtnClicked();
     void EnableMonkeyCamera();
     void SetCharacterToSpawn();

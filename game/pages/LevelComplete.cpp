@@ -11,8 +11,16 @@
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
+#include "rewards/SpecialEvent.h"
 
 namespace game {
+namespace {
+
+void ShowToast(const std::string& text) {
+    if (Gameconfigs::instance) Gameconfigs::instance->ShowToast(text);
+}
+
+}  // namespace
 
 const engine::MethodTable& LevelComplete::Methods() const {
     static const engine::MethodTable table{{
@@ -48,6 +56,7 @@ void LevelComplete::Start() {
             break;
         }
         case ModeType::specialEvent:
+            if (SpecialEvent* event = SpecialEvent::instance.get()) event->msToWait = kSpecialEventWaitMs;
             SetScoreForLevels();
             break;
         case ModeType::freeRoam:
@@ -107,12 +116,12 @@ void LevelComplete::SetScoreFourTimes(int value) {
 
 void LevelComplete::AddCoinsToTotalLevels() {
     GameEnumsManager::AddCoins(myScore);
-    engine::Log::Info(myScore, kCoinsAddedToast);
+    ShowToast(std::to_string(myScore) + kCoinsAddedToast);
 }
 
 void LevelComplete::AddCoinsToTotalFreeRoam() {
     GameEnumsManager::AddCoins(freeRoamScore);
-    engine::Log::Info(freeRoamScore, kCoinsAddedToast);
+    ShowToast(std::to_string(freeRoamScore) + kCoinsAddedToast);
 }
 
 void LevelComplete::UpdateCoinsText(int coins) {
@@ -120,7 +129,7 @@ void LevelComplete::UpdateCoinsText(int coins) {
     ShowBalance();
 }
 
-void LevelComplete::ShowLCScoreToast(int val) { engine::Log::Info(val, "Coins added Successfully"); }
+void LevelComplete::ShowLCScoreToast(int val) { ShowToast(std::to_string(val) + "Coins added Successfully"); }
 
 void LevelComplete::ShowBalance() {
     if (totalCoinsText) totalCoinsText->text = std::to_string(GameEnumsManager::TotalCoins());
@@ -146,6 +155,11 @@ void LevelComplete::OnButtonClickEvent(std::string BtnName) {
     SoundManager::Click();
     if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableLCAd();
     const ModeType mode = ModeSelectManager::modetype;
+    if (Gameconfigs* config = Gameconfigs::instance.get()) {
+        if (BtnName == "ShareBtn") config->ShareOurGame();
+        if (BtnName == "MoreGamesBtn") config->ShowMoreGames();
+        if (BtnName == "RateUsBtn") config->RateOurGame();
+    }
     if (BtnName == "NextBtn" || BtnName == "RetryBtn") {
         // After the double-coins video has paid, "NextBtn" adds nothing more; "RetryBtn" still does.
         if (BtnName == "RetryBtn" || VideoOfferShown()) AddCoinsOfMode();

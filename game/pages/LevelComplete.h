@@ -3,7 +3,9 @@
 // free-roam result) and the balance, offers a rewarded video that pays double, and adds the
 // earned coins when the player leaves (not again on "NextBtn" once the video has paid).
 // A special-event run is paid like a level and its next and retry buttons lead back to mode
-// selection.
+// selection; it also lengthens the wait of a special-event entry open at that moment. Share,
+// more games and rate go to the remote configuration, and every button hides the
+// level-complete ad.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ public:
     static constexpr int kLastLevel = 15;
     static constexpr int kSessionBonus = 100;  // extra coins per free-roam run started, on a win
     static constexpr const char* kCoinsAddedToast = " Coins Added Successfully";
+    static constexpr float kSpecialEventWaitMs = 60000;  // the special-event entry's wait after such a run
 
     static inline engine::Handle<LevelComplete> instance;  // read by the rewarded-video handler
 

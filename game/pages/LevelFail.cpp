@@ -36,6 +36,11 @@ void LevelFail::OnButtonClickEvent(std::string BtnName) {
         // A special event is tried again from mode selection, as free roam is.
         if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) TravelTo("ModeSelection");
     }
+    if (Gameconfigs* config = Gameconfigs::instance.get()) {
+        if (BtnName == "ShareBtn") config->ShareOurGame();
+        if (BtnName == "MoreGamesBtn") config->ShowMoreGames();
+        if (BtnName == "RateUsBtn") config->RateOurGame();
+    }
     if (BtnName == "HomeBtn") TravelTo("MenuScene");
     if (BtnName == "CarsBtn") TravelTo("CarSelection");
 }

@@ -1,6 +1,7 @@
 // The page of scene "LevelFail": shows the coin balance and sends the player back to try
 // again (level selection, or mode selection outside the levels mode), to the menu or to the
-// vehicles. Nothing is paid or stored here.
+// vehicles; share, more games and rate go to the remote configuration. Nothing is paid or
+// stored here.
 #pragma once
 
 #include <string>

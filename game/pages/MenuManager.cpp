@@ -6,6 +6,7 @@
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
+#include "remoteconfig/OrchidMoreGames.h"
 
 namespace game {
 
@@ -38,9 +39,18 @@ void MenuManager::UpdateCoinsText(int coins) {
 
 void MenuManager::OnButtonClickEvent(const std::string& BtnName) {
     SoundManager::Click();
+    if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableRandomMGIcon();
     if (BtnName == "PlayBtn") SceneChange::Load(scenes::kLevelSelection);
     if (BtnName == "ModesBtn") SceneChange::Load(scenes::kModeSelection);
     if (BtnName == "SettingsBtn") Invoke("OpenSettingsPage", 0.35f);
+    Gameconfigs* config = Gameconfigs::instance.get();
+    if (!config) return;
+    if (BtnName == "MoreGames") config->ShowMoreGames();
+    if (BtnName == "AchievementBtn") config->ShowAchievement();
+    if (BtnName == "LeaderboardBtn") config->ShowLeaderboard();
+    if (BtnName == "LanguageBtn") config->OpenLocalizePopup();
+    if (BtnName == "RateUsBtn") config->RateOurGame();
+    if (BtnName == "FreeGiftBtn") config->ShowSocialRewardsPopup();
 }
 
 }  // namespace game

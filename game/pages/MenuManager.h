@@ -1,5 +1,5 @@
 // The page of scene "MenuScene": the coin balance, play (to level selection), the play modes,
-// and the settings panel over the menu.
+// the rewards and store links, and the settings panel over the menu.
 #pragma once
 
 #include <string>
@@ -22,8 +22,10 @@ public:
     void OpenSettingsPage();
     // Adds `coins` to the balance and shows the new one.
     void UpdateCoinsText(int coins);
-    // "PlayBtn" to level selection, "ModesBtn" to mode selection, "SettingsBtn" opens the
-    // settings panel 0.35 s later.
+    // Hides the small more-games icon, then: "PlayBtn" to level selection, "ModesBtn" to mode
+    // selection, "SettingsBtn" opens the settings panel 0.35 s later; "MoreGames", "RateUsBtn",
+    // "LanguageBtn", "FreeGiftBtn" (the social rewards popup), "AchievementBtn" and
+    // "LeaderboardBtn" go to the remote configuration.
     void OnButtonClickEvent(const std::string& BtnName);
 
     const engine::MethodTable& Methods() const override;

@@ -33,6 +33,8 @@ const engine::MethodTable& SpecialEvent::Methods() const {
     return table;
 }
 
+void SpecialEvent::Awake() { instance = this; }
+
 void SpecialEvent::Start() {
     chestButton = gameObject().GetComponent<engine::Button>();
     if (!engine::Prefs::HasKey(myTimerPref)) engine::Prefs::SetString(myTimerPref, kNeverStarted);

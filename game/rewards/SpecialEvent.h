@@ -16,6 +16,8 @@ namespace game {
 
 class SpecialEvent : public engine::Component {
 public:
+    static inline engine::Handle<SpecialEvent> instance;  // the entry of the open page
+
     float msToWait = 5000;
     std::string myTimerPref;          // the preferences key of the start moment, set in the scene
     std::uint64_t lastChestOpen = 0;  // ticks
@@ -33,6 +35,7 @@ public:
     const engine::MethodTable& Methods() const override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

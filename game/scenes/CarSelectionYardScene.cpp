@@ -178,6 +178,7 @@ void BuildPage(engine::Scene& scene) {
     GameObject* rider = scene.FindObject("MonkeyCharacter");
     const PageFrame frame = MakePageFrame(canvas, "THE GARAGE");
     BindPage(*frame.back, page, "BackBtnClicked");
+    BindPage(MakeFreeGiftButton(canvas), page, "FreeGiftBtnClicked");
     frame.title->gameObject().SetActive(false);
     frame.back->gameObject().SetActive(false);
 

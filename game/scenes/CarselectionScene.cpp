@@ -22,6 +22,8 @@ void BuildPage(engine::Scene& scene) {
     BindPage(*ui.arrows.next, page, "NextBtnClicked");
     BindPage(*ui.select, page, "SelectBtnClicked");
     BindPage(*ui.buy, page, "BuyBtnClick", 0);
+    engine::Button& gift = MakeFreeGiftButton(*ui.canvas);
+    BindPage(gift, page, "FreeGiftBtnClicked");
 
     for (int i = 0; i < kVehicles; ++i) page.carArray.emplace_back(scene.FindObject("Car" + std::to_string(i)));
     page.carCostAry = VehiclePrices();
@@ -37,7 +39,8 @@ void BuildPage(engine::Scene& scene) {
     page.pageDots = ui.dots->GetComponent<PageDots>();
 
     auto& entrance = ui.canvas->AddComponent<Upgrade_TweenUI>();
-    entrance.MoveObj = {&ui.frame.title->gameObject(), &ui.frame.back->gameObject(), scene.FindObject("CoinBalance")};
+    entrance.MoveObj = {&ui.frame.title->gameObject(), &ui.frame.back->gameObject(), scene.FindObject("CoinBalance"),
+                        &gift.gameObject()};
     entrance.ScaleObj = {&ui.arrows.prev->gameObject(), &ui.arrows.next->gameObject(), &ui.select->gameObject(),
                          &ui.buy->gameObject()};
     entrance.MoveObj_FromLeft = {&ui.stats->gameObject()};

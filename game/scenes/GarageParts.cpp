@@ -111,6 +111,11 @@ PageFrame MakePageFrame(GameObject& canvas, const std::string& title) {
     return frame;
 }
 
+engine::Button& MakeFreeGiftButton(GameObject& canvas) {
+    return MakeShopButton(canvas, "FreeGiftBtn", {0, 1}, {105, -134}, {170, 56}, "FREE GIFTS",
+                          engine::Color{0.72f, 0.22f, 0.52f}, 22);
+}
+
 Arrows MakeArrows(GameObject& canvas, float height) {
     Arrows arrows;
     arrows.prev = &MakeShopButton(canvas, "PrevBtn", {0, 0.5f}, {80, height}, {92, 92}, "<", shop::kQuiet, 48);

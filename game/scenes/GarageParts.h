@@ -36,6 +36,9 @@ struct PageFrame {
     engine::Text* coins = nullptr;
 };
 PageFrame MakePageFrame(engine::GameObject& canvas, const std::string& title);
+// "FreeGiftBtn", under the back button: the garages bind it to FreeGiftBtnClicked, which opens
+// the social rewards popup.
+engine::Button& MakeFreeGiftButton(engine::GameObject& canvas);
 
 // Previous and next arrows at the left and right edges, half way up.
 struct Arrows {

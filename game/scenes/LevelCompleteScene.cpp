@@ -1,5 +1,5 @@
 // Scene "LevelComplete": the earned coins, the balance, the double-coins video offer, and
-// next, retry, home and vehicles.
+// next, retry, home and vehicles; share, more games and rate beside the panel.
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
 #include "rewards/RewardedAds.h"
@@ -78,10 +78,12 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         PageButton(panel, page, "RetryBtn", {0, -236}, {180, 64}, Look(tone::kQuiet, 32, "\u21BB  RETRY", 26));
         PageButton(panel, page, "CarsBtn", {205, -236}, {180, 64}, Look(tone::kQuiet, 32, "VEHICLES", 26));
 
+        engine::GameObject& side = MakeSideButtons(*parts.page, page);
+
         auto& entrance = parts.page->AddComponent<LC_TweenUI>();
         entrance.ScaleObj = {parts.panel};
         entrance.MoveObj = {parts.ribbon};
-        entrance.MoveObj_FromLeft = {&earned};
+        entrance.MoveObj_FromLeft = {&earned, &side};
         entrance.MoveObj_FromRight = {&offer};
     });
 }

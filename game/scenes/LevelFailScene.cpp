@@ -1,4 +1,5 @@
-// Scene "LevelFail": the balance, and retry, home and vehicles.
+// Scene "LevelFail": the balance, and retry, home and vehicles; share, more games and rate
+// beside the panel.
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelFail.h"
@@ -43,10 +44,13 @@ void BuildLevelFail(engine::SceneBuild& build) {
         PageButton(panel, page, "HomeBtn", {-130, -232}, {230, 68}, Look(tone::kQuiet, 34, "\u2302  HOME", 28));
         PageButton(panel, page, "CarsBtn", {130, -232}, {230, 68}, Look(tone::kQuiet, 34, "VEHICLES", 28));
 
+        engine::GameObject& side = MakeSideButtons(*parts.page, page);
+
         auto& entrance = parts.page->AddComponent<LF_TweenUI>();
         entrance._scaledelay = 0.2f;
         entrance.ScaleObj = {parts.panel, &mark.gameObject()};
         entrance.MoveObj = {parts.ribbon};
+        entrance.MoveObj_FromLeft = {&side};
     });
 }
 

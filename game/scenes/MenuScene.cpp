@@ -1,6 +1,8 @@
-// Scene "MenuScene": the main menu (play, modes, settings) and the settings panel over it. The
+// Scene "MenuScene": the main menu (play, modes, settings, the rewards and the store links) and
+// the settings panel over it. The
 // exit pages the back key opens are on every page (ExitPages.cpp).
 #include "pages/MenuManager.h"
+#include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
@@ -26,6 +28,7 @@ using engine::GameObject;
 void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     GameObject& page = MakePageRoot(canvas, "MenuPage");
     auto& entrance = page.AddComponent<Menu_TweenUI>();
+    page.AddComponent<MenuPanel>();
     manager.menuPage = &page;
 
     engine::Text& title = MakeText(page, "Title", "RAMPLINE", kTop, {0, -130}, {1000, 130}, 110, palette::kAccent);
@@ -76,7 +79,8 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
 }
 
 // The rewards, a column beside the menu's buttons, and the daily bonus's popup over the page.
-// The daily bonus and the social popup (one of Gameconfigs' objects) open through Gameconfigs.
+// The daily bonus and the social popup (one of Gameconfigs' objects, through the menu's
+// handler) open through Gameconfigs.
 void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     GameObject& page = *manager.menuPage;
     rewards::BuildDailyBonusPopup(canvas);
@@ -85,14 +89,19 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
             SoundManager::Click();
             if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
         });
-    MakeLabelledButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, 24,
-                       Color{0.72f, 0.22f, 0.52f}, palette::kText)
-        .AddListener([] {
-            SoundManager::Click();
-            if (Gameconfigs::instance) Gameconfigs::instance->ShowSocialRewardsPopup();
-        });
+    MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, manager, 24,
+                    Color{0.72f, 0.22f, 0.52f}, palette::kText);
     rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
                                       kCentre, {-490, -140}, {260, 68});
+}
+
+// The store links, a column on the other side: the maker's other games and rating this one.
+void BuildMenuLinks(MenuManager& manager) {
+    GameObject& page = *manager.menuPage;
+    MakeNamedButton(page, "MoreGames", "MORE GAMES", kCentre, {490, 40}, {260, 68}, manager, 24, palette::kPanel,
+                    palette::kText);
+    MakeNamedButton(page, "RateUsBtn", "RATE US", kCentre, {490, -50}, {260, 68}, manager, 24, palette::kPanel,
+                    palette::kText);
 }
 
 }  // namespace
@@ -106,6 +115,7 @@ void BuildMenuScene(engine::SceneBuild& build) {
         BuildMenuPage(canvas, manager);
         BuildSettingsPage(canvas, manager);
         BuildMenuRewards(canvas, manager);
+        BuildMenuLinks(manager);
     });
 }
 

@@ -1,6 +1,10 @@
 // Scene "ModeSelection": four mode cards (free roam, career, multiplayer, special event), the
-// coin balance and the way back to the menu.
+// coin balance and the way back to the menu. The special event opens once its countdown is over.
+#include <string_view>
+
+#include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
+#include "rewards/SpecialEvent.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/ModeSelection_TweenUI.h"
@@ -10,6 +14,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+
+constexpr const char* kSpecialEventTimerKey = "specialEventTimer";
 
 struct ModeCard {
     const char* button;
@@ -25,6 +31,18 @@ const ModeCard kCards[] = {
      Color{0.6f, 0.36f, 0.85f}},
     {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
 };
+
+// The special-event entry waits out its countdown on every opening of the page. The countdown
+// is the entry's first text: the button's own label, moved into the pill and drawn over it.
+void AddSpecialEventCountdown(GameObject& entry) {
+    engine::Text& label = *entry.GetComponentInChildren<engine::Text>(true);
+    label.GetComponent<engine::RectTransform>()->Place(kBottom, {0, 48}, {210, 48});
+    label.fontSize = 24;
+    label.color = palette::kText;
+    label.transform().SetAsLastSibling();
+    auto& event = entry.AddComponent<SpecialEvent>();
+    event.myTimerPref = kSpecialEventTimerKey;
+}
 
 }  // namespace
 
@@ -51,16 +69,21 @@ void BuildModeSelection(engine::SceneBuild& build) {
             button.focusFirst = i == 1;
             GameObject& face = button.gameObject();
             MakePanel(face, std::string(card.button) + "Rule", kTop, {0, -118}, {200, 3}, Color{1, 1, 1, 0.5f}, 0);
+            const bool special = std::string_view(card.button) == "SpecialEventBtn";
+            engine::Image& go = MakePanel(face, std::string(card.button) + "Go", kBottom, {0, 48},
+                                          {special ? 210.0f : 170.0f, 48}, Color{1, 1, 1, 0.22f}, 24);
+            if (special) {
+                AddSpecialEventCountdown(face);
+            } else {
+                MakeText(go.gameObject(), std::string(card.button) + "GoText", "RIDE", kCentre, {0, 0}, {170, 48}, 24,
+                         palette::kText)
+                    .bold = true;
+            }
             MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -76}, {250, 60}, 32,
                      palette::kText)
                 .bold = true;
             MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -40}, {230, 140}, 24,
                      palette::kText);
-            engine::Image& go = MakePanel(face, std::string(card.button) + "Go", kBottom, {0, 48}, {170, 48},
-                                          Color{1, 1, 1, 0.22f}, 24);
-            MakeText(go.gameObject(), std::string(card.button) + "GoText", "RIDE", kCentre, {0, 0}, {170, 48}, 24,
-                     palette::kText)
-                .bold = true;
             entrance.ScaleObj.emplace_back(&face);
         }
     });

@@ -10,6 +10,16 @@ namespace game::scenes {
 
 namespace {
 constexpr engine::Vec2 kPanelSize{660, 580};
+
+struct SideButton {
+    const char* name;
+    const char* label;
+};
+constexpr SideButton kSideButtons[] = {
+    {"ShareBtn", "SHARE"},
+    {"MoreGamesBtn", "MORE GAMES"},
+    {"RateUsBtn", "RATE US"},
+};
 }  // namespace
 
 engine::GameObject& MakeResultBackdrop(engine::Scene& scene, engine::Color glow) {
@@ -77,6 +87,20 @@ std::string RunCaption() {
             return "MULTIPLAYER";
     }
     return "";
+}
+
+engine::GameObject& MakeSideButtons(engine::GameObject& page, engine::Component& handler) {
+    engine::GameObject& column = page.scene().CreateObject("SideButtons", &page);
+    // Half way between the canvas's left edge and the panel's.
+    column.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {-(640 + kPanelSize.x / 2) / 2, -10}, {240, 260});
+    float y = 86;
+    for (const SideButton& side : kSideButtons) {
+        engine::Button& button =
+            MakeButton(column, side.name, {0.5f, 0.5f}, {0, y}, {230, 66}, Look(tone::kQuiet, 33, side.label, 24));
+        button.Bind(handler, "OnButtonClickEvent", std::string(side.name));
+        y -= 86;
+    }
+    return column;
 }
 
 }  // namespace game::scenes

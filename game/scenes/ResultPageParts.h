@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -25,6 +26,10 @@ engine::Text& MakeBalanceChip(engine::GameObject& canvas);
 // The page root and its centred panel, topped by a ribbon with the title.
 ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title, engine::Color ribbonColor,
                             const std::string& subtitle);
+// Share, more games and rate: a column in the margin left of the panel (the level-complete ad
+// takes the right one), each bound to the page's OnButtonClickEvent with its name ("ShareBtn",
+// "MoreGamesBtn", "RateUsBtn"). Returns the column, for the page's entrance.
+engine::GameObject& MakeSideButtons(engine::GameObject& page, engine::Component& handler);
 // What the run was, for the panel's subtitle: "LEVEL 3", "FREE ROAM", "SPECIAL EVENT".
 std::string RunCaption();
 

@@ -91,6 +91,29 @@ TEST_F(BinaryTest, AFirstHeadlessRunWalksFromTheSplashThroughTheAgreementAndTheB
     EXPECT_EQ(stored.store->GetString("useragreement"), "true");
 }
 
+TEST_F(BinaryTest, PressesCarryAFirstRunFromTheSplashThroughACareerLevelAndItsResultPageBackToTheLevels) {
+    GameRun run = RunGame("--headless --autopilot --seconds 55 --press GuestBtn@1.5 --press TakeBtn@3.5 "
+                          "--press OkayBtn@4 --press ModesBtn@6 --press CareerModeBtn@7 --press Level1@10 "
+                          "--press FreeGiftBtn@12 --press SelectBtn@13 --press ShareBtn@45 --press NextBtn@50 " +
+                              DataDir(),
+                          "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* step : {"Scene loaded: MenuScene", "Scene loaded: ModeSelection", "Scene loaded: LevelSelection",
+                             "Scene loaded: Carselection", "press FreeGiftBtn at 12 s: answered by button FreeGiftBtn",
+                             "Scene loaded: Ingame_Levels", "Scene loaded: LevelComplete", "sharing pop up",
+                             "press ShareBtn at 45 s: answered by button ShareBtn",
+                             "Toast: 250 Coins Added Successfully", "Scene loaded: LevelSelection"}) {
+        const std::size_t found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: " << step << "\n" << run.output;
+        at = found + 1;
+    }
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("coins"), 500 + 250);
+    EXPECT_EQ(stored.store->GetInt("levels"), 2);
+}
+
 TEST_F(BinaryTest, APressOnTheLevelCompletePageTakesThePlayerOnAndPaysTheLevel) {
     GameRun run = RunGame("--headless --mode levels --level 3 --scene LevelComplete --press NextBtn@3 "
                           "--press NoSuchBtn@3.5 --seconds 6 " + DataDir());

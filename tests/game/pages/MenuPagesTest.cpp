@@ -29,6 +29,7 @@ TEST(MenuPages, EachButtonLeadsToItsSceneAndSetsTheMode) {
         bool viaLoading;
         const char* scene;
         ModeType mode;
+        bool waitsOutCountdown = false;
     };
     const Case cases[] = {
         {"MenuScene", "PlayBtn", false, "LevelSelection", kBefore},
@@ -37,7 +38,7 @@ TEST(MenuPages, EachButtonLeadsToItsSceneAndSetsTheMode) {
         {"ModeSelection", "SinglePlayerSelectBtn", true, "CharacterSelection", ModeType::freeRoam},
         {"ModeSelection", "CareerModeBtn", true, "LevelSelection", ModeType::Levels},
         {"ModeSelection", "MultiplayerSelectBtn", true, "CharacterSelection", ModeType::multiplayer},
-        {"ModeSelection", "SpecialEventBtn", true, "CharacterSelection", ModeType::specialEvent},
+        {"ModeSelection", "SpecialEventBtn", true, "CharacterSelection", ModeType::specialEvent, true},
     };
     harness::Harness h;
     for (const Case& c : cases) {
@@ -46,6 +47,10 @@ TEST(MenuPages, EachButtonLeadsToItsSceneAndSetsTheMode) {
         GameEnumsManager::_SceneToLoad = "MenuScene";
         h.LoadScene(c.page);
         h.Step();
+        if (c.waitsOutCountdown) {
+            h.AdvanceClock(std::chrono::seconds{6});
+            h.Step();
+        }
         ASSERT_TRUE(h.Press(c.button));
         h.Step();
         EXPECT_EQ(h.ActiveSceneName(), c.viaLoading ? "Loading" : c.scene);
