@@ -11,7 +11,7 @@ namespace game {
 // Empty when `bytes` start like a PNG or JPEG image of a sensible size, else why not.
 std::string ImageProblem(std::span<const std::uint8_t> bytes);
 
-// True for bytes that ImageProblem passes and that start like a PNG (rather than a JPEG).
+// True when `bytes` start with the PNG signature (a passed image that is not a JPEG).
 bool IsPng(std::span<const std::uint8_t> bytes);
 
 }  // namespace game
