@@ -6,8 +6,6 @@
 // without a scheme is relative to the configuration host (RemoteSettings::Resolve).
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +15,5 @@
 namespace game {
 
 void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what);
-
-// Empty when `bytes` start like a PNG or JPEG image of a sensible size, else why not.
-std::string ImageProblem(std::span<const std::uint8_t> bytes);
 
 }  // namespace game

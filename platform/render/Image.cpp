@@ -14,7 +14,10 @@ std::optional<RgbaImage> DecodeImage(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    // Only the formats the game ships and downloads are decoded: bytes from outside never reach
+    // SDL2_image's other loaders (its SVG loader leaks on a broken file).
+    SDL_Surface* decoded = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
+    SDL_RWclose(stream);
     if (!decoded) return std::nullopt;
     // ABGR8888 is R, G, B, A in memory order on little- and big-endian machines alike.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -1,4 +1,4 @@
-// Pixels on the CPU: decoding an image file's bytes (PNG, JPEG, ... through SDL2_image) and
+// Pixels on the CPU: decoding an image file's bytes (PNG or JPEG, through SDL2_image) and
 // writing a PNG (stb_image_write). RGBA, 8 bits a channel, the top row first.
 #pragma once
 
@@ -14,7 +14,7 @@ struct RgbaImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Empty when the bytes do not decode to an image.
+// Empty when the bytes are not a PNG or JPEG image that decodes; every other format is refused.
 std::optional<RgbaImage> DecodeImage(const std::vector<std::uint8_t>& bytes);
 std::optional<RgbaImage> LoadImageFile(const std::filesystem::path& path);
 
