@@ -36,7 +36,7 @@ struct ConfigDocumentFields {
     std::vector<float> ShareData;   // level numbers; the first two count
 };
 
-// Reads the six values in order into `fields`.
+// Reads the nine values in order into `fields`.
 DocumentRead ReadConfigDocument(xml::XmlDocument document, ConfigDocumentFields& fields);
 
 }  // namespace game
