@@ -1,5 +1,5 @@
-// The settings panel over the main menu: the coin balance and the close button, which brings
-// the menu back.
+// The settings panel over the main menu: the coin balance, the sound switch, the language
+// popup, the maker's other games and the close button, which brings the menu back.
 #pragma once
 
 #include <string>
@@ -16,7 +16,8 @@ public:
 
     engine::Handle<engine::Text> totalCoinsText;
 
-    // "CloseBtn": shows the menu page again and hides this panel.
+    // "CloseBtn": shows the menu page again and hides this panel. "MoreGamesBtn" opens the
+    // maker's page in the store, "LanguageBtn" the language popup (both through Gameconfigs).
     void OnButtonClickEvent(const std::string& BtnName);
     void UpdateCoinsText(int coins);
 

@@ -57,21 +57,25 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto& entrance = page.AddComponent<Settings_TweenUI>();
     manager.settingsPage = &page;
 
-    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {600, 440}, palette::kSheet, 28);
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {640, 560}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
-    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {0, 10}, {300, 76}, 30,
+    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-150, 50}, {280, 76}, 30,
                                                palette::kCard, palette::kText);
     sound.gameObject().AddComponent<ButtonClickEffect>();
-    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {300, 76}, 30);
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {280, 76}, 30);
     soundLabel.bold = true;
     auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
     toggle.Btn_Sound = &sound.gameObject();
     toggle.Text_Sound = &soundLabel;
     sound.Bind(toggle, "SoundBtnAct");
+    MakeNamedButton(body, "LanguageBtn", "LANGUAGE", kCentre, {150, 50}, {280, 76}, settings, 30, palette::kCard,
+                    palette::kText);
+    MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {0, -40}, {580, 76}, settings, 30, palette::kCard,
+                    palette::kText);
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons; Enter or A presses.",
-             kCentre, {0, -66}, {520, 56}, 20, palette::kMuted);
+             kCentre, {0, -118}, {520, 56}, 20, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
     close.focusFirst = true;
     entrance.ScaleObj.emplace_back(&body);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "pages/LangButtonCount.h"
+#include "pages/SoundManager.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
 #include "rewards/UserAgreement.h"
@@ -172,6 +174,31 @@ GameObject& MakeSharePopup(GameObject& canvas) {
     return root;
 }
 
+// The game is played in one language: its button stands chosen, and choosing it, like the
+// close button, puts the popup away.
+GameObject& MakeLanguagesPopup(GameObject& canvas) {
+    GameObject& root = MakeBackdrop(canvas, "LanguagesPopup");
+    // Wider and taller than the settings panel, so none of the panel's edges show round it.
+    GameObject& card = MakeCard(root, "LanguagesPanel", {700, 580});
+    MakeTitle(card, "LANGUAGE", -74);
+    MakeBody(card, "Rampline is played in English.", -144, 560);
+    const auto close = [&root] {
+        SoundManager::Click();
+        root.SetActive(false);
+    };
+    engine::Button& english =
+        MakeButton(card, "EnglishBtn", {0.5f, 1.0f}, {0, -306}, {400, 90}, Look(tone::kGo, 26, "\u2713  ENGLISH", 34));
+    english.focusFirst = true;
+    english.AddListener(close);
+    auto& record = english.gameObject().AddComponent<LangButtonCount>();
+    record.languageButtonCount = 0;
+    record.languageNumber = 0;
+    MakeButton(card, "LanguagesCloseBtn", {0.5f, 0.0f}, {0, 92}, {260, 76}, Look(tone::kQuiet, 38, "CLOSE", 30))
+        .AddListener(close);
+    root.SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 PopupPages MakePopupPages(GameObject& parentCanvas, std::int32_t welcomeCoins) {
@@ -180,6 +207,7 @@ PopupPages MakePopupPages(GameObject& parentCanvas, std::int32_t welcomeCoins) {
     PopupPages pages;
     pages.ratePopup = &MakeRatePopup(canvas);
     pages.sharePopup = &MakeSharePopup(canvas);
+    pages.languagesPopup = &MakeLanguagesPopup(canvas);
     pages.welcomeBonusPopup = &MakeWelcomeBonusPopup(canvas, welcomeCoins);
     pages.userAgreementPage = &MakeUserAgreementPage(canvas);
     return pages;

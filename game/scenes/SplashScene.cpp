@@ -40,6 +40,7 @@ void BuildSplash(engine::SceneBuild& build) {
         configs.UserAgreementPage = pages.userAgreementPage;
         configs.RatePopup = pages.ratePopup;
         configs.SharePopup = pages.sharePopup;
+        configs.LanguagesPopup = pages.languagesPopup;
         const ExitPages exits = BuildExitPages(configs.gameObject());
         configs.ExitWithInternetObj = exits.withInternet;
         configs.ExitPageObj = exits.withoutInternet;

@@ -1,9 +1,10 @@
 // The page buttons that reach the remote configuration (share, more games, rate, the social
-// rewards popup), the toasts of the result pages, the menu's reports to the page actions and the
+// rewards popup, the settings panel's language popup), the toasts of the result pages, the menu's reports to the page actions and the
 // special-event entry, in the game as it starts from the splash.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigation.h"
 #include "gameplay/InGameManager.h"
 #include "pages/LevelComplete.h"
 #include "pages/ModeSelectManager.h"
@@ -143,6 +145,37 @@ TEST_F(PageWiring, TheMenusStoreLinksOpenAndHideTheSmallIcon) {
         EXPECT_EQ(h.openedUrls().back(), link) << button;
         for (const auto& icon : more.moreGamesIcon) EXPECT_FALSE(icon->activeSelf()) << button;
     }
+}
+
+TEST_F(PageWiring, TheSettingsPanelOpensTheMakersGamesAndTheLanguagePopupThatClosesBackToIt) {
+    ASSERT_TRUE(h.Press("SettingsBtn"));
+    h.RunFor(1);
+    ASSERT_TRUE(h.IsActive("SettingsPage"));
+    ASSERT_TRUE(h.Press("MoreGamesBtn"));
+    EXPECT_EQ(h.openedUrls(), (std::vector<std::string>{DeveloperPage()}));
+    EXPECT_TRUE(h.IsActive("SettingsPage")) << "the panel stays";
+
+    auto selectable = [] {
+        std::set<std::string> names;
+        for (engine::Button* b : engine::FocusNavigation::Selectable()) names.insert(b->gameObject().name());
+        return names;
+    };
+    ASSERT_TRUE(Gameconfigs::instance->LanguagesPopup);
+    engine::GameObject& popup = *Gameconfigs::instance->LanguagesPopup;
+    for (const char* choice : {"LanguagesCloseBtn", "EnglishBtn"}) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(h.Press("LanguageBtn"));
+        h.Step();
+        EXPECT_TRUE(popup.activeInHierarchy());
+        EXPECT_EQ(selectable(), (std::set<std::string>{"EnglishBtn", "LanguagesCloseBtn"}))
+            << "the popup keeps taps and keys from the panel under it";
+        ASSERT_TRUE(h.Press(choice));
+        h.Step();
+        EXPECT_FALSE(popup.activeSelf());
+        EXPECT_TRUE(h.IsActive("SettingsPage"));
+        EXPECT_TRUE(h.IsActive("LanguageBtn")) << "back on the panel, which opens the popup again";
+    }
+    EXPECT_EQ(h.openedUrls().size(), 1u) << "choosing the language opens no link";
 }
 
 TEST_F(PageWiring, TheMenuReportsOnceWhenItOpensAndAgainEachTimeItsPanelComesBack) {
