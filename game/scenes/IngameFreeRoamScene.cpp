@@ -5,18 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
-#include "gameplay/InGameManager.h"
-#include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
-#include "physics/PhysicsWorld.h"
+#include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
 #include "scenes/GameplayRig.h"
+#include "scenes/GameplayRun.h"
 #include "scenes/ReturnToMenu.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
 namespace {
@@ -34,23 +31,18 @@ constexpr layout::Theme kThemes[] = {layout::Theme::City1, layout::Theme::City2,
 
 void BuildIngameFreeRoam(engine::SceneBuild& build) {
     auto state = std::make_shared<FreeRoamBuild>();
-    build.AddStep([](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        BuildSun(scene);
-        physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
-    });
+    build.AddStep([](engine::Scene& scene) { BuildGameplayWorld(scene); });
     for (layout::Theme theme : kThemes) {
         build.AddStep([state, theme](engine::Scene& scene) {
             if (state->failed) return;
-            layout::LoadResult loaded = layout::LayoutFiles::Load(layout::LayoutFiles::ThemeName(theme));
-            if (!loaded) {
-                engine::Log::Error("Ingame_FreeRoam: ", loaded.error);
+            const std::optional<layout::BuiltLayout> built =
+                BuildLayoutFile(scene, kIngameFreeRoam, layout::LayoutFiles::ThemeName(theme));
+            if (!built) {
                 state->failed = true;
                 return;
             }
-            const layout::BuiltLayout built = layout::LayoutBuilder::Build(*loaded.layout, scene);
-            AttachThemeGameplay(built, theme);
-            state->themes.push_back(built.root);
+            AttachThemeGameplay(*built, theme);
+            state->themes.push_back(built->root);
         });
     }
     build.AddStep([state](engine::Scene& scene) {
@@ -63,14 +55,8 @@ void BuildIngameFreeRoam(engine::SceneBuild& build) {
         }
         // The level modes have a scene of their own: a run that arrives here plays free roam.
         if (ModeSelectManager::modetype != ModeType::multiplayer) ModeSelectManager::modetype = ModeType::freeRoam;
-        BuildRiders(scene);
-        BuildShadow(scene);
-        const GameplayCameras cameras = BuildGameplayCameras(scene);
-        auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
-        for (engine::GameObject* vehicle : state->vehicles) manager.inGameCars.emplace_back(vehicle);
+        InGameManager& manager = BuildRun(scene, state->vehicles);
         for (engine::GameObject* theme : state->themes) manager.themes.emplace_back(theme);
-        manager.inGameCamera = cameras.follow;
-        manager.drivingCamera = cameras.driving;
         manager.secondsArray = {60, 90, 120};
         manager.reachTargetScoreArray = {500, 800, 1200, 1500};
         BuildGameplayHud(scene, manager, HudMode::FreeRoam);

@@ -7,18 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
-#include "gameplay/InGameManager.h"
-#include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
-#include "physics/PhysicsWorld.h"
+#include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
 #include "scenes/GameplayRig.h"
+#include "scenes/GameplayRun.h"
 #include "scenes/ReturnToMenu.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
 namespace {
@@ -32,31 +29,19 @@ struct LevelsBuild {
     std::vector<engine::GameObject*> vehicles;
 };
 
-// Builds the named layout into the scene; false (after one error line) when its file is bad.
-bool BuildLayout(engine::Scene& scene, const std::string& name, layout::BuiltLayout& built) {
-    layout::LoadResult loaded = layout::LayoutFiles::Load(name);
-    if (!loaded) {
-        engine::Log::Error("Ingame_Levels: ", loaded.error);
-        return false;
-    }
-    built = layout::LayoutBuilder::Build(*loaded.layout, scene);
-    return true;
-}
-
 }  // namespace
 
 void BuildIngameLevels(engine::SceneBuild& build) {
     auto state = std::make_shared<LevelsBuild>();
     build.AddStep([state](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        BuildSun(scene);
-        physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
-        layout::BuiltLayout base;
-        if (!BuildLayout(scene, layout::LayoutFiles::kBaseName, base)) {
+        BuildGameplayWorld(scene);
+        const std::optional<layout::BuiltLayout> base =
+            BuildLayoutFile(scene, kIngameLevels, layout::LayoutFiles::kBaseName);
+        if (!base) {
             state->failed = true;
             return;
         }
-        state->base = base.root;
+        state->base = base->root;
     });
     // A few levels a step: the loading page moves its bar once a frame, and a step of a level
     // each kept the player waiting a frame per level for about a millisecond of work.
@@ -64,13 +49,14 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         build.AddStep([state, first](engine::Scene& scene) {
             const int last = std::min(first + kLevelsPerStep - 1, layout::LayoutFiles::kLevelCount);
             for (int number = first; number <= last && !state->failed; ++number) {
-                layout::BuiltLayout level;
-                if (!BuildLayout(scene, layout::LayoutFiles::LevelName(number), level)) {
+                const std::optional<layout::BuiltLayout> level =
+                    BuildLayoutFile(scene, kIngameLevels, layout::LayoutFiles::LevelName(number));
+                if (!level) {
                     state->failed = true;
                     return;
                 }
-                AttachLevelGameplay(level);
-                state->levels.push_back(level.root);
+                AttachLevelGameplay(*level);
+                state->levels.push_back(level->root);
             }
         });
     }
@@ -85,15 +71,9 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         // Free-roam runs have a scene of their own: one that arrives here (the scene opened by
         // name) plays the levels.
         if (ModeSelectManager::modetype == ModeType::freeRoam) ModeSelectManager::modetype = ModeType::Levels;
-        BuildRiders(scene);
-        BuildShadow(scene);
-        const GameplayCameras cameras = BuildGameplayCameras(scene);
-        auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
-        for (engine::GameObject* vehicle : state->vehicles) manager.inGameCars.emplace_back(vehicle);
+        InGameManager& manager = BuildRun(scene, state->vehicles);
         for (engine::GameObject* level : state->levels) manager.gameLevels.emplace_back(level);
         manager.levelsBase = state->base;
-        manager.inGameCamera = cameras.follow;
-        manager.drivingCamera = cameras.driving;
         BuildGameplayHud(scene, manager, HudMode::Levels);
     });
 }
