@@ -60,6 +60,9 @@ private:
                  engine::Color color, const char* texture);
     void AddEdgeFail(engine::Vec3 from, engine::Vec3 to, float yaw, float width);
     void AddFail(engine::Vec3 footprintCenter, float yaw, engine::Vec3 size);
+    // A trigger box at the cursor's heading standing on the road at `at`; its pose, where a
+    // vehicle is placed, sits kSpawnLift above the road.
+    Volume AcrossRoad(VolumeKind kind, engine::Vec3 at, engine::Vec3 size) const;
     void AddSupports(engine::Vec3 from, engine::Vec3 to, float width);
     void AfterPiece();
 
