@@ -4,6 +4,7 @@
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/GameplayRig.h"
+#include "scenes/ReturnToMenu.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
@@ -14,17 +15,25 @@ void BuildGameplayWorld(engine::Scene& scene) {
     physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
 }
 
-std::optional<layout::BuiltLayout> BuildLayoutFile(engine::Scene& scene, const char* sceneName,
-                                                   const std::string& file) {
+std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const std::string& file) {
     layout::LoadResult loaded = layout::LayoutFiles::Load(file);
     if (!loaded) {
         engine::Log::Error(sceneName, ": ", loaded.error);
+        failed = true;
         return std::nullopt;
     }
     return layout::LayoutBuilder::Build(*loaded.layout, scene);
 }
 
-InGameManager& BuildRun(engine::Scene& scene, const std::vector<engine::GameObject*>& vehicles) {
+void GameplayBuild::BuildVehicles(engine::Scene& scene) {
+    if (!failed) vehicles = BuildPlayerVehicles(scene);
+}
+
+InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
+    if (failed) {
+        scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
+        return nullptr;
+    }
     BuildRiders(scene);
     BuildShadow(scene);
     const GameplayCameras cameras = BuildGameplayCameras(scene);
@@ -32,7 +41,7 @@ InGameManager& BuildRun(engine::Scene& scene, const std::vector<engine::GameObje
     for (engine::GameObject* vehicle : vehicles) manager.inGameCars.emplace_back(vehicle);
     manager.inGameCamera = cameras.follow;
     manager.drivingCamera = cameras.driving;
-    return manager;
+    return &manager;
 }
 
 }  // namespace game::scenes

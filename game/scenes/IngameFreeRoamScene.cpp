@@ -10,18 +10,15 @@
 #include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
-#include "scenes/GameplayRig.h"
 #include "scenes/GameplayRun.h"
-#include "scenes/ReturnToMenu.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
 namespace {
 
-struct FreeRoamBuild {
-    bool failed = false;
+struct FreeRoamBuild : GameplayBuild {
+    FreeRoamBuild() : GameplayBuild(kIngameFreeRoam) {}
     std::vector<engine::GameObject*> themes;
-    std::vector<engine::GameObject*> vehicles;
 };
 
 constexpr layout::Theme kThemes[] = {layout::Theme::City1, layout::Theme::City2, layout::Theme::Snow,
@@ -36,30 +33,22 @@ void BuildIngameFreeRoam(engine::SceneBuild& build) {
         build.AddStep([state, theme](engine::Scene& scene) {
             if (state->failed) return;
             const std::optional<layout::BuiltLayout> built =
-                BuildLayoutFile(scene, kIngameFreeRoam, layout::LayoutFiles::ThemeName(theme));
-            if (!built) {
-                state->failed = true;
-                return;
-            }
+                state->BuildLayout(scene, layout::LayoutFiles::ThemeName(theme));
+            if (!built) return;
             AttachThemeGameplay(*built, theme);
             state->themes.push_back(built->root);
         });
     }
+    build.AddStep([state](engine::Scene& scene) { state->BuildVehicles(scene); });
     build.AddStep([state](engine::Scene& scene) {
-        if (!state->failed) state->vehicles = BuildPlayerVehicles(scene);
-    });
-    build.AddStep([state](engine::Scene& scene) {
-        if (state->failed) {
-            scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
-            return;
-        }
+        InGameManager* manager = state->BuildRun(scene);
+        if (!manager) return;
         // The level modes have a scene of their own: a run that arrives here plays free roam.
         if (ModeSelectManager::modetype != ModeType::multiplayer) ModeSelectManager::modetype = ModeType::freeRoam;
-        InGameManager& manager = BuildRun(scene, state->vehicles);
-        for (engine::GameObject* theme : state->themes) manager.themes.emplace_back(theme);
-        manager.secondsArray = {60, 90, 120};
-        manager.reachTargetScoreArray = {500, 800, 1200, 1500};
-        BuildGameplayHud(scene, manager, HudMode::FreeRoam);
+        for (engine::GameObject* theme : state->themes) manager->themes.emplace_back(theme);
+        manager->secondsArray = {60, 90, 120};
+        manager->reachTargetScoreArray = {500, 800, 1200, 1500};
+        BuildGameplayHud(scene, *manager, HudMode::FreeRoam);
     });
 }
 

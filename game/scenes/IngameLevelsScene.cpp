@@ -12,9 +12,7 @@
 #include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
-#include "scenes/GameplayRig.h"
 #include "scenes/GameplayRun.h"
-#include "scenes/ReturnToMenu.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
@@ -22,11 +20,10 @@ namespace {
 
 constexpr int kLevelsPerStep = 5;
 
-struct LevelsBuild {
-    bool failed = false;
+struct LevelsBuild : GameplayBuild {
+    LevelsBuild() : GameplayBuild(kIngameLevels) {}
     engine::GameObject* base = nullptr;
     std::vector<engine::GameObject*> levels;
-    std::vector<engine::GameObject*> vehicles;
 };
 
 }  // namespace
@@ -35,13 +32,8 @@ void BuildIngameLevels(engine::SceneBuild& build) {
     auto state = std::make_shared<LevelsBuild>();
     build.AddStep([state](engine::Scene& scene) {
         BuildGameplayWorld(scene);
-        const std::optional<layout::BuiltLayout> base =
-            BuildLayoutFile(scene, kIngameLevels, layout::LayoutFiles::kBaseName);
-        if (!base) {
-            state->failed = true;
-            return;
-        }
-        state->base = base->root;
+        const std::optional<layout::BuiltLayout> base = state->BuildLayout(scene, layout::LayoutFiles::kBaseName);
+        if (base) state->base = base->root;
     });
     // A few levels a step: the loading page moves its bar once a frame, and a step of a level
     // each kept the player waiting a frame per level for about a millisecond of work.
@@ -50,31 +42,23 @@ void BuildIngameLevels(engine::SceneBuild& build) {
             const int last = std::min(first + kLevelsPerStep - 1, layout::LayoutFiles::kLevelCount);
             for (int number = first; number <= last && !state->failed; ++number) {
                 const std::optional<layout::BuiltLayout> level =
-                    BuildLayoutFile(scene, kIngameLevels, layout::LayoutFiles::LevelName(number));
-                if (!level) {
-                    state->failed = true;
-                    return;
-                }
+                    state->BuildLayout(scene, layout::LayoutFiles::LevelName(number));
+                if (!level) return;
                 AttachLevelGameplay(*level);
                 state->levels.push_back(level->root);
             }
         });
     }
+    build.AddStep([state](engine::Scene& scene) { state->BuildVehicles(scene); });
     build.AddStep([state](engine::Scene& scene) {
-        if (!state->failed) state->vehicles = BuildPlayerVehicles(scene);
-    });
-    build.AddStep([state](engine::Scene& scene) {
-        if (state->failed) {
-            scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
-            return;
-        }
+        InGameManager* manager = state->BuildRun(scene);
+        if (!manager) return;
         // Free-roam runs have a scene of their own: one that arrives here (the scene opened by
         // name) plays the levels.
         if (ModeSelectManager::modetype == ModeType::freeRoam) ModeSelectManager::modetype = ModeType::Levels;
-        InGameManager& manager = BuildRun(scene, state->vehicles);
-        for (engine::GameObject* level : state->levels) manager.gameLevels.emplace_back(level);
-        manager.levelsBase = state->base;
-        BuildGameplayHud(scene, manager, HudMode::Levels);
+        for (engine::GameObject* level : state->levels) manager->gameLevels.emplace_back(level);
+        manager->levelsBase = state->base;
+        BuildGameplayHud(scene, *manager, HudMode::Levels);
     });
 }
 
