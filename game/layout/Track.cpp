@@ -125,6 +125,13 @@ void Track::AddSupports(Vec3 from, Vec3 to, float width) {
     }
 }
 
+void Track::EndPieceAt(Vec3 end) {
+    pos_ = end;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    AfterPiece();
+}
+
 void Track::AfterPiece() {
     if (exitCountdown_ > 0 && --exitCountdown_ == 0) {
         layout_.volumes.push_back(AcrossRoad(VolumeKind::RampExit, pos_, {width_ + 4, 8, 3}));
@@ -241,10 +248,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
         prop.points = roadside.propPoints;
         layout_.props.push_back(prop);
     }
-    pos_ = to;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(to);
 }
 
 void Track::Ramp(float length, float angle, bool striped) {
@@ -313,10 +317,7 @@ void Track::Landing(float length, float angle) {
                  kDeck);
     }
     AddEdgeFail(pos_, end, yaw_, width_);
-    pos_ = end;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(end);
 }
 
 void Track::Drop(float height) {
@@ -379,10 +380,7 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }
-    pos_ = to;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(to);
 }
 
 void Track::Slalom(float length, int count, float offset) {

@@ -64,6 +64,9 @@ private:
     // vehicle is placed, sits kSpawnLift above the road.
     Volume AcrossRoad(VolumeKind kind, engine::Vec3 at, engine::Vec3 size) const;
     void AddSupports(engine::Vec3 from, engine::Vec3 to, float width);
+    // The cursor moves on to the end of a piece that has no lip, so a gap after it is no jump;
+    // the driving line follows.
+    void EndPieceAt(engine::Vec3 end);
     void AfterPiece();
 
     Layout& layout_;
