@@ -2,48 +2,29 @@
 // screens, then the run's start: the chosen level or theme and vehicle woken into the physics
 // world), and one frame of a level run once it is under way, also with one finger holding the
 // on-screen gas while another circles the wheel. The target for a load is 300 ms.
-// The scene left behind is an empty one, whose teardown is not timed. One engine serves the
-// whole program, as in the game: the vehicle package keeps its spawn listeners in statics,
-// which an engine torn down without disabling its objects would leave behind.
+// The scene left behind is an empty one, whose teardown is not timed; a gameplay run starts
+// with the second frame of its load.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "SceneLoadFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/InGameManager.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
-#include "scenes/SceneBuilders.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr const char* kEmpty = "Empty";
-
-engine::Engine& Game() {
-    static engine::Engine engine(engine::EngineConfig::Ephemeral());
-    static const bool registered = [] {
-        game::scenes::RegisterScenes();
-        engine::SceneTable::Register(kEmpty, [](engine::SceneBuild&) {});
-        return true;
-    }();
-    (void)registered;
-    return engine;
-}
-
-void Load(engine::Engine& engine, const char* name) {
-    engine::SceneManager::LoadScene(name);
-    engine.Frame(kFrame);
-    engine.Frame(kFrame);  // a gameplay run starts here
-}
+using bench::Game;
+using bench::kEmpty;
+using bench::kFrame;
+using bench::Load;
 
 void LoadScene(benchmark::State& state, const char* name, game::ModeType mode) {
     engine::Engine& engine = Game();

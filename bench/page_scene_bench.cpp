@@ -3,33 +3,14 @@
 // page. The scene left behind is an empty one, whose teardown is not timed.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/SceneManager.h"
+#include "SceneLoadFixture.h"
 #include "engine/World.h"
-#include "scenes/SceneBuilders.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr const char* kEmpty = "Empty";
-
-engine::Engine& Game() {
-    static engine::Engine engine(engine::EngineConfig::Ephemeral());
-    static const bool registered = [] {
-        game::scenes::RegisterScenes();
-        engine::SceneTable::Register(kEmpty, [](engine::SceneBuild&) {});
-        return true;
-    }();
-    (void)registered;
-    return engine;
-}
-
-void Load(engine::Engine& engine, const char* name) {
-    engine::SceneManager::LoadScene(name);
-    engine.Frame(kFrame);
-    engine.Frame(kFrame);
-}
+using bench::Game;
+using bench::kEmpty;
+using bench::Load;
 
 void BM_LoadPage(benchmark::State& state, const char* name) {
     engine::Engine& engine = Game();

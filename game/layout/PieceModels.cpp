@@ -31,19 +31,6 @@ PrimitiveMesh MeshOf(PieceKind kind) {
 
 }  // namespace
 
-engine::MeshRenderer& AddMesh(engine::GameObject& parent, const char* name, PrimitiveMesh mesh, Vec3 position,
-                              Vec3 scale, Color color, const char* texture, Vec3 rotation) {
-    engine::GameObject& child = parent.scene().CreateObject(name, &parent);
-    child.transform().SetLocalPosition(position);
-    child.transform().SetLocalEulerAngles(rotation);
-    child.transform().SetLocalScale(scale);
-    auto& renderer = child.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-    renderer.texture = texture;
-    return renderer;
-}
-
 void AddPieceModel(engine::GameObject& object, const Piece& piece) {
     const Vec3 s = piece.size;
     switch (piece.kind) {

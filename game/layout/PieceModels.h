@@ -7,15 +7,11 @@
 #include "engine/Math.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "layout/Layout.h"
+#include "layout/PrimitivePart.h"
 
 namespace game::layout {
 
 inline constexpr engine::Color kGateIdle{0.35f, 0.38f, 0.45f};  // a checkpoint light that is not the next one
-
-// Adds a child with one mesh, placed and sized in the parent's space.
-engine::MeshRenderer& AddMesh(engine::GameObject& parent, const char* name, engine::PrimitiveMesh mesh,
-                              engine::Vec3 position, engine::Vec3 scale, engine::Color color, const char* texture = "",
-                              engine::Vec3 rotation = {});
 
 // The piece's object carries its pose; boxes, ramps, slabs and domes are scaled to the piece's
 // size, composite pieces (trees, lamp posts) keep a unit scale and size their parts.

@@ -93,6 +93,16 @@ void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
     layout_.volumes.push_back(v);
 }
 
+Volume Track::AcrossRoad(VolumeKind kind, Vec3 at, Vec3 size) const {
+    Volume v;
+    v.kind = kind;
+    v.position = at + Vec3{0, kSpawnLift, 0};
+    v.yaw = yaw_;
+    v.size = size;
+    v.center = {0, size.y / 2 - kSpawnLift, 0};
+    return v;
+}
+
 void Track::AddEdgeFail(Vec3 from, Vec3 to, float yaw, float width) {
     const float floor = std::min(from.y, to.y);
     if (!edges_ || floor <= kRaised) return;
@@ -115,15 +125,16 @@ void Track::AddSupports(Vec3 from, Vec3 to, float width) {
     }
 }
 
+void Track::EndPieceAt(Vec3 end) {
+    pos_ = end;
+    lipAngle_.reset();
+    AddLinePoint(pos_);
+    AfterPiece();
+}
+
 void Track::AfterPiece() {
     if (exitCountdown_ > 0 && --exitCountdown_ == 0) {
-        Volume v;
-        v.kind = VolumeKind::RampExit;
-        v.position = pos_ + Vec3{0, kSpawnLift, 0};
-        v.yaw = yaw_;
-        v.size = {width_ + 4, 8, 3};
-        v.center = {0, 4 - kSpawnLift, 0};
-        layout_.volumes.push_back(v);
+        layout_.volumes.push_back(AcrossRoad(VolumeKind::RampExit, pos_, {width_ + 4, 8, 3}));
     }
 }
 
@@ -139,12 +150,7 @@ void Track::Start() {
     } else {
         AddSlab(PieceKind::Road, apronFrom, pos_, yaw_, width_, 0, 1, layout_.look.road, "road");
     }
-    Volume start;
-    start.kind = VolumeKind::Start;
-    start.position = pos_ + Vec3{0, kSpawnLift, 0};
-    start.yaw = yaw_;
-    start.size = {width_ + 2, 6, 2};
-    start.center = {0, 3 - kSpawnLift, 0};
+    const Volume start = AcrossRoad(VolumeKind::Start, pos_, {width_ + 2, 6, 2});
     layout_.volumes.push_back(start);
     Volume camera = start;
     camera.kind = VolumeKind::StartingCamera;
@@ -154,13 +160,7 @@ void Track::Start() {
 }
 
 void Track::Checkpoint() {
-    Volume v;
-    v.kind = VolumeKind::Checkpoint;
-    v.position = pos_ + Vec3{0, kSpawnLift, 0};
-    v.yaw = yaw_;
-    v.size = {width_ + 2, 6, 2};
-    v.center = {0, 3 - kSpawnLift, 0};
-    layout_.volumes.push_back(v);
+    layout_.volumes.push_back(AcrossRoad(VolumeKind::Checkpoint, pos_, {width_ + 2, 6, 2}));
 }
 
 void Track::Finish() {
@@ -172,13 +172,7 @@ void Track::Finish() {
     finish.confetti = {pos_ - Right() * half + Vec3{0, 7, 0}, pos_ + Right() * half + Vec3{0, 7, 0},
                        pos_ + Vec3{0, 7.5f, 0}};
     layout_.finishes.push_back(finish);
-    Volume v;
-    v.kind = VolumeKind::Finish;
-    v.position = pos_ + Vec3{0, kSpawnLift, 0};
-    v.yaw = yaw_;
-    v.size = {finish.width, 7, 2};
-    v.center = {0, 3.5f - kSpawnLift, 0};
-    layout_.volumes.push_back(v);
+    layout_.volumes.push_back(AcrossRoad(VolumeKind::Finish, pos_, {finish.width, 7, 2}));
     AddLinePoint(pos_);
 }
 
@@ -254,23 +248,14 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
         prop.points = roadside.propPoints;
         layout_.props.push_back(prop);
     }
-    pos_ = to;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(to);
 }
 
 void Track::Ramp(float length, float angle, bool striped) {
     const float height = length * std::tan(Rad(angle));
     const Vec3 mid = pos_ + Forward() * (length / 2);
     if (height >= kBigRamp) {
-        Volume v;
-        v.kind = VolumeKind::RampEntry;
-        v.position = pos_ - Forward() * 4.0f + Vec3{0, kSpawnLift, 0};
-        v.yaw = yaw_;
-        v.size = {width_ + 4, 8, 3};
-        v.center = {0, 4 - kSpawnLift, 0};
-        layout_.volumes.push_back(v);
+        layout_.volumes.push_back(AcrossRoad(VolumeKind::RampEntry, pos_ - Forward() * 4.0f, {width_ + 4, 8, 3}));
     }
     AddPiece(PieceKind::Ramp, {mid.x, pos_.y + height / 2, mid.z}, {0, yaw_, 0}, {width_, height, length},
              striped ? Color::White() : layout_.look.accent, striped ? "ramp_stripes" : "");
@@ -332,10 +317,7 @@ void Track::Landing(float length, float angle) {
                  kDeck);
     }
     AddEdgeFail(pos_, end, yaw_, width_);
-    pos_ = end;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(end);
 }
 
 void Track::Drop(float height) {
@@ -398,10 +380,7 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }
-    pos_ = to;
-    lipAngle_.reset();
-    AddLinePoint(pos_);
-    AfterPiece();
+    EndPieceAt(to);
 }
 
 void Track::Slalom(float length, int count, float offset) {

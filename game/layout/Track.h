@@ -60,7 +60,13 @@ private:
                  engine::Color color, const char* texture);
     void AddEdgeFail(engine::Vec3 from, engine::Vec3 to, float yaw, float width);
     void AddFail(engine::Vec3 footprintCenter, float yaw, engine::Vec3 size);
+    // A trigger box at the cursor's heading standing on the road at `at`; its pose, where a
+    // vehicle is placed, sits kSpawnLift above the road.
+    Volume AcrossRoad(VolumeKind kind, engine::Vec3 at, engine::Vec3 size) const;
     void AddSupports(engine::Vec3 from, engine::Vec3 to, float width);
+    // The cursor moves on to the end of a piece that has no lip, so a gap after it is no jump;
+    // the driving line follows.
+    void EndPieceAt(engine::Vec3 end);
     void AfterPiece();
 
     Layout& layout_;

@@ -5,26 +5,20 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
-#include "gameplay/InGameManager.h"
-#include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
-#include "physics/PhysicsWorld.h"
+#include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
-#include "scenes/GameplayRig.h"
-#include "scenes/ReturnToMenu.h"
+#include "scenes/GameplayRun.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
 namespace {
 
-struct FreeRoamBuild {
-    bool failed = false;
+struct FreeRoamBuild : GameplayBuild {
+    FreeRoamBuild() : GameplayBuild(kIngameFreeRoam) {}
     std::vector<engine::GameObject*> themes;
-    std::vector<engine::GameObject*> vehicles;
 };
 
 constexpr layout::Theme kThemes[] = {layout::Theme::City1, layout::Theme::City2, layout::Theme::Snow,
@@ -34,46 +28,27 @@ constexpr layout::Theme kThemes[] = {layout::Theme::City1, layout::Theme::City2,
 
 void BuildIngameFreeRoam(engine::SceneBuild& build) {
     auto state = std::make_shared<FreeRoamBuild>();
-    build.AddStep([](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        BuildSun(scene);
-        physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
-    });
+    build.AddStep([](engine::Scene& scene) { BuildGameplayWorld(scene); });
     for (layout::Theme theme : kThemes) {
         build.AddStep([state, theme](engine::Scene& scene) {
             if (state->failed) return;
-            layout::LoadResult loaded = layout::LayoutFiles::Load(layout::LayoutFiles::ThemeName(theme));
-            if (!loaded) {
-                engine::Log::Error("Ingame_FreeRoam: ", loaded.error);
-                state->failed = true;
-                return;
-            }
-            const layout::BuiltLayout built = layout::LayoutBuilder::Build(*loaded.layout, scene);
-            AttachThemeGameplay(built, theme);
-            state->themes.push_back(built.root);
+            const std::optional<layout::BuiltLayout> built =
+                state->BuildLayout(scene, layout::LayoutFiles::ThemeName(theme));
+            if (!built) return;
+            AttachThemeGameplay(*built, theme);
+            state->themes.push_back(built->root);
         });
     }
+    build.AddStep([state](engine::Scene& scene) { state->BuildVehicles(scene); });
     build.AddStep([state](engine::Scene& scene) {
-        if (!state->failed) state->vehicles = BuildPlayerVehicles(scene);
-    });
-    build.AddStep([state](engine::Scene& scene) {
-        if (state->failed) {
-            scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
-            return;
-        }
+        InGameManager* manager = state->BuildRun(scene);
+        if (!manager) return;
         // The level modes have a scene of their own: a run that arrives here plays free roam.
         if (ModeSelectManager::modetype != ModeType::multiplayer) ModeSelectManager::modetype = ModeType::freeRoam;
-        BuildRiders(scene);
-        BuildShadow(scene);
-        const GameplayCameras cameras = BuildGameplayCameras(scene);
-        auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
-        for (engine::GameObject* vehicle : state->vehicles) manager.inGameCars.emplace_back(vehicle);
-        for (engine::GameObject* theme : state->themes) manager.themes.emplace_back(theme);
-        manager.inGameCamera = cameras.follow;
-        manager.drivingCamera = cameras.driving;
-        manager.secondsArray = {60, 90, 120};
-        manager.reachTargetScoreArray = {500, 800, 1200, 1500};
-        BuildGameplayHud(scene, manager, HudMode::FreeRoam);
+        for (engine::GameObject* theme : state->themes) manager->themes.emplace_back(theme);
+        manager->secondsArray = {60, 90, 120};
+        manager->reachTargetScoreArray = {500, 800, 1200, 1500};
+        BuildGameplayHud(scene, *manager, HudMode::FreeRoam);
     });
 }
 

@@ -7,56 +7,33 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
-#include "gameplay/InGameManager.h"
-#include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
-#include "physics/PhysicsWorld.h"
+#include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
-#include "scenes/GameplayRig.h"
-#include "scenes/ReturnToMenu.h"
+#include "scenes/GameplayRun.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
 namespace {
 
 constexpr int kLevelsPerStep = 5;
 
-struct LevelsBuild {
-    bool failed = false;
+struct LevelsBuild : GameplayBuild {
+    LevelsBuild() : GameplayBuild(kIngameLevels) {}
     engine::GameObject* base = nullptr;
     std::vector<engine::GameObject*> levels;
-    std::vector<engine::GameObject*> vehicles;
 };
-
-// Builds the named layout into the scene; false (after one error line) when its file is bad.
-bool BuildLayout(engine::Scene& scene, const std::string& name, layout::BuiltLayout& built) {
-    layout::LoadResult loaded = layout::LayoutFiles::Load(name);
-    if (!loaded) {
-        engine::Log::Error("Ingame_Levels: ", loaded.error);
-        return false;
-    }
-    built = layout::LayoutBuilder::Build(*loaded.layout, scene);
-    return true;
-}
 
 }  // namespace
 
 void BuildIngameLevels(engine::SceneBuild& build) {
     auto state = std::make_shared<LevelsBuild>();
     build.AddStep([state](engine::Scene& scene) {
-        MakeSoundManager(scene);
-        BuildSun(scene);
-        physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
-        layout::BuiltLayout base;
-        if (!BuildLayout(scene, layout::LayoutFiles::kBaseName, base)) {
-            state->failed = true;
-            return;
-        }
-        state->base = base.root;
+        BuildGameplayWorld(scene);
+        const std::optional<layout::BuiltLayout> base = state->BuildLayout(scene, layout::LayoutFiles::kBaseName);
+        if (base) state->base = base->root;
     });
     // A few levels a step: the loading page moves its bar once a frame, and a step of a level
     // each kept the player waiting a frame per level for about a millisecond of work.
@@ -64,37 +41,24 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         build.AddStep([state, first](engine::Scene& scene) {
             const int last = std::min(first + kLevelsPerStep - 1, layout::LayoutFiles::kLevelCount);
             for (int number = first; number <= last && !state->failed; ++number) {
-                layout::BuiltLayout level;
-                if (!BuildLayout(scene, layout::LayoutFiles::LevelName(number), level)) {
-                    state->failed = true;
-                    return;
-                }
-                AttachLevelGameplay(level);
-                state->levels.push_back(level.root);
+                const std::optional<layout::BuiltLayout> level =
+                    state->BuildLayout(scene, layout::LayoutFiles::LevelName(number));
+                if (!level) return;
+                AttachLevelGameplay(*level);
+                state->levels.push_back(level->root);
             }
         });
     }
+    build.AddStep([state](engine::Scene& scene) { state->BuildVehicles(scene); });
     build.AddStep([state](engine::Scene& scene) {
-        if (!state->failed) state->vehicles = BuildPlayerVehicles(scene);
-    });
-    build.AddStep([state](engine::Scene& scene) {
-        if (state->failed) {
-            scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
-            return;
-        }
+        InGameManager* manager = state->BuildRun(scene);
+        if (!manager) return;
         // Free-roam runs have a scene of their own: one that arrives here (the scene opened by
         // name) plays the levels.
         if (ModeSelectManager::modetype == ModeType::freeRoam) ModeSelectManager::modetype = ModeType::Levels;
-        BuildRiders(scene);
-        BuildShadow(scene);
-        const GameplayCameras cameras = BuildGameplayCameras(scene);
-        auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
-        for (engine::GameObject* vehicle : state->vehicles) manager.inGameCars.emplace_back(vehicle);
-        for (engine::GameObject* level : state->levels) manager.gameLevels.emplace_back(level);
-        manager.levelsBase = state->base;
-        manager.inGameCamera = cameras.follow;
-        manager.drivingCamera = cameras.driving;
-        BuildGameplayHud(scene, manager, HudMode::Levels);
+        for (engine::GameObject* level : state->levels) manager->gameLevels.emplace_back(level);
+        manager->levelsBase = state->base;
+        BuildGameplayHud(scene, *manager, HudMode::Levels);
     });
 }
 

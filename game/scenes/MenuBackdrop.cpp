@@ -7,7 +7,7 @@
 #include "engine/scene3d/RenderSettings.h"
 #include "gameplay/RotateGameobj.h"
 #include "garage/CharacterManager.h"
-#include "scenes/FigureBody.h"
+#include "layout/PrimitivePart.h"
 #include "scenes/RiderFigures.h"
 #include "scenes/StageFraming.h"
 #include "vehicle/VehicleCatalog.h"
@@ -36,13 +36,6 @@ constexpr Color kConeOrange{1.0f, 0.45f, 0.08f};
 constexpr Color kConeWhite{0.95f, 0.95f, 0.97f};
 constexpr Color kLampGlow{1.0f, 0.88f, 0.55f};
 
-GameObject& Shape(GameObject& parent, const char* name, PrimitiveMesh mesh, Color color, Vec3 position, Vec3 size,
-                  Vec3 angles = {}, const char* texture = "") {
-    GameObject& shape = AddPart(parent, name, mesh, color, position, size, angles);
-    shape.GetComponent<engine::MeshRenderer>()->texture = texture;
-    return shape;
-}
-
 void AddViewAndSky(engine::Scene& scene) {
     GameObject& camera = scene.CreateObject("BackdropCamera");
     camera.AddComponent<engine::Camera>().fieldOfView = kFieldOfView;
@@ -70,42 +63,46 @@ void AddViewAndSky(engine::Scene& scene) {
 void AddCone(GameObject& stage, const char* name, Vec3 at) {
     GameObject& cone = stage.scene().CreateObject(name, &stage);
     cone.transform().SetLocalPosition(at);
-    Shape(cone, "Foot", PrimitiveMesh::Box, {0.08f, 0.08f, 0.1f}, {0, 0.02f, 0}, {0.42f, 0.04f, 0.42f});
-    Shape(cone, "Base", PrimitiveMesh::Cylinder, kConeOrange, {0, 0.13f, 0}, {0.3f, 0.18f, 0.3f});
-    Shape(cone, "Band", PrimitiveMesh::Cylinder, kConeWhite, {0, 0.28f, 0}, {0.22f, 0.12f, 0.22f});
-    Shape(cone, "Tip", PrimitiveMesh::Cylinder, kConeOrange, {0, 0.42f, 0}, {0.13f, 0.16f, 0.13f});
+    layout::AddMesh(cone, "Foot", PrimitiveMesh::Box, {0, 0.02f, 0}, {0.42f, 0.04f, 0.42f}, {0.08f, 0.08f, 0.1f});
+    layout::AddMesh(cone, "Base", PrimitiveMesh::Cylinder, {0, 0.13f, 0}, {0.3f, 0.18f, 0.3f}, kConeOrange);
+    layout::AddMesh(cone, "Band", PrimitiveMesh::Cylinder, {0, 0.28f, 0}, {0.22f, 0.12f, 0.22f}, kConeWhite);
+    layout::AddMesh(cone, "Tip", PrimitiveMesh::Cylinder, {0, 0.42f, 0}, {0.13f, 0.16f, 0.13f}, kConeOrange);
 }
 
 // A lamp post whose warm head lights the stage from behind.
 void AddLamp(GameObject& stage, const char* name, Vec3 at) {
     GameObject& lamp = stage.scene().CreateObject(name, &stage);
     lamp.transform().SetLocalPosition(at);
-    Shape(lamp, "Post", PrimitiveMesh::Cylinder, kSteel, {0, 1.6f, 0}, {0.1f, 3.2f, 0.1f});
-    Shape(lamp, "Head", PrimitiveMesh::Box, {0.2f, 0.21f, 0.25f}, {0, 3.25f, 0}, {0.55f, 0.16f, 0.3f});
-    Shape(lamp, "Glow", PrimitiveMesh::Box, kLampGlow, {0, 3.16f, 0}, {0.45f, 0.04f, 0.22f});
+    layout::AddMesh(lamp, "Post", PrimitiveMesh::Cylinder, {0, 1.6f, 0}, {0.1f, 3.2f, 0.1f}, kSteel);
+    layout::AddMesh(lamp, "Head", PrimitiveMesh::Box, {0, 3.25f, 0}, {0.55f, 0.16f, 0.3f}, {0.2f, 0.21f, 0.25f});
+    layout::AddMesh(lamp, "Glow", PrimitiveMesh::Box, {0, 3.16f, 0}, {0.45f, 0.04f, 0.22f}, kLampGlow);
 }
 
 void AddGroundAndRamp(GameObject& stage) {
-    Shape(stage, "Ground", PrimitiveMesh::Plane, kGround, {0, 0, 150}, {600, 1, 400});
-    Shape(stage, "Arena", PrimitiveMesh::Cylinder, kArena, {0, 0.01f, 2.2f}, {17, 0.02f, 12});
-    Shape(stage, "ArenaRim", PrimitiveMesh::Cylinder, Color{0.55f, 0.34f, 0.12f}, {0, 0.005f, 2.2f},
-          {17.3f, 0.01f, 12.3f});
+    layout::AddMesh(stage, "Ground", PrimitiveMesh::Plane, {0, 0, 150}, {600, 1, 400}, kGround);
+    layout::AddMesh(stage, "Arena", PrimitiveMesh::Cylinder, {0, 0.01f, 2.2f}, {17, 0.02f, 12}, kArena);
+    layout::AddMesh(stage, "ArenaRim", PrimitiveMesh::Cylinder, {0, 0.005f, 2.2f}, {17.3f, 0.01f, 12.3f},
+                    Color{0.55f, 0.34f, 0.12f});
 
     // The ramp on the left rises towards the stand, as if the bike had just ridden off it.
-    Shape(stage, "Ramp", PrimitiveMesh::Ramp, Color::White(), {-5.0f, 0.55f, 1.8f}, {1.7f, 1.1f, 2.6f}, {0, 90, 0},
-          "ramp_stripes");
-    Shape(stage, "RampDeck", PrimitiveMesh::Box, Color{0.26f, 0.29f, 0.4f}, {-3.35f, 0.55f, 1.8f}, {0.7f, 1.1f, 1.7f});
-    Shape(stage, "RampLip", PrimitiveMesh::Box, Color{1.0f, 0.62f, 0.1f}, {-3.35f, 1.11f, 1.8f}, {0.74f, 0.04f, 1.74f});
-    Shape(stage, "Kicker", PrimitiveMesh::Ramp, Color::White(), {4.6f, 0.2f, 4.8f}, {1.2f, 0.4f, 1.2f}, {0, -120, 0},
-          "ramp_stripes");
+    layout::AddMesh(stage, "Ramp", PrimitiveMesh::Ramp, {-5.0f, 0.55f, 1.8f}, {1.7f, 1.1f, 2.6f}, Color::White(),
+                    "ramp_stripes", {0, 90, 0});
+    layout::AddMesh(stage, "RampDeck", PrimitiveMesh::Box, {-3.35f, 0.55f, 1.8f}, {0.7f, 1.1f, 1.7f},
+                    Color{0.26f, 0.29f, 0.4f});
+    layout::AddMesh(stage, "RampLip", PrimitiveMesh::Box, {-3.35f, 1.11f, 1.8f}, {0.74f, 0.04f, 1.74f},
+                    Color{1.0f, 0.62f, 0.1f});
+    layout::AddMesh(stage, "Kicker", PrimitiveMesh::Ramp, {4.6f, 0.2f, 4.8f}, {1.2f, 0.4f, 1.2f}, Color::White(),
+                    "ramp_stripes", {0, -120, 0});
 
     // The start gate behind the ramp, on two posts, clear of the page's middle column.
-    Shape(stage, "BannerPostLeft", PrimitiveMesh::Cylinder, kSteel, {-8.75f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
-    Shape(stage, "BannerPostRight", PrimitiveMesh::Cylinder, kSteel, {-4.85f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f});
-    Shape(stage, "Banner", PrimitiveMesh::Box, Color::White(), {-6.8f, 2.3f, 5.5f}, {3.8f, 0.48f, 0.04f}, {},
-          "banner_rampline");
-    Shape(stage, "BannerTrim", PrimitiveMesh::Box, Color{1.0f, 0.62f, 0.1f}, {-6.8f, 2.0f, 5.5f},
-          {3.8f, 0.07f, 0.05f});
+    layout::AddMesh(stage, "BannerPostLeft", PrimitiveMesh::Cylinder, {-8.75f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f},
+                    kSteel);
+    layout::AddMesh(stage, "BannerPostRight", PrimitiveMesh::Cylinder, {-4.85f, 1.3f, 5.5f}, {0.12f, 2.6f, 0.12f},
+                    kSteel);
+    layout::AddMesh(stage, "Banner", PrimitiveMesh::Box, {-6.8f, 2.3f, 5.5f}, {3.8f, 0.48f, 0.04f}, Color::White(),
+                    "banner_rampline");
+    layout::AddMesh(stage, "BannerTrim", PrimitiveMesh::Box, {-6.8f, 2.0f, 5.5f}, {3.8f, 0.07f, 0.05f},
+                    Color{1.0f, 0.62f, 0.1f});
 
     AddCone(stage, "ConeA", {-2.6f, 0.02f, -1.4f});
     AddCone(stage, "ConeB", {-3.3f, 0.02f, -0.9f});
@@ -118,10 +115,10 @@ void AddGroundAndRamp(GameObject& stage) {
 void AddStandWithRider(GameObject& stage) {
     GameObject& stand = stage.scene().CreateObject("BikeStand", &stage);
     stand.transform().SetLocalPosition({3.5f, 0, 0.8f});
-    Shape(stand, "Plinth", PrimitiveMesh::Cylinder, Color{0.22f, 0.25f, 0.35f}, {0, kStandHeight * 0.5f, 0},
-          {2.9f, kStandHeight, 2.9f});
-    Shape(stand, "PlinthRing", PrimitiveMesh::Cylinder, Color{1.0f, 0.62f, 0.1f}, {0, kStandHeight * 0.5f, 0},
-          {3.0f, kStandHeight * 0.4f, 3.0f});
+    layout::AddMesh(stand, "Plinth", PrimitiveMesh::Cylinder, {0, kStandHeight * 0.5f, 0}, {2.9f, kStandHeight, 2.9f},
+                    Color{0.22f, 0.25f, 0.35f});
+    layout::AddMesh(stand, "PlinthRing", PrimitiveMesh::Cylinder, {0, kStandHeight * 0.5f, 0},
+                    {3.0f, kStandHeight * 0.4f, 3.0f}, Color{1.0f, 0.62f, 0.1f});
 
     GameObject& turntable = stage.scene().CreateObject("Turntable", &stand);
     turntable.transform().SetLocalPosition({0, kStandHeight, 0});

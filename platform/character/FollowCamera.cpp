@@ -2,18 +2,13 @@
 
 #include <cmath>
 
+#include "character/Heading.h"
 #include "engine/Time.h"
 
 namespace character {
 namespace {
 
 using engine::Vec3;
-
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from + 540.0f, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d - 180.0f;
-}
 
 // The share of the way to close in `dt` at `sharpness`, the same at any frame rate.
 float Approach(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * dt); }

@@ -4,23 +4,14 @@
 #include <cmath>
 
 #include "character/CharacterController.h"
+#include "character/Heading.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "physics/PhysicsWorld.h"
 
 namespace character {
-namespace {
 
 using engine::Vec3;
-
-// The shortest turn from one heading to another, in degrees.
-float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from + 540.0f, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d - 180.0f;
-}
-
-}  // namespace
 
 const engine::MethodTable& ThirdPersonCharacter::Methods() const {
     static const engine::MethodTable table{{

@@ -123,32 +123,29 @@ void PursuitDriver::Track(Vec3 position) {
     travelled_ += step;
 }
 
-Vec3 PursuitDriver::PointAt(float along) const {
+PursuitDriver::Span PursuitDriver::SpanAt(float along) const {
     along = Wrap(along);
     const int segments = SegmentCount();
     for (int s = 0; s < segments; ++s) {
         const float start = at_[static_cast<std::size_t>(s)];
         const float end = s + 1 < static_cast<int>(at_.size()) ? at_[static_cast<std::size_t>(s + 1)] : total_;
         if (along <= end || s == segments - 1) {
-            const float t = end > start ? std::clamp((along - start) / (end - start), 0.0f, 1.0f) : 0.0f;
-            return Vec3::Lerp(points_[s], points_[Next(s)], t);
+            return {s, end > start ? std::clamp((along - start) / (end - start), 0.0f, 1.0f) : 0.0f};
         }
     }
-    return points_.back();
+    return {-1, 0};
+}
+
+Vec3 PursuitDriver::PointAt(float along) const {
+    const Span span = SpanAt(along);
+    if (span.segment < 0) return points_.back();
+    return Vec3::Lerp(points_[span.segment], points_[Next(span.segment)], span.t);
 }
 
 float PursuitDriver::LimitAt(float along) const {
-    along = Wrap(along);
-    const int segments = SegmentCount();
-    for (int s = 0; s < segments; ++s) {
-        const float start = at_[static_cast<std::size_t>(s)];
-        const float end = s + 1 < static_cast<int>(at_.size()) ? at_[static_cast<std::size_t>(s + 1)] : total_;
-        if (along <= end || s == segments - 1) {
-            const float t = end > start ? std::clamp((along - start) / (end - start), 0.0f, 1.0f) : 0.0f;
-            return engine::Lerp(limit_[s], limit_[Next(s)], t);
-        }
-    }
-    return limit_.back();
+    const Span span = SpanAt(along);
+    if (span.segment < 0) return limit_.back();
+    return engine::Lerp(limit_[span.segment], limit_[Next(span.segment)], span.t);
 }
 
 float PursuitDriver::LookAhead(float speed) const {

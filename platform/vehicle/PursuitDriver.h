@@ -42,6 +42,13 @@ public:
 private:
     int SegmentCount() const;
     int Next(int i) const { return (i + 1) % static_cast<int>(points_.size()); }
+    // Where a distance along the line lies: its segment and how far into it (0 to 1); segment
+    // -1 on a line of a single point.
+    struct Span {
+        int segment;
+        float t;
+    };
+    Span SpanAt(float along) const;
     void Track(engine::Vec3 position);
     engine::Vec3 PointAt(float along) const;
     float LimitAt(float along) const;

@@ -21,7 +21,19 @@ struct DesktopRunTest : ::testing::Test {
     std::filesystem::path dir = harness::MakeTempDir("rampline-desktop");
     ~DesktopRunTest() override { std::filesystem::remove_all(dir); }
     std::string DataDir() const { return "--data-dir " + Quote(dir.string()); }
+    GameRun RunOnVirtualScreen(const std::string& options) const {
+        return RunGame(options + " " + DataDir(), std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    }
 };
+
+// Why a windowed run cannot be tried here, or nullptr when it can.
+const char* WhyNoVirtualScreen() {
+#ifndef RAMPLINE_HAS_DESKTOP
+    return "this build has no window";
+#else
+    return std::system("command -v xvfb-run >/dev/null 2>&1") != 0 ? "xvfb-run is not installed" : nullptr;
+#endif
+}
 
 TEST_F(DesktopRunTest, WithoutAVisibleDisplayTheGameStopsAndPointsToHeadless) {
     for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY", "env SDL_VIDEODRIVER=offscreen",
@@ -33,22 +45,14 @@ TEST_F(DesktopRunTest, WithoutAVisibleDisplayTheGameStopsAndPointsToHeadless) {
 }
 
 TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {
-#ifndef RAMPLINE_HAS_DESKTOP
-    GTEST_SKIP() << "this build has no window";
-#endif
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    GameRun run = RunGame("--seconds 1 --log-level warning " + DataDir(),
-                          std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
+    GameRun run = RunOnVirtualScreen("--seconds 1 --log-level warning");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(DesktopRunTest, ALevelBenchmarkRidesTheLevelAndReportsItsFrameTimes) {
-#ifndef RAMPLINE_HAS_DESKTOP
-    GTEST_SKIP() << "this build has no window";
-#endif
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    GameRun run = RunGame("--bench-level 2 --seconds 0.5 --log-level warning " + DataDir(),
-                          std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
+    GameRun run = RunOnVirtualScreen("--bench-level 2 --seconds 0.5 --log-level warning");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("level benchmark: level 2 on vehicle 1, 30 frames at 1280x720: p50 "), std::string::npos)
         << run.output;

@@ -281,6 +281,7 @@ TEST_P(ABadLayoutFile, IsNamedOnceAndTheRunGoesBackToTheMenuChangingNothing) {
     ASSERT_TRUE(h.RunUntilScene("MenuScene", 1));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::filesystem::path(GetParam().file).filename().string()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(GetParam().scene) + ": ")) << "under the scene's name";
     EXPECT_FALSE(engine::Prefs::HasKey("ingamesessions"));
     EXPECT_FALSE(engine::Prefs::HasKey("Sound"));
 }

@@ -22,6 +22,14 @@ struct Loaded : AdsWorld {
         RunFor(settings.loadDelaySeconds);
         journal.clear();
     }
+    // The vendor network's list of house ads, each loaded and closable at once.
+    void UseHouseAds(const std::vector<adsdk::HouseAd>& games) {
+        vendor.SetHouseAds(games);
+        adsdk::NetworkSettings quick;
+        quick.closeDelaySeconds = 0;
+        quick.loadDelaySeconds = 0;
+        vendor.Configure(quick);
+    }
 };
 
 TEST(AdShowing, AnInterstitialOffersItsCloseButtonAfterTheCountdownAndClosesThroughIt) {
@@ -199,11 +207,7 @@ TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
         {"Canyon Hop", "Jump the gorge", "", "https://example.org/canyon", {0.6f, 0.3f, 0.2f, 1}},
         {"Harbour Dash", "Race the tide", "water", "https://example.org/harbour", {}},
     };
-    w.vendor.SetHouseAds(games);
-    adsdk::NetworkSettings quick;
-    quick.closeDelaySeconds = 0;
-    quick.loadDelaySeconds = 0;
-    w.vendor.Configure(quick);
+    w.UseHouseAds(games);
 
     std::vector<std::string> titles;
     for (int show = 0; show < 3; ++show) {
@@ -234,11 +238,7 @@ TEST(AdShowing, AnImageThatIsNotAPlainTextureNameShowsTheAdsColourInstead) {
     for (const char* image : {"../../etc/passwd", "/home/player/secret.png", "textures/road", ".hidden", "road"}) {
         games.push_back({image, "", image, "https://example.org/game", {}});
     }
-    w.vendor.SetHouseAds(games);
-    adsdk::NetworkSettings quick;
-    quick.closeDelaySeconds = 0;
-    quick.loadDelaySeconds = 0;
-    w.vendor.Configure(quick);
+    w.UseHouseAds(games);
     std::vector<std::string> sprites;
     for (std::size_t show = 0; show < games.size(); ++show) {
         w.vendor.Show(adstest::kVideo);

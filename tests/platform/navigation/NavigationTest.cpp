@@ -28,6 +28,16 @@ struct Yard : ::testing::Test {
         box.transform().SetPosition(at);
         box.AddComponent<physics::BoxCollider>(size);
     }
+    // A walker on the yard's surface looping between the two sides of the wall at 4 m/s.
+    navigation::NavAgent& AddWalker() {
+        yard.AddComponent<navigation::NavMeshSurface>();
+        engine::GameObject& walker = scene.CreateObject("Walker", &yard);
+        walker.transform().SetPosition({-10, 0, -8});
+        auto& agent = walker.AddComponent<navigation::NavAgent>();
+        agent.patrol = {{-10, 0, -8}, {-10, 0, 8}};
+        agent.speed = 4;
+        return agent;
+    }
 };
 
 TEST_F(Yard, AWalkGoesRoundTheWallAndStaysOnTheFloor) {
@@ -54,12 +64,8 @@ TEST(NavMesh, NoGeometryGivesNoMeshAndOneWarning) {
 }
 
 TEST_F(Yard, AnAgentWalksItsLoopRoundTheWallAndStopsWhenSwitchedOff) {
-    yard.AddComponent<navigation::NavMeshSurface>();
-    engine::GameObject& walker = scene.CreateObject("Walker", &yard);
-    walker.transform().SetPosition({-10, 0, -8});
-    auto& agent = walker.AddComponent<navigation::NavAgent>();
-    agent.patrol = {{-10, 0, -8}, {-10, 0, 8}};
-    agent.speed = 4;
+    navigation::NavAgent& agent = AddWalker();
+    engine::GameObject& walker = agent.gameObject();
     agent.reach = 25;  // the way round lies 20 m off the loop
     h.Step();
     float furthestX = -100;
@@ -78,12 +84,7 @@ TEST_F(Yard, AnAgentWalksItsLoopRoundTheWallAndStopsWhenSwitchedOff) {
 }
 
 TEST_F(Yard, AWallWithNoWayRoundWithinReachIsNeverWalkedThrough) {
-    yard.AddComponent<navigation::NavMeshSurface>();
-    engine::GameObject& walker = scene.CreateObject("Walker", &yard);
-    walker.transform().SetPosition({-10, 0, -8});
-    auto& agent = walker.AddComponent<navigation::NavAgent>();
-    agent.patrol = {{-10, 0, -8}, {-10, 0, 8}};
-    agent.speed = 4;
+    engine::GameObject& walker = AddWalker().gameObject();
     h.Step();
     for (int i = 0; i < 60 * 8; ++i) {
         h.Step();

@@ -25,6 +25,13 @@ namespace fs = std::filesystem;
 
 bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+// The red, green and blue of the pixel at column x, row y.
+std::array<int, 3> Rgb(const render::RgbaImage& image, int x, int y) {
+    const auto width = static_cast<std::size_t>(image.width);
+    const std::size_t i = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4;
+    return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+}
+
 int RunCommand(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -70,18 +77,14 @@ TEST(Screenshot, TheThreeDPassReachesTheWindowUnderItsUi) {
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 480);
     ASSERT_EQ(image->height, 270);
-    auto pixel = [&](int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * 480 + static_cast<std::size_t>(x)) * 4;
-        return std::array<int, 3>{image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]};
-    };
     // The benchmark's camera looks down on a green field of shapes under a blue sky, with
     // translucent panels and labels over both.
-    const auto sky = pixel(240, 1);
+    const auto sky = Rgb(*image, 240, 1);
     EXPECT_GT(sky[2], sky[0]) << "the top row should be sky blue";
     int ground = 0, shapes = 0;
     for (int y = 225; y < 270; ++y) {
         for (int x = 0; x < 480; ++x) {
-            const auto [r, g, b] = pixel(x, y);
+            const auto [r, g, b] = Rgb(*image, x, y);
             if (g > r + 20 && g > b + 20) ++ground;
             if (r > g + 40 || b > g + 40) ++shapes;  // the shapes run from red to blue to purple
         }
@@ -105,8 +108,8 @@ TEST(Screenshot, ALevelShowsTheBikeOnTheGroundUnderTheHud) {
         int hits = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                const std::size_t i = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4;
-                if (test(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2])) ++hits;
+                const auto [r, g, b] = Rgb(*image, x, y);
+                if (test(r, g, b)) ++hits;
             }
         }
         return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));

@@ -1,0 +1,47 @@
+#include "scenes/GameplayRun.h"
+
+#include "engine/Log.h"
+#include "layout/LayoutFiles.h"
+#include "physics/PhysicsWorld.h"
+#include "scenes/GameplayRig.h"
+#include "scenes/ReturnToMenu.h"
+#include "scenes/SoundManagerObject.h"
+
+namespace game::scenes {
+
+void BuildGameplayWorld(engine::Scene& scene) {
+    MakeSoundManager(scene);
+    BuildSun(scene);
+    physics::PhysicsWorld::Get().SetKillHeight(kGameplayKillHeight);
+}
+
+std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const std::string& file) {
+    layout::LoadResult loaded = layout::LayoutFiles::Load(file);
+    if (!loaded) {
+        engine::Log::Error(sceneName, ": ", loaded.error);
+        failed = true;
+        return std::nullopt;
+    }
+    return layout::LayoutBuilder::Build(*loaded.layout, scene);
+}
+
+void GameplayBuild::BuildVehicles(engine::Scene& scene) {
+    if (!failed) vehicles = BuildPlayerVehicles(scene);
+}
+
+InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
+    if (failed) {
+        scene.CreateObject("ReturnToMenu").AddComponent<ReturnToMenu>();
+        return nullptr;
+    }
+    BuildRiders(scene);
+    BuildShadow(scene);
+    const GameplayCameras cameras = BuildGameplayCameras(scene);
+    auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
+    for (engine::GameObject* vehicle : vehicles) manager.inGameCars.emplace_back(vehicle);
+    manager.inGameCamera = cameras.follow;
+    manager.drivingCamera = cameras.driving;
+    return &manager;
+}
+
+}  // namespace game::scenes
