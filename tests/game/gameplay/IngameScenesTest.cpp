@@ -255,6 +255,51 @@ std::string MissionName(const ::testing::TestParamInfo<Mission>& info) {
 INSTANTIATE_TEST_SUITE_P(Themes, FreeRoamMission,
                          ::testing::Values(Mission{0, 500}, Mission{0}, Mission{1}, Mission{2}, Mission{3}), MissionName);
 
+struct ReferenceScore {
+    int theme;  // index into the scene's themes
+    int at90;   // the least the reference driver holds 90 s into a run
+    int at120;  // and at the end of a 120 s run
+};
+void PrintTo(const ReferenceScore& r, std::ostream* out) { *out << "theme " << r.theme; }
+
+class FreeRoamReferenceScore : public ::testing::TestWithParam<ReferenceScore> {};
+
+// The themes' prop trails keep the mission targets in reach: the reference driver on the starter
+// bike, riding the theme's loop, makes the middle target in a 90 s run and the upper one in 120 s.
+TEST_P(FreeRoamReferenceScore, TheStarterBikeReachesTheTargetsOnTheLoop) {
+    harness::Harness h;
+    game::ModeSelectManager::modetype = ModeType::freeRoam;
+    game::UpgradeManagerold::carIndex = 0;
+    h.LoadScene("Ingame_FreeRoam");
+    ASSERT_TRUE(InGameManager::instance);
+    Manager().themes = {Manager().themes[static_cast<std::size_t>(GetParam().theme)]};
+    Manager().secondsArray = {120};
+    h.Step(2);
+    vehicle::Autopilot* driver = vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    ASSERT_TRUE(driver);
+    h.RunFor(4.5);
+    ASSERT_TRUE(h.Press("Mission_CloseBtn"));
+    ASSERT_EQ(Manager().seconds, 120);
+    h.RunFor(90);
+    const int at90 = Manager().score;
+    h.RunFor(29.5);
+    const int at120 = Manager().score;
+    std::printf("%s: %d points in 90 s, %d in 120 s, %d laps\n", Manager().themes[0]->name().c_str(), at90, at120,
+                driver->lapsFinished());
+    EXPECT_GE(at90, GetParam().at90);
+    EXPECT_GE(at120, GetParam().at120);
+    EXPECT_EQ(driver->falls(), 0);
+}
+
+std::string ReferenceScoreName(const ::testing::TestParamInfo<ReferenceScore>& info) {
+    return MissionName({Mission{info.param.theme}, info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeRoamReferenceScore,
+                         ::testing::Values(ReferenceScore{0, 800, 1200}, ReferenceScore{1, 800, 1200},
+                                           ReferenceScore{2, 800, 1200}, ReferenceScore{3, 800, 1200}),
+                         ReferenceScoreName);
+
 struct BadFile {
     const char* scene;
     ModeType mode;
