@@ -23,6 +23,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// The side columns keep to the screen's edges, so a narrower screen does not cut them off.
+constexpr engine::Vec2 kMidLeft{0, 0.5f};
+constexpr engine::Vec2 kMidRight{1, 0.5f};
+
 // The title and the coins fly in; the buttons stand from the first frame, so a returning
 // player can press play at once.
 void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
@@ -88,23 +92,23 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
 void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     GameObject& page = *manager.menuPage;
     rewards::BuildDailyBonusPopup(canvas);
-    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kCentre, {-500, 40}, {240, 68}, 24)
+    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kMidLeft, {140, 40}, {240, 68}, 24)
         .AddListener([] {
             SoundManager::Click();
             if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
         });
-    MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-500, -50}, {240, 68}, manager, 24,
+    MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
     rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
-                                      kCentre, {-500, -140}, {240, 68});
+                                      kMidLeft, {140, -140}, {240, 68});
 }
 
 // The store links, a column on the other side: the maker's other games and rating this one.
 void BuildMenuLinks(MenuManager& manager) {
     GameObject& page = *manager.menuPage;
-    MakeNamedButton(page, "MoreGames", "MORE GAMES", kCentre, {500, 40}, {240, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, 40}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
-    MakeNamedButton(page, "RateUsBtn", "RATE US", kCentre, {500, -50}, {240, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -50}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
 }
 
