@@ -97,11 +97,11 @@ engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls
     bind("ResumeBtn", {0, 150}, {380, 86}, Look(tone::kGo, 43, "\u25B6  RESUME", 36), "Resume");
     bind("RestartBtn", {-100, 50}, {180, 70}, Look(tone::kQuiet, 35, "\u21BB  RESTART", 24), "Restart");
     bind("PauseHomeBtn", {100, 50}, {180, 70}, Look(tone::kQuiet, 35, "\u2302  HOME", 24), "Home");
-    bind("MoreGamesBtn", {-95, -36}, {186, 64}, Look(tone::kQuiet, 32, "\u2605  MORE GAMES", 20), "MoreGames");
+    bind("MoreGamesBtn", {-100, -36}, {180, 64}, Look(tone::kQuiet, 32, "\u2605  MORE GAMES", 20), "MoreGames");
     engine::Button& close = MakeButton(p, "CloseBtn", {1, 1}, {-10, -10}, {64, 64}, Look(tone::kFail, 32, "\u2716", 28));
     close.Bind(controls, "Close");
-    engine::Button& sound = MakeButton(p, "SoundBtn", {0.5f, 0.5f}, {95, -36}, {186, 64}, Look(tone::kQuiet, 32, "", 20));
-    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", {0.5f, 0.5f}, {0, 1}, {186, 64}, 20);
+    engine::Button& sound = MakeButton(p, "SoundBtn", {0.5f, 0.5f}, {100, -36}, {180, 64}, Look(tone::kQuiet, 32, "", 20));
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", {0.5f, 0.5f}, {0, 1}, {180, 64}, 20);
     soundLabel.bold = true;
     auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
     toggle.Btn_Sound = &sound.gameObject();

@@ -134,9 +134,10 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
 }
 
 // The run's title card, gone by itself after a few seconds, and under the clock the manager's
-// topSet: a hint that goes when the rider crosses the start line or meets a ramp.
+// topSet: a hint that goes when the rider crosses the start line or meets a ramp. The card
+// stands below the hint, as both show at the start.
 void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) {
-    engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -178}, {780, 112}, palette::kPanel, 24);
+    engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -210}, {780, 112}, palette::kPanel, 24);
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
     const std::string title = special  ? "SPECIAL EVENT"

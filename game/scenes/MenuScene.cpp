@@ -23,6 +23,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// The side columns keep to the screen's edges, so a narrower screen does not cut them off.
+constexpr engine::Vec2 kMidLeft{0, 0.5f};
+constexpr engine::Vec2 kMidRight{1, 0.5f};
+
 // The title and the coins fly in; the buttons stand from the first frame, so a returning
 // player can press play at once.
 void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
@@ -45,8 +49,8 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     engine::Button& play = MakeNamedButton(page, "PlayBtn", "PLAY", kCentre, {0, 10}, {380, 112}, manager, 52,
                                            palette::kGo, palette::kText);
     play.focusFirst = true;
-    MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-170, -120}, {300, 82}, manager, 32);
-    MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {170, -120}, {300, 82},
+    MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-150, -120}, {280, 82}, manager, 32);
+    MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {150, -120}, {280, 82},
                     manager, 32, palette::kPanel, palette::kText);
 }
 
@@ -74,8 +78,8 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
                     palette::kText);
     MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {0, -40}, {580, 76}, settings, 30, palette::kCard,
                     palette::kText);
-    MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons; Enter or A presses.",
-             kCentre, {0, -118}, {520, 56}, 20, palette::kMuted);
+    MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
+             kCentre, {0, -118}, {580, 56}, 20, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
     close.focusFirst = true;
     entrance.ScaleObj.emplace_back(&body);
@@ -88,23 +92,23 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
 void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     GameObject& page = *manager.menuPage;
     rewards::BuildDailyBonusPopup(canvas);
-    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kCentre, {-490, 40}, {260, 68}, 24)
+    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kMidLeft, {140, 40}, {240, 68}, 24)
         .AddListener([] {
             SoundManager::Click();
             if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
         });
-    MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kCentre, {-490, -50}, {260, 68}, manager, 24,
+    MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
     rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
-                                      kCentre, {-490, -140}, {260, 68});
+                                      kMidLeft, {140, -140}, {240, 68});
 }
 
 // The store links, a column on the other side: the maker's other games and rating this one.
 void BuildMenuLinks(MenuManager& manager) {
     GameObject& page = *manager.menuPage;
-    MakeNamedButton(page, "MoreGames", "MORE GAMES", kCentre, {490, 40}, {260, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, 40}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
-    MakeNamedButton(page, "RateUsBtn", "RATE US", kCentre, {490, -50}, {260, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -50}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
 }
 

@@ -67,7 +67,7 @@ GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const c
         MakeText(card, std::string(box) + "Label", "I accept the", {0.5f, 1.0f}, {-125, y}, {170, 44}, 26);
     prompt.alignment = engine::TextAnchor::MiddleLeft;
     constexpr float kLinkWidth = 240;
-    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {90, y}, {kLinkWidth, 44}, 26, kLink);
+    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {65, y}, {kLinkWidth, 44}, 26, kLink);
     linkLabel.bold = true;
     linkLabel.alignment = engine::TextAnchor::MiddleLeft;
     linkLabel.raycastTarget = true;

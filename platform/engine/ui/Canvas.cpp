@@ -18,7 +18,8 @@ float Canvas::scaleFactor() const {
     const float h = static_cast<float>(Screen::height());
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
-    return std::exp2(Lerp(logW, logH, matchWidthOrHeight));
+    const float blend = Lerp(logW, logH, matchWidthOrHeight);
+    return std::exp2(fitReference ? std::min({blend, logW, logH}) : blend);
 }
 
 Vec2 Canvas::size() const {

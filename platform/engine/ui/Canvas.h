@@ -1,6 +1,8 @@
 // The root of a UI tree. Its size follows the screen, scaled from the reference resolution
 // (1280x720) so that width and height weigh equally (logarithmic blend), as phones of any
-// aspect see the same layout. Canvas space has its origin at the centre, y up.
+// aspect see the same layout; with fitReference the scale stops where the whole reference
+// rectangle still fits, so a 4:3 or a short wide screen cuts no page off at its edges.
+// Canvas space has its origin at the centre, y up.
 //
 // A canvas with no canvas above it is a root: it fills the screen, whether it sits at the top
 // of the scene or under plain objects that organise it (those are expected to stay at the
@@ -18,6 +20,7 @@ class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0: match width, 1: match height
+    bool fitReference = true;         // never smaller than the reference in either direction
     int sortingOrder = 0;             // higher draws on top and is hit first
     bool navigation = true;           // its buttons take keyboard and controller focus (the nearest canvas decides)
 

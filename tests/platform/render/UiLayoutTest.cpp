@@ -3,6 +3,8 @@
 // at its corner, edge or centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "UiTestScene.h"
@@ -67,7 +69,8 @@ TEST(UiLayout, ElementsFollowTheirAnchorsOnEveryScreenSize) {
             render::BatchCanvases(resources, batch);
 
             const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-            const float s = std::sqrt((w / 1280) * (h / 720));
+            // The blend of both ratios, held where the 1280x720 reference still fits.
+            const float s = std::min({std::sqrt((w / 1280) * (h / 720)), w / 1280, h / 720});
             const PixelRect want = p.expected(w, h, s);
             const PixelRect got = Bounds(batch);
             SCOPED_TRACE(std::string(p.name) + " on " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
