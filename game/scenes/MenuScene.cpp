@@ -103,12 +103,13 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
                                       kMidLeft, {140, -140}, {240, 68});
 }
 
-// The store links, a column on the other side: the maker's other games and rating this one.
+// The store links, low on the other side (clear of the bike on the stage above them): the maker's
+// other games and rating this one.
 void BuildMenuLinks(MenuManager& manager) {
     GameObject& page = *manager.menuPage;
-    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, 40}, {240, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, -170}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
-    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -50}, {240, 68}, manager, 24, palette::kPanel,
+    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -260}, {240, 68}, manager, 24, palette::kPanel,
                     palette::kText);
 }
 
