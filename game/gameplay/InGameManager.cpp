@@ -24,6 +24,7 @@
 #include "vehicle/DrivingCamera.h"
 
 namespace game {
+
 namespace {
 
 constexpr const char* kSessionsKey = "ingamesessions";
@@ -31,10 +32,6 @@ constexpr float kPreLfDrainPerSecond = 0.13f;
 constexpr float kPreLfSeconds = 5;
 constexpr float kExtraSeconds = 30;
 constexpr float kSettleSeconds = 0.25f;  // held still on a start before it is let go
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (text) text->text = value;
@@ -156,10 +153,10 @@ void InGameManager::StartLevels(int levelIndex, int carIndex) {
         (*level)->SetActive(true);
         currentLevelObj = *level;
     }
-    SetShown(levelsBase, true);
-    SetShown(drivingCamera, true);
-    SetShown(drivingCanvas, true);
-    SetShown(levelTimerBg, true);
+    engine::SetActive(levelsBase, true);
+    engine::SetActive(drivingCamera, true);
+    engine::SetActive(drivingCanvas, true);
+    engine::SetActive(levelTimerBg, true);
     StartLevelTimer();
 }
 
@@ -177,9 +174,9 @@ void InGameManager::StartLevelTimer() {
 
 void InGameManager::StartFreeRoam(int carIndex) {
     ActivateCar(carIndex);
-    SetShown(drivingCamera, true);
+    engine::SetActive(drivingCamera, true);
     EnableRandomTheme();
-    SetShown(drivingCanvas, true);
+    engine::SetActive(drivingCanvas, true);
     SetIngameSessions(IngameSessions() + 1);
     if (const int* limit = PickRandom(secondsArray, "free-roam time limit")) seconds = static_cast<float>(*limit);
     if (const int* target = PickRandom(reachTargetScoreArray, "target score")) reachTargetScore = *target;
@@ -207,7 +204,7 @@ void InGameManager::StepFreeRoamTimer(float delta) {
     SetText(timerText, FreeRoamTimerText(seconds));
     if (seconds <= 0) {
         isTimerStart = false;
-        SetShown(prelevelComplete, true);
+        engine::SetActive(prelevelComplete, true);
     }
 }
 
@@ -233,7 +230,7 @@ void InGameManager::EnablePrelevelFail() {
         engine::SceneManager::LoadScene("LevelFail");
         return;
     }
-    SetShown(preLevelFail, true);
+    engine::SetActive(preLevelFail, true);
     isStartLevelTimer = false;
     isPreLf = true;
 }
@@ -256,7 +253,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
     isPreLf = false;
     if (preLfProgressBar) preLfProgressBar->fillAmount = 1;
     prelfTimer = kPreLfSeconds;
-    SetShown(preLevelFail, false);
+    engine::SetActive(preLevelFail, false);
     if (addTimer) {
         totalTime = kExtraSeconds;
         addTimer = false;
@@ -353,13 +350,13 @@ void InGameManager::IncrementScore(int points) { score += points; }
 void InGameManager::EnablePointsText() { SetText(scorePointsText, std::to_string(score)); }
 
 void InGameManager::SetSmoothFollowCamera() {
-    SetShown(inGameCamera, false);
-    SetShown(drivingCamera, true);
+    engine::SetActive(inGameCamera, false);
+    engine::SetActive(drivingCamera, true);
 }
 
 void InGameManager::SetCameraFollowCamera() {
-    SetShown(inGameCamera, true);
-    SetShown(drivingCamera, false);
+    engine::SetActive(inGameCamera, true);
+    engine::SetActive(drivingCamera, false);
 }
 
 void InGameManager::LoadLevelComplete() {
@@ -379,7 +376,7 @@ void InGameManager::DisableTimeScale() {
 void InGameManager::OnButtonClickEvent(std::string BtnName) {
     SoundManager::Click();
     if (BtnName == "PauseBtn") {
-        SetShown(pausePage, true);
+        engine::SetActive(pausePage, true);
         Invoke("DisableTimeScale", 0.5f);
     }
     if (BtnName == "Pause_RetryBtn") {
@@ -393,13 +390,13 @@ void InGameManager::OnButtonClickEvent(std::string BtnName) {
         engine::SceneManager::LoadScene("Loading");
     }
     if (BtnName == "Pause_CloseBtn") {
-        SetShown(pausePage, false);
+        engine::SetActive(pausePage, false);
         EnableTimeScale();
     }
     if (BtnName == "Mission_CloseBtn") {
-        SetShown(missionPage, false);
-        SetShown(timerBg, true);
-        SetShown(ingameScoreBg, true);
+        engine::SetActive(missionPage, false);
+        engine::SetActive(timerBg, true);
+        engine::SetActive(ingameScoreBg, true);
         isTimerStart = true;
         SetText(targetValText, std::to_string(reachTargetScore));
     }
@@ -418,10 +415,10 @@ void InGameManager::ToggleCharacter() {
     }
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
-            SetShown(levelscharBtnTickImg, shown);
+            engine::SetActive(levelscharBtnTickImg, shown);
             break;
         case ModeType::freeRoam:
-            SetShown(freeRoamcharBtnTickImg, shown);
+            engine::SetActive(freeRoamcharBtnTickImg, shown);
             break;
         default:
             break;

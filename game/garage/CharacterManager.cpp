@@ -15,13 +15,6 @@
 #include "ui/PageDots.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
 
 const engine::MethodTable& CharacterManager::Methods() const {
     static const engine::MethodTable table{{
@@ -53,8 +46,8 @@ void CharacterManager::Start() {
             camera->transform().SetPosition(at);
         }
     }
-    Show(prevBtn, characterIndex > 0);
-    Show(nextBtn, characterIndex < riderCount() - 1);
+    engine::SetActive(prevBtn, characterIndex > 0);
+    engine::SetActive(nextBtn, characterIndex < riderCount() - 1);
     ShowCharacterPrice();
     CharacterUnlockCheck(characterIndex);
 }
@@ -64,9 +57,9 @@ void CharacterManager::CharacterUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(characterBoughtString, characterIndex);
     engine::Log::Info(unlocked ? "array in CharacterUnlockCheck111111111111::" : "array in CharacterUnlockCheck2222222222222::",
                       characterBoughtString);
-    Show(selectBtn, unlocked);
-    Show(buyBtn, !unlocked);
-    Show(lockIcon, !unlocked);
+    engine::SetActive(selectBtn, unlocked);
+    engine::SetActive(buyBtn, !unlocked);
+    engine::SetActive(lockIcon, !unlocked);
     ShowBrowsed();
 }
 
@@ -82,7 +75,7 @@ void CharacterManager::ShowBrowsed() {
         name->text = known ? characterNames[static_cast<std::size_t>(characterIndex)] : "";
     }
     if (PageDots* dots = pageDots.get()) dots->Show(characterIndex, characterBoughtString);
-    for (std::size_t i = 0; i < highlights.size(); ++i) Show(highlights[i], static_cast<int>(i) == characterIndex);
+    for (std::size_t i = 0; i < highlights.size(); ++i) engine::SetActive(highlights[i], static_cast<int>(i) == characterIndex);
 }
 
 void CharacterManager::NextBtnClicked() { Browse(+1); }
@@ -93,7 +86,7 @@ void CharacterManager::Browse(int step) {
     const int target = characterIndex + step;
     // The buttons are hidden at the ends; a press that still arrives is ignored.
     if (leaving_ || target < 0 || target >= riderCount()) return;
-    Show(step > 0 ? prevBtn : nextBtn, true);
+    engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
     characterIndex = target;
     engine::GameObject* camera = mycamera.get();
     engine::GameObject* rider = characterArray[static_cast<std::size_t>(characterIndex)].get();
@@ -103,8 +96,8 @@ void CharacterManager::Browse(int step) {
     }
     ShowCharacterPrice();
     CharacterUnlockCheck(characterIndex);
-    if (step > 0 && characterIndex >= riderCount() - 1) Show(nextBtn, false);
-    if (step < 0 && characterIndex == 0) Show(prevBtn, false);
+    if (step > 0 && characterIndex >= riderCount() - 1) engine::SetActive(nextBtn, false);
+    if (step < 0 && characterIndex == 0) engine::SetActive(prevBtn, false);
 }
 
 void CharacterManager::BuyBtnClick(int) {

@@ -16,13 +16,6 @@
 #include "ui/PageDots.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
 
 const engine::MethodTable& UpgradeManager::Methods() const {
     static const engine::MethodTable table{{
@@ -46,8 +39,8 @@ void UpgradeManager::Start() {
     carIndex = 0;
     UpdateCoinsText(0);
     ShowOnly(carIndex);
-    Show(prevBtn, false);
-    Show(nextBtn, carCount() > 1);
+    engine::SetActive(prevBtn, false);
+    engine::SetActive(nextBtn, carCount() > 1);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
     ModeSelectManager::modetype = ModeType::Levels;
@@ -58,11 +51,11 @@ void UpgradeManager::CarUnlockCheck(int) {
     vehicleBoughtString = GameEnums::VehiclesUnlocked();
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     // Hidden and shown again, so whatever unlocks by video picks up the vehicle in view.
-    Show(watchVideoToUnlocKBtn, false);
-    Show(selectBtn, unlocked);
-    Show(buyBtn, !unlocked);
-    Show(watchVideoToUnlocKBtn, !unlocked);
-    Show(lockIcon, !unlocked);
+    engine::SetActive(watchVideoToUnlocKBtn, false);
+    engine::SetActive(selectBtn, unlocked);
+    engine::SetActive(buyBtn, !unlocked);
+    engine::SetActive(watchVideoToUnlocKBtn, !unlocked);
+    engine::SetActive(lockIcon, !unlocked);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
     if (PageDots* dots = pageDots.get()) dots->Show(carIndex, vehicleBoughtString);
 }
@@ -74,29 +67,29 @@ void UpgradeManager::ShowCarPrice() {
 }
 
 void UpgradeManager::ShowOnly(int index) {
-    for (int i = 0; i < carCount(); ++i) Show(carArray[static_cast<std::size_t>(i)], i == index);
+    for (int i = 0; i < carCount(); ++i) engine::SetActive(carArray[static_cast<std::size_t>(i)], i == index);
 }
 
 void UpgradeManager::NextBtnClicked() {
     SoundManager::Click();
     if (leaving_ || carIndex >= carCount() - 1) return;
-    Show(prevBtn, true);
+    engine::SetActive(prevBtn, true);
     ++carIndex;
     ShowOnly(carIndex);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    if (carIndex >= carCount() - 1) Show(nextBtn, false);
+    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, false);
 }
 
 void UpgradeManager::PrevBtnClicked() {
     SoundManager::Click();
     if (leaving_ || carIndex <= 0) return;
-    if (carIndex >= carCount() - 1) Show(nextBtn, true);
+    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, true);
     --carIndex;
     ShowOnly(carIndex);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    if (carIndex == 0) Show(prevBtn, false);
+    if (carIndex == 0) engine::SetActive(prevBtn, false);
 }
 
 void UpgradeManager::BuyBtnClick(int) {

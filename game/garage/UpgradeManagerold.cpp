@@ -19,11 +19,8 @@
 #include "remoteconfig/Gameconfigs.h"
 
 namespace game {
-namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
+namespace {
 
 std::string HintKey(int level) { return "bikehint" + std::to_string(level); }
 
@@ -56,8 +53,8 @@ void UpgradeManagerold::Start() {
     if (carSelectionSelection() != 0) {
         EnableMonkeyCamera();
     } else {
-        Show(carSelectionCamera, true);
-        Show(monkeyCamera, false);
+        engine::SetActive(carSelectionCamera, true);
+        engine::SetActive(monkeyCamera, false);
         SetCarSelectionSelection(carSelectionSelection() + 1);
         Invoke("EnableMonkeyCamera", kIntroSeconds);
     }
@@ -69,12 +66,12 @@ void UpgradeManagerold::Start() {
 }
 
 void UpgradeManagerold::EnableMonkeyCamera() {
-    Show(carSelectionCamera, false);
-    Show(monkeyCamera, true);
-    Show(backBtn, true);
-    Show(titleNameObj, true);
-    Show(skipIntroBtn, false);
-    Show(walkControls, true);
+    engine::SetActive(carSelectionCamera, false);
+    engine::SetActive(monkeyCamera, true);
+    engine::SetActive(backBtn, true);
+    engine::SetActive(titleNameObj, true);
+    engine::SetActive(skipIntroBtn, false);
+    engine::SetActive(walkControls, true);
     if (engine::GameObject* stick = JoytickControl.get()) stick->transform().SetLocalScale({1, 1, 1});
     // The rider waits while the intro tours the yard, unseen.
     if (engine::GameObject* rider = monkeyCharacter.get()) {
@@ -92,12 +89,12 @@ void UpgradeManagerold::CarUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     engine::Log::Info(unlocked ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::",
                       vehicleBoughtString);
-    Show(selectBtn, unlocked);
-    Show(buyBtn, !unlocked);
-    Show(watchVideoBtn, !unlocked);
-    Show(carDetailsPanel, true);
-    Show(lockIcon, !unlocked);
-    Show(walkHint, false);
+    engine::SetActive(selectBtn, unlocked);
+    engine::SetActive(buyBtn, !unlocked);
+    engine::SetActive(watchVideoBtn, !unlocked);
+    engine::SetActive(carDetailsPanel, true);
+    engine::SetActive(lockIcon, !unlocked);
+    engine::SetActive(walkHint, false);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
 }
 
@@ -108,12 +105,12 @@ void UpgradeManagerold::ShowCarPrice() {
 }
 
 void UpgradeManagerold::DisableAllButtons() {
-    Show(selectBtn, false);
-    Show(buyBtn, false);
-    Show(watchVideoBtn, false);
-    Show(carDetailsPanel, false);
-    Show(lockIcon, false);
-    Show(walkHint, true);
+    engine::SetActive(selectBtn, false);
+    engine::SetActive(buyBtn, false);
+    engine::SetActive(watchVideoBtn, false);
+    engine::SetActive(carDetailsPanel, false);
+    engine::SetActive(lockIcon, false);
+    engine::SetActive(walkHint, true);
 }
 
 void UpgradeManagerold::UpdateCoinsText(int coins) {
@@ -138,13 +135,13 @@ void UpgradeManagerold::BuyBtnClick(int) {
                 text->text = "You need " + std::to_string(price - purchase.coins) +
                              " more coins for this bike. Win them in the levels and in free roam.";
             }
-            Show(unlockBikePanel, true);
+            engine::SetActive(unlockBikePanel, true);
             break;
         case PurchaseOutcome::NotSaved:
             if (engine::Text* text = unlockBikePanelText.get()) {
                 text->text = "The purchase could not be saved, so nothing was spent. Try again later.";
             }
-            Show(unlockBikePanel, true);
+            engine::SetActive(unlockBikePanel, true);
             break;
         case PurchaseOutcome::AlreadyOwned:
         case PurchaseOutcome::NoSuchItem:
@@ -181,7 +178,7 @@ void UpgradeManagerold::BackBtnClicked() {
     Leave(scenes::kCharacterSelection);
 }
 
-void UpgradeManagerold::UnlockBikePanel_OkayBtnClicked() { Show(unlockBikePanel, false); }
+void UpgradeManagerold::UnlockBikePanel_OkayBtnClicked() { engine::SetActive(unlockBikePanel, false); }
 
 void UpgradeManagerold::Leave(const std::string& scene) {
     if (leaving_) return;

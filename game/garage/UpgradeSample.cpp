@@ -14,13 +14,6 @@
 #include "ui/PageDots.h"
 
 namespace game {
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
 
 const engine::MethodTable& UpgradeSample::Methods() const {
     static const engine::MethodTable table{{
@@ -42,9 +35,9 @@ void UpgradeSample::Start() {
     engine::Log::Info("Carindex::", carIndex, " Cararray length::", carCount());
     // The index kept from an earlier visit is the vehicle shown.
     carIndex = std::clamp(carIndex, 0, std::max(0, carCount() - 1));
-    for (int i = 0; i < carCount(); ++i) Show(carArray[static_cast<std::size_t>(i)], i == carIndex);
-    Show(prevBtn, carIndex > 0);
-    Show(nextBtn, carIndex < carCount() - 1);
+    for (int i = 0; i < carCount(); ++i) engine::SetActive(carArray[static_cast<std::size_t>(i)], i == carIndex);
+    engine::SetActive(prevBtn, carIndex > 0);
+    engine::SetActive(nextBtn, carIndex < carCount() - 1);
     UpdateCoinsText(0);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
@@ -55,9 +48,9 @@ void UpgradeSample::CarUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     engine::Log::Info(unlocked ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::",
                       vehicleBoughtString);
-    Show(selectBtn, unlocked);
-    Show(buyBtn, !unlocked);
-    Show(lockIcon, !unlocked);
+    engine::SetActive(selectBtn, unlocked);
+    engine::SetActive(buyBtn, !unlocked);
+    engine::SetActive(lockIcon, !unlocked);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
     if (PageDots* dots = pageDots.get()) dots->Show(carIndex, vehicleBoughtString);
 }
@@ -74,7 +67,7 @@ void UpgradeSample::PrevBtnClicked() { Browse(-1); }
 void UpgradeSample::Browse(int step) {
     const int target = carIndex + step;
     if (leaving_ || target < 0 || target >= carCount()) return;
-    Show(step > 0 ? prevBtn : nextBtn, true);
+    engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
     if (engine::GameObject* away = carArray[static_cast<std::size_t>(carIndex)].get()) {
         engine::Vec3 at = away->transform().position();
         at.y = kPutAwayHeight;
@@ -82,11 +75,11 @@ void UpgradeSample::Browse(int step) {
         away->SetActive(false);
     }
     carIndex = target;
-    Show(carArray[static_cast<std::size_t>(carIndex)], true);
+    engine::SetActive(carArray[static_cast<std::size_t>(carIndex)], true);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    if (carIndex >= carCount() - 1) Show(nextBtn, false);
-    if (carIndex == 0) Show(prevBtn, false);
+    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, false);
+    if (carIndex == 0) engine::SetActive(prevBtn, false);
 }
 
 void UpgradeSample::BuyBtnClick(int) {

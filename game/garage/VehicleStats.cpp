@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace game {
+
 namespace {
 
 float At(const std::vector<float>& table, int index) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 namespace game {
+
 namespace {
 
 std::string Join(std::string_view path, std::string_view attribute) {

@@ -20,15 +20,12 @@
 #include "web/WebRequest.h"
 
 namespace game {
+
 namespace {
 
 // Position of each page's switch in adsInPageType.
 enum InterstitialSwitch : std::size_t { kMenuSwitch, kLevelSelectionSwitch, kUpgradeSwitch, kLevelCompleteSwitch,
                                         kLevelFailSwitch, kPauseSwitch };
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // The first two entries of a level list, compared with a level number as numbers.
 bool ListsLevel(const std::vector<float>& levels, std::int32_t level) {
@@ -93,9 +90,9 @@ void Gameconfigs::Start() {
 void Gameconfigs::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     if (isWifi_OR_Data_Availble() && showExitPage == 1) {
-        SetActive(ExitWithInternetObj, true);
+        engine::SetActive(ExitWithInternetObj, true);
     } else {
-        SetActive(ExitPageObj, true);
+        engine::SetActive(ExitPageObj, true);
     }
 }
 
@@ -110,13 +107,13 @@ void Gameconfigs::ShowWelcomeBonusPopup() {
         engine::SceneManager::LoadScene(NextSceneName);
         return;
     }
-    SetActive(loadingPage, false);
-    SetActive(welcomeBonusPopup, true);
+    engine::SetActive(loadingPage, false);
+    engine::SetActive(welcomeBonusPopup, true);
 }
 
 void Gameconfigs::ShowUserAgreement() {
-    SetActive(loadingPage, false);
-    SetActive(UserAgreementPage, true);
+    engine::SetActive(loadingPage, false);
+    engine::SetActive(UserAgreementPage, true);
 }
 
 void Gameconfigs::StartXMLDownloading() { StartCoroutine(DownloadConfigDocument()); }
@@ -172,7 +169,7 @@ void Gameconfigs::RunActions(Pagetype page, std::int32_t lvlNum, std::int32_t) {
     levelNumber = lvlNum;
     switch (page) {
         case Pagetype::menu:
-            SetActive(loadingPage, false);
+            engine::SetActive(loadingPage, false);
             if (showMenuAd == 1 && isWifi_OR_Data_Availble()) Invoke("ShowMenuAd", menuAdDelay);
             InterstitialCheck(kMenuSwitch);
             MoreGamesIcon(true);
@@ -232,17 +229,17 @@ void Gameconfigs::ShowRateOrsharePopup() {
     line << "Level  number for rating is:" << levelNumber << "ratedata numberis::";
     for (std::size_t i = 0; i < RateData.size() && i < 2; ++i) line << RateData[i];
     engine::Log::Info(line.str());
-    if (ListsLevel(RateData, levelNumber)) SetActive(RatePopup, true);
-    if (ListsLevel(ShareData, levelNumber)) SetActive(SharePopup, true);
+    if (ListsLevel(RateData, levelNumber)) engine::SetActive(RatePopup, true);
+    if (ListsLevel(ShareData, levelNumber)) engine::SetActive(SharePopup, true);
 }
 
 void Gameconfigs::ShowRewardsUI() {
-    if (pagetype != Pagetype::menu && pagetype != Pagetype::playarea) SetActive(RewardsPopup, true);
+    if (pagetype != Pagetype::menu && pagetype != Pagetype::playarea) engine::SetActive(RewardsPopup, true);
 }
 
-void Gameconfigs::HideRewardUI() { SetActive(RewardsPopup, false); }
-void Gameconfigs::ShowSocialRewardsPopup() { SetActive(RewardsPopup, true); }
-void Gameconfigs::OpenLocalizePopup() { SetActive(LanguagesPopup, true); }
+void Gameconfigs::HideRewardUI() { engine::SetActive(RewardsPopup, false); }
+void Gameconfigs::ShowSocialRewardsPopup() { engine::SetActive(RewardsPopup, true); }
+void Gameconfigs::OpenLocalizePopup() { engine::SetActive(LanguagesPopup, true); }
 
 void Gameconfigs::ShowDailyRewards() {
     if (const auto& check = PageActionHooks::Get().checkDailyBonus) check();
@@ -274,7 +271,7 @@ void Gameconfigs::OpenPolicyText(const std::string& name) {
     });
 }
 
-void Gameconfigs::ClosePolicyText() { SetActive(policyTextPopup, false); }
+void Gameconfigs::ClosePolicyText() { engine::SetActive(policyTextPopup, false); }
 
 void Gameconfigs::ShareOurGame() {
     engine::ShareMessage message;
@@ -298,7 +295,7 @@ void Gameconfigs::AddCoinsInPages(std::int32_t coins) {
 
 void Gameconfigs::ShowMenuAd() {
     if (showMenuAd != 1 || isMenuAdShown) return;
-    SetActive(menuAdPopup, true);
+    engine::SetActive(menuAdPopup, true);
     isMenuAdShown = true;
     Invoke("EnableMenuADCloseBtn", 1.5f);
 }
@@ -313,9 +310,9 @@ void Gameconfigs::EnableMenuADCloseBtn() {
 void Gameconfigs::MenuAdClicked() {
     // Nothing is opened while no link has been read.
     if (!MenuAdImageLink.empty()) engine::Application::OpenURL(MenuAdImageLink);
-    SetActive(menuAdPopup, false);
+    engine::SetActive(menuAdPopup, false);
 }
 
-void Gameconfigs::Close_MenuAd() { SetActive(menuAdPopup, false); }
+void Gameconfigs::Close_MenuAd() { engine::SetActive(menuAdPopup, false); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 
 namespace game {
+
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -10,11 +10,8 @@
 #include "tween/Tween.h"
 
 namespace game {
-namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
+namespace {
 
 void PlayButtonSound() {
     if (const auto& play = PageActionHooks::Get().playButtonSound) play();
@@ -49,9 +46,9 @@ void OrchidMoreGames::Awake() {
     // on with this component, so a new scene takes them away until its page actions ask again.
     engine::SceneManager::AddSceneLoadedListener([self = engine::Handle<OrchidMoreGames>(this)](engine::Scene&) {
         if (!self) return;
-        for (auto& icon : self->moreGamesIcon) SetActive(icon, false);
+        for (auto& icon : self->moreGamesIcon) engine::SetActive(icon, false);
         self->DisableLCAd();
-        SetActive(self->moreGamesObj, false);
+        engine::SetActive(self->moreGamesObj, false);
     });
 }
 
@@ -97,26 +94,26 @@ void OrchidMoreGames::DownloadIcon(std::size_t position, const std::string& url)
 }
 
 void OrchidMoreGames::EnableRandomMGIcon() {
-    for (auto& icon : moreGamesIcon) SetActive(icon, false);
+    for (auto& icon : moreGamesIcon) engine::SetActive(icon, false);
     if (showLcAd != 1) return;
     randNum = engine::Random::Range(0, static_cast<int>(moreGamesIcon.size()));
-    SetActive(moreGamesIcon[static_cast<std::size_t>(randNum)], true);
+    engine::SetActive(moreGamesIcon[static_cast<std::size_t>(randNum)], true);
 }
 
 void OrchidMoreGames::DisableRandomMGIcon() {
     if (randNum >= 0 && randNum < static_cast<int>(moreGamesIcon.size())) {
-        SetActive(moreGamesIcon[static_cast<std::size_t>(randNum)], false);
+        engine::SetActive(moreGamesIcon[static_cast<std::size_t>(randNum)], false);
     }
 }
 
 void OrchidMoreGames::ShowLCAd() {
-    if (showLcAd == 1) SetActive(lcAdObj, true);
+    if (showLcAd == 1) engine::SetActive(lcAdObj, true);
 }
 
-void OrchidMoreGames::DisableLCAd() { SetActive(lcAdObj, false); }
+void OrchidMoreGames::DisableLCAd() { engine::SetActive(lcAdObj, false); }
 
 void OrchidMoreGames::MGIconClicked(int num) {
-    SetActive(moreGamesObj, true);
+    engine::SetActive(moreGamesObj, true);
     DisableRandomMGIcon();
     // The panel opens on the tapped game; the next and previous buttons go on from `index`.
     TweenMoreGames(num - 1);
@@ -158,7 +155,7 @@ void OrchidMoreGames::PrevBtnClicked() {
 
 void OrchidMoreGames::CloseBtn() {
     PlayButtonSound();
-    SetActive(moreGamesObj, false);
+    engine::SetActive(moreGamesObj, false);
     EnableRandomMGIcon();
 }
 

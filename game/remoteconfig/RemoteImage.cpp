@@ -11,6 +11,7 @@
 #include "web/WebRequest.h"
 
 namespace game {
+
 namespace {
 
 std::string FileNameFor(std::span<const std::uint8_t> bytes, bool png) {

@@ -24,6 +24,10 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* go = object.get()) go->SetActive(active);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -91,6 +91,10 @@ private:
     Lifetime lifetime_;
 };
 
+// Sets a referenced object active or inactive; an unset reference, or one whose object is gone,
+// is skipped (a missing entry does nothing).
+void SetActive(const Handle<GameObject>& object, bool active);
+
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));

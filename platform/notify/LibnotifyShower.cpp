@@ -34,12 +34,12 @@ bool LibnotifyShower::Available() {
     if (!SessionBusPresent()) return false;
     if (!initialised_) initialised_ = notify_init(appName_.c_str());
     if (!initialised_) return false;
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-    const bool answered = notify_get_server_info(&name, &vendor, &version, &spec);
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocolVersion = nullptr;
+    const bool answered = notify_get_server_info(&name, &vendor, &version, &protocolVersion);
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocolVersion);
     return answered;
 }
 
