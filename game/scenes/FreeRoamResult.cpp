@@ -4,6 +4,7 @@
 #include "scenes/DrivingHud.h"
 #include "scenes/PageButtons.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 
 namespace game::scenes {
 namespace {
@@ -24,8 +25,8 @@ Card MakeCard(engine::GameObject& popup, PreLC& result, const char* name, const 
     ribbon.raycastTarget = false;
     MakeText(ribbon.gameObject(), "Title", title, {0.5f, 0.5f}, {0, 2}, {460, 88}, 42, palette::kNight).bold = true;
     MakeText(card, "Message", message, {0.5f, 0.5f}, {0, 96}, {500, 40}, 28, palette::kMuted);
-    MakeCoin(card, "Coin", {0.5f, 0.5f}, {-90, 10}, 66);
-    engine::Text& price = MakeText(card, "PriceText", "0", {0.5f, 0.5f}, {50, 12}, {220, 86}, 70, tone::kCoin);
+    MakeCoinIcon(card, "Coin", {0.5f, 0.5f}, {-90, 10}, 66);
+    engine::Text& price = MakeText(card, "PriceText", "0", {0.5f, 0.5f}, {50, 12}, {220, 86}, 70, palette::kCoin);
     price.bold = true;
     price.alignment = engine::TextAnchor::MiddleLeft;
     engine::Button& button = MakeButton(card, buttonName, {0.5f, 0.5f}, {0, -128}, {320, 88},

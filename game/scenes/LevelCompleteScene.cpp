@@ -7,6 +7,7 @@
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 #include "uianim/LC_TweenUI.h"
 #include "uianim/PingPongAnim.h"
 
@@ -42,8 +43,8 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         engine::GameObject& earned = scene.CreateObject("Earned", &panel);
         earned.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 88}, {420, 90});
         // The coin and the amount sit as one group round the middle, a gap between them.
-        MakeCoin(earned, "Coin", {0.5f, 0.5f}, {-78, 0}, 70);
-        engine::Text& score = MakeText(earned, "LevelScoreText", "0", {0.5f, 0.5f}, {107, 2}, {250, 90}, 76, tone::kCoin);
+        MakeCoinIcon(earned, "Coin", {0.5f, 0.5f}, {-78, 0}, 70);
+        engine::Text& score = MakeText(earned, "LevelScoreText", "0", {0.5f, 0.5f}, {107, 2}, {250, 90}, 76, palette::kCoin);
         score.bold = true;
         score.alignment = engine::TextAnchor::MiddleLeft;
         page.levelScoreText = &score;
@@ -61,7 +62,7 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         MakeText(badge.gameObject(), "Play", "\u25B6", {0.5f, 0.5f}, {2, 0}, {76, 56}, 30, tone::kGo).bold = true;
         MakeText(offer, "WatchLabel", "WATCH VIDEO  x2", {0.5f, 0.5f}, {44, 22}, {320, 34}, 24).bold = true;
         // The doubled amount with its coin, centred under the label.
-        MakeCoin(offer, "Coin", {0.5f, 0.5f}, {6, -18}, 34);
+        MakeCoinIcon(offer, "Coin", {0.5f, 0.5f}, {6, -18}, 34);
         engine::Text& doubled = MakeText(offer, "FourTimesScoreText", "0", {0.5f, 0.5f}, {118, -16}, {170, 44}, 36);
         doubled.bold = true;
         doubled.alignment = engine::TextAnchor::MiddleLeft;

@@ -45,16 +45,4 @@ engine::GameObject& MakeGlassControl(engine::GameObject& parent, const std::stri
     return go;
 }
 
-engine::GameObject& MakeCoin(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                             float diameter) {
-    engine::Image& rim = MakeImage(parent, name, anchor, position, {diameter, diameter}, tone::kCoinRim);
-    rim.cornerRadius = diameter / 2;
-    rim.raycastTarget = false;
-    const float face = diameter * 0.74f;
-    engine::Image& gold = MakeImage(rim.gameObject(), "Face", {0.5f, 0.5f}, {0, 0}, {face, face}, tone::kCoin);
-    gold.cornerRadius = face / 2;
-    gold.raycastTarget = false;
-    return rim.gameObject();
-}
-
 }  // namespace game::scenes

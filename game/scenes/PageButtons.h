@@ -12,8 +12,6 @@ namespace game::scenes {
 
 namespace tone {
 inline constexpr engine::Color kGo{0.18f, 0.72f, 0.34f};       // next, collect, the video offer
-inline constexpr engine::Color kCoin{1.0f, 0.78f, 0.16f};
-inline constexpr engine::Color kCoinRim{0.84f, 0.55f, 0.06f};
 inline constexpr engine::Color kFail{0.9f, 0.26f, 0.24f};
 inline constexpr engine::Color kQuiet{0.22f, 0.27f, 0.4f};     // home, vehicles, the panel's lesser buttons
 inline constexpr engine::Color kGlass{0.08f, 0.1f, 0.16f, 0.55f};  // the round driving controls
@@ -42,8 +40,5 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 // control component (a HoldButton) goes on the returned object.
 engine::GameObject& MakeGlassControl(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                      engine::Vec2 position, float diameter, const std::string& glyph, int fontSize);
-// A gold coin drawn as two discs.
-engine::GameObject& MakeCoin(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                             engine::Vec2 position, float diameter);
 
 }  // namespace game::scenes

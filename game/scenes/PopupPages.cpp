@@ -11,6 +11,7 @@
 #include "rewards/WelcomeBonus.h"
 #include "scenes/PageButtons.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 #include "uianim/RatePopup_TweenUI.h"
 #include "uianim/UserAgreement_TweenUI.h"
 #include "uianim/WelcomeBonus_TweenUI.h"
@@ -105,9 +106,9 @@ void MakeAmount(GameObject& panel, const std::string& text, float y) {
     const float textWidth = static_cast<float>(text.size()) * 38;  // about the width of the bold digits
     const float gap = 18;
     const float left = -(84 + gap + textWidth) / 2;
-    MakeCoin(panel, "Coin", {0.5f, 1.0f}, {left + 42, y}, 84);
+    MakeCoinIcon(panel, "Coin", {0.5f, 1.0f}, {left + 42, y}, 84);
     engine::Text& amount = MakeText(panel, "Amount", text, {0.5f, 1.0f}, {left + 84 + gap + 150, y}, {300, 90}, 64,
-                                    tone::kCoin);
+                                    palette::kCoin);
     amount.bold = true;
     amount.alignment = engine::TextAnchor::MiddleLeft;
     MakeText(panel, "CoinsCaption", "COINS", {0.5f, 1.0f}, {0, y - 70}, {300, 36}, 24, palette::kMuted).bold = true;
@@ -147,7 +148,7 @@ GameObject& MakeRatePopup(GameObject& canvas) {
     GameObject& card = MakeCard(root, "RatePanel", {700, 440});
     MakeTitle(card, "ENJOYING RAMPLINE?", -60);
     for (int i = 0; i < 5; ++i) {
-        MakeCoin(card, "Star" + std::to_string(i + 1), {0.5f, 1.0f}, {static_cast<float>(i - 2) * 76, -150}, 60);
+        MakeCoinIcon(card, "Star" + std::to_string(i + 1), {0.5f, 1.0f}, {static_cast<float>(i - 2) * 76, -150}, 60);
     }
     MakeBody(card, "A rating helps us build more ramps. It takes a few seconds.", -220);
     Bind(MakeButton(card, "RateBtn", {0.5f, 0.0f}, {-130, 70}, {230, 72}, Look(tone::kGo, 36, "RATE US", 30)), popup,

@@ -5,6 +5,7 @@
 #include "scenes/PageButtons.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
+#include "ui/ShopKit.h"
 
 namespace game::scenes {
 
@@ -41,7 +42,7 @@ engine::Text& MakeBalanceChip(engine::GameObject& canvas) {
     engine::Image& chip = MakeImage(canvas, "BalanceChip", {1, 1}, {-160, -52}, {250, 64}, palette::kPanel);
     chip.cornerRadius = 32;
     chip.raycastTarget = false;
-    MakeCoin(chip.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 48);
+    MakeCoinIcon(chip.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 48);
     engine::Text& total = MakeText(chip.gameObject(), "TotalCoinsText", "0", {0, 0.5f}, {155, 2}, {170, 56}, 32);
     total.bold = true;
     total.alignment = engine::TextAnchor::MiddleLeft;

@@ -20,7 +20,8 @@ inline constexpr engine::Color kText{0.96f, 0.97f, 1.0f};
 inline constexpr engine::Color kMuted{0.62f, 0.68f, 0.8f};
 inline constexpr engine::Color kCard{0.17f, 0.21f, 0.33f};
 inline constexpr engine::Color kSheet{0.13f, 0.16f, 0.27f};  // popup cards, opaque over the page
-inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.2f};
+inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.18f};
+inline constexpr engine::Color kCoinRim{0.82f, 0.53f, 0.05f};
 inline constexpr engine::Color kGo{0.22f, 0.74f, 0.42f};
 }  // namespace palette
 

@@ -28,11 +28,11 @@ engine::Button& MakeShopButton(engine::GameObject& parent, const std::string& na
 
 engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                  float diameter) {
-    engine::Image& rim = MakeImage(parent, name, anchor, position, {diameter, diameter}, shop::kCoinRim);
+    engine::Image& rim = MakeImage(parent, name, anchor, position, {diameter, diameter}, palette::kCoinRim);
     rim.cornerRadius = diameter / 2;
     rim.raycastTarget = false;
     const float face = diameter * 0.72f;
-    engine::Image& gold = MakeImage(rim.gameObject(), "Face", {0.5f, 0.5f}, {0, 0}, {face, face}, shop::kCoin);
+    engine::Image& gold = MakeImage(rim.gameObject(), "Face", {0.5f, 0.5f}, {0, 0}, {face, face}, palette::kCoin);
     gold.cornerRadius = face / 2;
     gold.raycastTarget = false;
     return rim.gameObject();
@@ -43,7 +43,7 @@ engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& nam
     pill.cornerRadius = 31;
     pill.raycastTarget = false;
     MakeCoinIcon(pill.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 42);
-    engine::Text& amount = MakeText(pill.gameObject(), "Amount", "0", {0, 0.5f}, {142, 1}, {150, 50}, 32, shop::kCoin);
+    engine::Text& amount = MakeText(pill.gameObject(), "Amount", "0", {0, 0.5f}, {142, 1}, {150, 50}, 32, palette::kCoin);
     amount.bold = true;
     amount.wrap = false;
     amount.alignment = engine::TextAnchor::MiddleLeft;

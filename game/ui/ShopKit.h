@@ -17,8 +17,6 @@ namespace shop {
 inline constexpr engine::Color kGo{0.18f, 0.72f, 0.34f};     // select, ride
 inline constexpr engine::Color kBuy{0.95f, 0.55f, 0.1f};     // buy with coins
 inline constexpr engine::Color kQuiet{0.2f, 0.25f, 0.38f};   // back, arrows, lesser buttons
-inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.18f};
-inline constexpr engine::Color kCoinRim{0.82f, 0.53f, 0.05f};
 inline constexpr engine::Color kLock{0.9f, 0.3f, 0.26f};
 inline constexpr engine::Color kBarTrack{0.06f, 0.08f, 0.14f, 0.8f};
 }  // namespace shop
