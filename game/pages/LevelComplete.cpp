@@ -6,7 +6,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/PreLC.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/PageTravel.h"
+#include "pages/SceneChange.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
@@ -160,19 +160,23 @@ void LevelComplete::OnButtonClickEvent(std::string BtnName) {
         if (BtnName == "MoreGamesBtn") config->ShowMoreGames();
         if (BtnName == "RateUsBtn") config->RateOurGame();
     }
+    // A leaving press while a scene change is under way (a second button in the same frame) pays
+    // nothing and goes nowhere: the first press has already paid and left.
+    const bool leaving = BtnName == "NextBtn" || BtnName == "RetryBtn" || BtnName == "HomeBtn" || BtnName == "CarsBtn";
+    if (leaving && !SceneChange::Available()) return;
     if (BtnName == "NextBtn" || BtnName == "RetryBtn") {
         // After the double-coins video has paid, "NextBtn" adds nothing more; "RetryBtn" still does.
         if (BtnName == "RetryBtn" || VideoOfferShown()) AddCoinsOfMode();
-        if (mode == ModeType::Levels) TravelTo("LevelSelection");
-        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) TravelTo("ModeSelection");
+        if (mode == ModeType::Levels) SceneChange::ViaLoading("LevelSelection");
+        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) SceneChange::ViaLoading("ModeSelection");
     }
     if (BtnName == "HomeBtn") {
         AddCoinsOfMode();
-        TravelTo("MenuScene");
+        SceneChange::ViaLoading("MenuScene");
     }
     if (BtnName == "CarsBtn") {
         AddCoinsOfMode();
-        TravelTo("CarSelection");
+        SceneChange::ViaLoading("CarSelection");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "pages/LevelFail.h"
 
 #include "pages/ModeSelectManager.h"
-#include "pages/PageTravel.h"
+#include "pages/SceneChange.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
@@ -32,17 +32,17 @@ void LevelFail::OnButtonClickEvent(std::string BtnName) {
     if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableLCAd();
     if (BtnName == "RetryBtn") {
         const ModeType mode = ModeSelectManager::modetype;
-        if (mode == ModeType::Levels) TravelTo("LevelSelection");
+        if (mode == ModeType::Levels) SceneChange::ViaLoading("LevelSelection");
         // A special event is tried again from mode selection, as free roam is.
-        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) TravelTo("ModeSelection");
+        if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) SceneChange::ViaLoading("ModeSelection");
     }
     if (Gameconfigs* config = Gameconfigs::instance.get()) {
         if (BtnName == "ShareBtn") config->ShareOurGame();
         if (BtnName == "MoreGamesBtn") config->ShowMoreGames();
         if (BtnName == "RateUsBtn") config->RateOurGame();
     }
-    if (BtnName == "HomeBtn") TravelTo("MenuScene");
-    if (BtnName == "CarsBtn") TravelTo("CarSelection");
+    if (BtnName == "HomeBtn") SceneChange::ViaLoading("MenuScene");
+    if (BtnName == "CarsBtn") SceneChange::ViaLoading("CarSelection");
 }
 
 }  // namespace game

@@ -144,3 +144,21 @@ TEST(LevelFailPage, ShowsTheBalanceAndLeadsBackPerModeWithoutPaying) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two leaving buttons in one frame: the first pays and leaves, the second does neither.
+TEST(LevelCompletePage, ASecondLeavingPressInTheSameFramePaysNothing) {
+    harness::Harness h;
+    GameEnumsManager::SetTotalCoins(kStartCoins);
+    game::ModeSelectManager::modetype = ModeType::Levels;
+    GameEnumsManager::currentLevelNumber = 1;
+    h.LoadScene("LevelComplete");
+    h.RunFor(1.5);
+    ASSERT_TRUE(h.Press("HomeBtn"));
+    ASSERT_TRUE(h.Press("CarsBtn"));
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), kStartCoins + 250);
+    EXPECT_EQ(GameEnumsManager::_SceneToLoad, "MenuScene");
+}
+
+}  // namespace
