@@ -121,7 +121,7 @@ GameObject& MakeWelcomeBonusPopup(GameObject& canvas, std::int32_t coins) {
 
     GameObject& offer = MakeCard(root, "OfferPanel", {700, 480});
     MakeTitle(offer, "WELCOME, RIDER!", -60);
-    MakeBody(offer, "A welcome gift for your first garage visit.", -120);
+    MakeBody(offer, "A welcome gift to start your first ride.", -120);
     MakeAmount(offer, amount, -220);
     Bind(MakeButton(offer, "TakeBtn", {0.5f, 0.0f}, {0, 70}, {320, 76}, Look(tone::kGo, 38, "TAKE BONUS", 32)), bonus,
          "TakeBounusBtn");
