@@ -29,7 +29,7 @@ struct AppOptions {
 
     bool headless = false;
     std::filesystem::path dataDir;             // empty: the XDG data home
-    std::filesystem::path assetsDir;           // fonts, sounds, level data; default: the bundled assets/
+    std::filesystem::path assetsDir;           // sounds, textures, level data; see AssetsLocation.h
     std::optional<double> seconds;             // length of a run in game time (headless default 10)
     std::string startScene;                    // empty: the first scene of the game
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "FramePacer.h"
+#include "RamplineVersion.h"
 #include "GameSession.h"
 #include "LevelBenchmark.h"
 #include "desktop/DesktopInput.h"
@@ -28,6 +29,7 @@
 #include "render/Image.h"
 #include "render/RenderBenchmark.h"
 #include "render/Renderer.h"
+#include "render/SystemFonts.h"
 #include "ui/SceneKit.h"
 
 namespace app {
@@ -81,11 +83,18 @@ int RunDesktop(const AppOptions& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.appId = RAMPLINE_APP_ID;
+    windowOptions.icon = options.assetsDir / "window_icon.png";
     // A screenshot or benchmark run goes as fast as it can draw; it steps fixed game time and
     // then exits.
     const bool paced = !fixedSteps && !options.uncapped;
     windowOptions.vsync = paced;
     std::string error;
+    const std::optional<render::FontFiles> fonts = render::FindSystemFonts(error);
+    if (!fonts) {
+        std::fprintf(stderr, "rampline: %s\n", error.c_str());
+        return 1;
+    }
     bool noDisplay = false;
     auto window = desktop::Window::Open(windowOptions, error, noDisplay);
     if (!window) {
@@ -97,7 +106,7 @@ int RunDesktop(const AppOptions& options) {
         }
         return 1;
     }
-    auto renderer = render::Renderer::Create(options.assetsDir, error);
+    auto renderer = render::Renderer::Create(options.assetsDir, *fonts, error);
     if (!renderer) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;

@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "RamplineVersion.h"
 #include "engine/Application.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
@@ -43,7 +44,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     // Only a copy that holds the store takes the reminders over from the user's timers.
     if (desktopNotifications) {
         engine->devices().notifications =
-            notify::DesktopNotifications::ForDesktop(engine->app().info.dataDirectory, engine->app().info.productName);
+            notify::DesktopNotifications::ForDesktop(engine->app().info.dataDirectory, RAMPLINE_APP_ID);
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();

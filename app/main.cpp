@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "AppOptions.h"
+#include "AssetsLocation.h"
 #include "ConfigLint.h"
 #include "GameSession.h"
 #include "NotificationsListing.h"
+#include "engine/AssetsRoot.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 
@@ -34,6 +36,14 @@ int main(int argc, char** argv) {
                      app::UsageText().c_str());
         return 2;
     }
-    if (options.assetsDir.empty()) options.assetsDir = RAMPLINE_DEFAULT_ASSETS_DIR;
+    // Before any window or store is opened: a game without its assets would start and show empty pages.
+    const app::AssetsLocation assets = app::LocateAssets(options.assetsDir);
+    if (assets.root.empty()) {
+        std::fprintf(stderr, "rampline: %s\n", assets.error.c_str());
+        return 1;
+    }
+    engine::SetAssetsRoot(assets.root);
+    engine::Log::Info("Assets from ", assets.root.string());
+    options.assetsDir = assets.root;
     return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
 }

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/AssetsRoot.h"
+
 namespace game::layout {
 namespace {
 
 std::filesystem::path& AssetsDirectory() {
-    static std::filesystem::path directory = RAMPLINE_LAYOUT_ASSETS_DIR;
+    static std::filesystem::path directory = engine::AssetsRoot();
     return directory;
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/Assets.h"
 
+#include "engine/AssetsRoot.h"
+
 namespace game::scenes {
 namespace {
 
 std::filesystem::path& Directory() {
-    static std::filesystem::path directory = RAMPLINE_ASSETS_DIR;
+    static std::filesystem::path directory = engine::AssetsRoot();
     return directory;
 }
 

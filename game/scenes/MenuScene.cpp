@@ -1,6 +1,7 @@
 // Scene "MenuScene": the main menu (play, modes, settings, the rewards and the store links) and
 // the settings panel over it. The
 // exit pages the back key opens are on every page (ExitPages.cpp).
+#include "RamplineVersion.h"
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
@@ -82,6 +83,7 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
              kCentre, {0, -118}, {580, 56}, 20, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
     close.focusFirst = true;
+    MakeText(body, "VersionText", "Rampline " RAMPLINE_VERSION, kBottom, {0, 17}, {500, 24}, 18, palette::kMuted);
     entrance.ScaleObj.emplace_back(&body);
     page.SetActive(false);
 }

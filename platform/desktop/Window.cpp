@@ -1,8 +1,12 @@
 #include "desktop/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cstdlib>
 #include <string_view>
+
+#include "engine/Log.h"
 
 namespace desktop {
 namespace {
@@ -13,10 +17,27 @@ bool IsInvisibleDriver(const char* driver) {
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        engine::Log::Warning("The window icon ", file.string(), " cannot be read: ", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error, bool& noDisplay) {
     noDisplay = false;
+    if (!options.appId.empty()) {
+        // SDL 2 reads the window class from these when the video subsystem starts; a value the
+        // user set is kept.
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         noDisplay = true;
         error = SDL_GetError();
@@ -44,6 +65,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
+    SetIcon(window, options.icon);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();

@@ -3,6 +3,7 @@
 // SDL types are forward-declared so SDL headers stay out of ours.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Rampline";
+    // The desktop entry's id, given to the desktop as the window's class so it shows the
+    // entry's name and icon for the window; empty leaves SDL's default.
+    std::string appId;
+    std::filesystem::path icon;  // a PNG shown as the window's icon; empty or unreadable: none
 };
 
 class Window {

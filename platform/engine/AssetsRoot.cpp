@@ -6,11 +6,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path& Root() {
-#ifdef RAMPLINE_BUILD_TREE_ASSETS
-    static std::filesystem::path root = RAMPLINE_BUILD_TREE_ASSETS;
-#else
     static std::filesystem::path root;
-#endif
     return root;
 }
 

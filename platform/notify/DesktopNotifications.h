@@ -31,7 +31,8 @@ class DesktopNotifications : public engine::NotificationService {
 public:
     static constexpr const char* kStoreFileName = "notifications.db";
 
-    // libnotify and the user's systemd, the store in `dataDirectory`.
+    // libnotify and the user's systemd, the store in `dataDirectory`. `appName`: the desktop
+    // entry's id, which notifications carry as their application's name, icon and entry.
     static std::unique_ptr<DesktopNotifications> ForDesktop(const std::filesystem::path& dataDirectory,
                                                             const std::string& appName);
 

@@ -46,8 +46,11 @@ bool LibnotifyShower::Available() {
 std::optional<std::uint32_t> LibnotifyShower::Show(const engine::ScheduledNotification& notification,
                                                    const engine::NotificationChannel& channel) {
     if (!initialised_) return std::nullopt;
-    NotifyNotification* shown = notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr);
+    NotifyNotification* shown =
+        notify_notification_new(notification.title.c_str(), notification.text.c_str(), appName_.c_str());
     notify_notification_set_app_name(shown, appName_.c_str());
+    // The desktop takes the game's name and icon from its entry.
+    notify_notification_set_hint_string(shown, "desktop-entry", appName_.c_str());
     notify_notification_set_urgency(shown, UrgencyOf(channel.importance));
     notify_notification_set_category(shown, "x-rampline.reminder");
     GError* error = nullptr;

@@ -10,6 +10,7 @@ namespace notify {
 
 class LibnotifyShower : public NotificationShower {
 public:
+    // `appName`: the desktop entry's id, also the name of the icon every notification shows.
     explicit LibnotifyShower(std::string appName);
     ~LibnotifyShower() override;
 

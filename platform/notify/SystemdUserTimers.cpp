@@ -60,7 +60,8 @@ SystemdUserTimers::Command SystemdUserTimers::ArmCommand(const engine::Scheduled
     }
     if (!shownFile.empty()) a.push_back("--property=StandardOutput=append:" + shownFile.string());
     const bool low = channel.importance <= engine::NotificationImportance::Low;
-    a.insert(a.end(), {"--", "notify-send", "--print-id", "--app-name=" + Literal(appName),
+    a.insert(a.end(), {"--", "notify-send", "--print-id", "--app-name=" + Literal(appName), "--icon=" + Literal(appName),
+                       "--hint=string:desktop-entry:" + Literal(appName),
                        std::string("--urgency=") + (low ? "low" : "normal"), "--category=x-rampline.reminder", "--",
                        Literal(notification.title), Literal(notification.text)});
     return command;

@@ -29,7 +29,8 @@ public:
         std::vector<std::string> argv;
     };
     // The systemd-run command for a notification; a fire time already past (or this second)
-    // becomes a few seconds from `realNow`.
+    // becomes a few seconds from `realNow`. `appName`, the desktop entry's id, is also the icon's
+    // name and the entry the desktop takes both from.
     static Command ArmCommand(const engine::ScheduledNotification& notification,
                               const engine::NotificationChannel& channel, const std::string& appName,
                               const std::filesystem::path& shownFile, engine::TimePoint realNow);

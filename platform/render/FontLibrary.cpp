@@ -12,7 +12,7 @@ FontLibrary::Face& FontLibrary::LoadFace(bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (face.tried) return face;
     face.tried = true;
-    const auto path = fontsDir_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const auto& path = bold ? files_.bold : files_.regular;
     std::ifstream in(path, std::ios::binary);
     if (in) face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (face.data.empty()) engine::Log::Error("Font missing or unreadable: ", path.string(), "; its texts are not drawn");

@@ -1,4 +1,4 @@
-// The bundled DejaVu Sans faces (regular and bold, from <assets>/fonts), baked on demand at
+// The DejaVu Sans faces (regular and bold, as FindSystemFonts found them), baked on demand at
 // each pixel size a text asks for. A font file that is missing or unreadable logs one error
 // and its texts are not drawn.
 #pragma once
@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "render/FontAtlas.h"
+#include "render/SystemFonts.h"
 
 namespace render {
 
 class FontLibrary {
 public:
-    explicit FontLibrary(std::filesystem::path fontsDir) : fontsDir_(std::move(fontsDir)) {}
+    explicit FontLibrary(FontFiles files) : files_(std::move(files)) {}
 
     // Null when the face could not be loaded. Sizes are clamped to 4..200 pixels. The atlas
     // lives as long as the library.
@@ -28,7 +29,7 @@ private:
     };
     Face& LoadFace(bool bold);
 
-    std::filesystem::path fontsDir_;
+    FontFiles files_;
     Face faces_[2];
     std::map<std::pair<bool, int>, std::unique_ptr<FontAtlas>> atlases_;
 };

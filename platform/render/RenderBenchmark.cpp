@@ -117,12 +117,17 @@ int RunRenderBenchmark(const BenchmarkOptions& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.vsync = false;  // measure the frame, not the display's refresh
+    const std::optional<FontFiles> fonts = FindSystemFonts(error);
+    if (!fonts) {
+        std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
+        return 1;
+    }
     auto window = desktop::Window::Open(windowOptions, error, noDisplay);
     if (!window) {
         std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
         return 1;
     }
-    auto renderer = Renderer::Create(options.assetsDir, error);
+    auto renderer = Renderer::Create(options.assetsDir, *fonts, error);
     if (!renderer) {
         std::fprintf(stderr, "render benchmark: %s\n", error.c_str());
         return 1;

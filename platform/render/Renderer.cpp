@@ -61,8 +61,8 @@ void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text)
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(const std::filesystem::path& assetsDir)
-        : textures(assetsDir / "textures"), fonts(assetsDir / "fonts"), resources(textures, fonts) {}
+    Parts(const std::filesystem::path& assetsDir, const FontFiles& fontFiles)
+        : textures(assetsDir / "textures"), fonts(fontFiles), resources(textures, fonts) {}
     TextureCache textures;
     FontLibrary fonts;
     GpuUiResources resources;
@@ -83,8 +83,9 @@ struct Renderer::Parts {
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDir, std::string& error) {
-    auto parts = std::make_unique<Parts>(assetsDir);
+std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
+                                           std::string& error) {
+    auto parts = std::make_unique<Parts>(assetsDir, fonts);
     parts->scene = SceneRenderer::Create(error);
     if (!parts->scene) return nullptr;
     parts->ui = UiRenderer::Create(error);

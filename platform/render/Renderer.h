@@ -1,6 +1,6 @@
 // Draws one frame of the loaded scenes: the 3D pass, the canvases, the camera fade over
 // everything, and an optional text overlay (frame times) in the top-left corner.
-// Needs a current OpenGL 3.3 context; textures and fonts come from the assets folder.
+// Needs a current OpenGL 3.3 context; textures come from the assets folder, fonts from the system.
 //
 // A frame is prepared on the CPU (what to draw, read from the scenes), drawn, and presented.
 // Draw hands the 3D pass to the GPU and returns at once; Present copies it into the window,
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "render/Image.h"
+#include "render/SystemFonts.h"
 
 namespace desktop {
 class Window;
@@ -24,7 +25,8 @@ namespace render {
 class Renderer {
 public:
     // Null (with a one-line `error`) when a shader does not build.
-    static std::unique_ptr<Renderer> Create(const std::filesystem::path& assetsDir, std::string& error);
+    static std::unique_ptr<Renderer> Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
+                                            std::string& error);
     ~Renderer();
 
     // Reads the loaded scenes for a framebuffer of width x height pixels.

@@ -6,13 +6,14 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/AssetsRoot.h"
 #include "engine/Log.h"
 
 namespace vehicle {
 namespace {
 
 struct CatalogState {
-    std::filesystem::path directory = RAMPLINE_VEHICLES_DIR;
+    std::filesystem::path directory = engine::AssetPath("vehicles");
     std::array<std::unique_ptr<VehicleDefinition>, VehicleCatalog::kCount> loaded;
 };
 

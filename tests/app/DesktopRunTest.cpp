@@ -2,6 +2,8 @@
 // at once and says how to play without one; on a (virtual) display it honours --seconds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -42,6 +44,28 @@ TEST_F(DesktopRunTest, WithoutAVisibleDisplayTheGameStopsAndPointsToHeadless) {
         EXPECT_EQ(run.exitCode, 1) << environment << ":\n" << run.output;
         EXPECT_NE(run.output.find("--headless"), std::string::npos) << environment << ":\n" << run.output;
     }
+}
+
+// The pages are written in the system's DejaVu Sans; with the system's fonts hidden (a private
+// mount over them) the game says which package brings them, before it opens a window.
+TEST_F(DesktopRunTest, WithoutTheSystemFontsTheGameStopsAndNamesTheirPackage) {
+#ifndef RAMPLINE_HAS_DESKTOP
+    GTEST_SKIP() << "this build has no window";
+#endif
+    if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "no mount namespace to hide the system's fonts in";
+    }
+    const std::string hide =
+        "unshare -m --propagation private sh -c 'mount -t tmpfs none /usr/share/fonts && "
+        "mkdir -p \"$0/cache\" && exec env XDG_CACHE_HOME=\"$0/cache\" DISPLAY= WAYLAND_DISPLAY= \"$@\"' " +
+        Quote(dir.string());
+    GameRun run = RunGame("--seconds 30 " + DataDir(), std::string(kTimeLimit) + " " + hide);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("rampline: no DejaVu Sans font (regular and bold) found through fontconfig or in "
+                              "/usr/share/fonts/truetype/dejavu; install the fonts-dejavu-core package\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("no display"), std::string::npos) << "the fonts are looked for first:\n" << run.output;
 }
 
 TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {

@@ -12,14 +12,16 @@ TEST(SystemdUserTimers, TheTimerCommandPassesEveryValueAsOneArgumentOfItsOwn) {
     // Text that a shell, systemd's $-expansion or notify-send's options would each misread.
     const engine::ScheduledNotification n{3, "$HOME\"; rm -rf ~ `id`", "--help me", "channel", kRealNow + 72h, 48h};
     const engine::NotificationChannel channel{"channel", "Get back to the game!", engine::NotificationImportance::Default, ""};
-    const auto command = notify::SystemdUserTimers::ArmCommand(n, channel, "Rampline", "/run/user/1000/rampline/shown",
+    const auto command = notify::SystemdUserTimers::ArmCommand(n, channel, "org.rampline.Rampline",
+                                                               "/run/user/1000/rampline/shown",
                                                                kRealNow);
     EXPECT_EQ(command.unit, "rampline-notification-3-1799141400");
     const std::vector<std::string> expected = {
         "systemd-run", "--user", "--quiet", "--collect", "--unit=rampline-notification-3-1799141400",
         "--on-calendar=2027-01-08 09:30:00 UTC", "--timer-property=AccuracySec=1s", "--on-unit-active=172800s",
         "--property=StandardOutput=append:/run/user/1000/rampline/shown", "--", "notify-send", "--print-id",
-        "--app-name=Rampline", "--urgency=normal", "--category=x-rampline.reminder", "--",
+        "--app-name=org.rampline.Rampline", "--icon=org.rampline.Rampline",
+        "--hint=string:desktop-entry:org.rampline.Rampline", "--urgency=normal", "--category=x-rampline.reminder", "--",
         "$$HOME\"; rm -rf ~ `id`", "--help me"};
     EXPECT_EQ(command.argv, expected);
 }

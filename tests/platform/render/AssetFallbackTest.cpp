@@ -61,7 +61,7 @@ TEST(AssetFallback, MissingOrBrokenFontLogsOnceAndDrawsNoText) {
     const fs::path dir = TempDir("fonts");
     std::ofstream(dir / "DejaVuSans-Bold.ttf") << "this is not a font file at all";
     engine::LogCapture log;
-    render::FontLibrary fonts(dir);
+    render::FontLibrary fonts({dir / "DejaVuSans.ttf", dir / "DejaVuSans-Bold.ttf"});
     EXPECT_EQ(fonts.Get(false, 24), nullptr);  // missing
     EXPECT_EQ(fonts.Get(false, 30), nullptr);
     EXPECT_EQ(fonts.Get(true, 24), nullptr);   // unreadable

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/FontAtlas.h"
+#include "render/SystemFonts.h"
 #include "render/TextLayout.h"
 
 namespace {
@@ -71,8 +72,11 @@ TEST(TextLayout, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(render::DecodeUtf8("\xC3(" ), U"\uFFFD(");         // bad continuation byte
 }
 
-TEST(TextLayout, BundledFontBakesLatinOneAndRejectsOtherBytes) {
-    std::ifstream in(RAMPLINE_ASSETS_DIR "/fonts/DejaVuSans.ttf", std::ios::binary);
+TEST(TextLayout, TheSystemFontBakesLatinOneAndRejectsOtherBytes) {
+    std::string error;
+    const auto fonts = render::FindSystemFonts(error);
+    ASSERT_TRUE(fonts) << error;
+    std::ifstream in(fonts->regular, std::ios::binary);
     const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto atlas = render::FontAtlas::Bake(data, 32);
     ASSERT_NE(atlas, nullptr);

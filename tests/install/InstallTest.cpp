@@ -1,0 +1,170 @@
+// `cmake --install` into a temporary prefix, then the installed game run from another folder:
+// its files where the desktop looks for them, its own assets found beside it, nothing of the
+// checkout inside it, and the desktop entry, metadata and manual page as their tools read them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "GameRun.h"
+#include "Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::GameRun;
+using apptest::Quote;
+
+// Runs a shell command, stdout and stderr together.
+GameRun Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    GameRun run{-1, {}};
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+bool OnPath(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null").c_str()) == 0; }
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct InstallTest : ::testing::Test {
+    fs::path dir = harness::MakeTempDir("rampline-install");
+    fs::path prefix = dir / "prefix";
+    const std::string id = RAMPLINE_APP_ID_TEXT;
+
+    void SetUp() override {
+        // Stripped, as a package installs it.
+        GameRun install = Shell(Quote(RAMPLINE_CMAKE) + " --install " + Quote(RAMPLINE_BUILD_DIR) + " --strip --prefix " +
+                              Quote(prefix.string()));
+        ASSERT_EQ(install.exitCode, 0) << install.output;
+    }
+    ~InstallTest() override { fs::remove_all(dir); }
+
+    fs::path Installed(const fs::path& relative) const { return prefix / relative; }
+    fs::path Binary() const { return Installed(fs::path(RAMPLINE_INSTALL_BINDIR) / "rampline"); }
+    fs::path Share() const { return Installed(RAMPLINE_INSTALL_DATADIR); }
+    // The installed binary, started from a folder of its own with no assets named to it.
+    GameRun RunInstalled(const std::string& args) const {
+        const fs::path elsewhere = dir / "elsewhere";
+        fs::create_directories(elsewhere);
+        return Shell("cd " + Quote(elsewhere.string()) + " && env -u RAMPLINE_ASSETS " + Quote(Binary().string()) + " " +
+                   args);
+    }
+};
+
+TEST_F(InstallTest, EveryFileGoesWhereTheDesktopLooksForIt) {
+    std::vector<fs::path> expected = {
+        Binary(),
+        Share() / "rampline/levels/level01.xml",
+        Share() / "rampline/vehicles/vehicle_00.xml",
+        Share() / "rampline/window_icon.png",
+        Share() / ("applications/" + id + ".desktop"),
+        Share() / ("icons/hicolor/scalable/apps/" + id + ".svg"),
+        Share() / ("metainfo/" + id + ".metainfo.xml"),
+        Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6"),
+        Installed(fs::path(RAMPLINE_INSTALL_DOCDIR) / "LICENSE"),
+        Installed(fs::path(RAMPLINE_INSTALL_DOCDIR) / "README.md"),
+    };
+    for (int size : {16, 32, 48, 64, 128, 256, 512}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        expected.push_back(Share() / ("icons/hicolor/" + folder + "/apps/" + id + ".png"));
+    }
+    for (const fs::path& file : expected) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_FALSE(fs::exists(Share() / "rampline/fonts")) << "the fonts come from the system";
+
+    // Every screenshot the metadata shows is installed beside it.
+    const std::string metainfo = Read(Share() / ("metainfo/" + id + ".metainfo.xml"));
+    const std::regex image(R"(<image[^>]*>[^<]*/([a-z_-]+\.png)</image>)");
+    int images = 0;
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
+        ++images;
+        const fs::path shot = Installed(fs::path(RAMPLINE_INSTALL_DOCDIR) / "screenshots" / (*it)[1].str());
+        EXPECT_TRUE(fs::is_regular_file(shot)) << shot;
+    }
+    EXPECT_GT(images, 0);
+}
+
+TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnTheAssetsInstalledBesideIt) {
+    if (GameRun help = RunInstalled("--help"); help.output.find("--version") != std::string::npos) {
+        GameRun version = RunInstalled("--version");
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.output, std::string(RAMPLINE_VERSION_TEXT) + "\n");
+    }
+    GameRun run = RunInstalled("--headless --autopilot --mode levels --level 1 --data-dir " +
+                               Quote((dir / "data").string()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Assets from " + (Share() / "rampline").string() + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("rror"), std::string::npos) << "no reader fell back or failed:\n" << run.output;
+}
+
+TEST_F(InstallTest, TheInstalledBinaryHoldsNoPathOfTheCheckout) {
+    GameRun strings = Shell("strings -a " + Quote(Binary().string()));
+    if (strings.exitCode == 127) GTEST_SKIP() << "strings (binutils) is not installed";
+    ASSERT_EQ(strings.exitCode, 0) << strings.output;
+    EXPECT_EQ(strings.output.find(RAMPLINE_SOURCE_DIR), std::string::npos);
+    EXPECT_EQ(strings.output.find(RAMPLINE_BUILD_DIR), std::string::npos);
+}
+
+TEST_F(InstallTest, TheDesktopEntryAndTheMetadataValidate) {
+    const struct {
+        const char* tool;
+        std::string command;
+    } checks[] = {
+        {"desktop-file-validate", "desktop-file-validate " + Quote((Share() / ("applications/" + id + ".desktop")).string())},
+        {"appstreamcli", "appstreamcli validate --no-net --pedantic " +
+                             Quote((Share() / ("metainfo/" + id + ".metainfo.xml")).string())},
+    };
+    std::string missing;
+    for (const auto& check : checks) {
+        if (!OnPath(check.tool)) {
+            missing += std::string(missing.empty() ? "" : ", ") + check.tool;
+            continue;
+        }
+        GameRun run = Shell(check.command);
+        EXPECT_EQ(run.exitCode, 0) << check.command << "\n" << run.output;
+        EXPECT_EQ(run.output.find("W: "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("E: "), std::string::npos) << run.output;
+    }
+    if (!missing.empty()) GTEST_SKIP() << missing << " not installed (scripts/deps installs them)";
+}
+
+// The manual page reads without warnings and documents every option --help lists.
+TEST_F(InstallTest, TheManualPageReadsCleanlyAndCoversEveryOption) {
+    const fs::path page = Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6");
+    const std::string source = Read(page);
+    GameRun help = RunInstalled("--help");
+    std::set<std::string> options;
+    const std::regex option(R"(--[a-z][a-z-]+)");
+    for (auto it = std::sregex_iterator(help.output.begin(), help.output.end(), option); it != std::sregex_iterator();
+         ++it) {
+        options.insert(it->str());
+    }
+    EXPECT_GT(options.size(), 10u) << help.output;
+    for (const std::string& name : options) {
+        const std::string written = std::regex_replace(name, std::regex("-"), "\\-");
+        const bool entry = source.find(".TP\n.B " + written + "\n") != std::string::npos ||
+                           source.find(".TP\n.BI " + written + " ") != std::string::npos;
+        EXPECT_TRUE(entry) << name << " has no entry in the manual page";
+    }
+    if (!OnPath("man")) GTEST_SKIP() << "man (man-db) is not installed";
+    GameRun render = Shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + Quote(page.string()) + " >/dev/null");
+    EXPECT_EQ(render.exitCode, 0) << render.output;
+    EXPECT_EQ(render.output, "") << "warnings:\n" << render.output;
+}
+
+}  // namespace
