@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SetAssetsRoot(assets.root);
-    engine::Log::Info("Assets from ", assets.root.string());
     options.assetsDir = assets.root;
     return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
 }

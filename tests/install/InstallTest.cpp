@@ -107,9 +107,16 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnTheAssetsInstalledBes
     GameRun run = RunInstalled("--headless --autopilot --mode levels --level 1 --data-dir " +
                                Quote((dir / "data").string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Assets from " + (Share() / "rampline").string() + "\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("rror"), std::string::npos) << "no reader fell back or failed:\n" << run.output;
+
+    // The folder it read is the installed one, not the checkout the build came from.
+    fs::rename(Share() / "rampline/levels", Share() / "rampline/levels.away");
+    GameRun refused = RunInstalled("--headless --data-dir " + Quote((dir / "data").string()));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output, "rampline: the assets folder " + (Share() / "rampline").string() +
+                                  " (beside the executable) has no levels/; give the game its assets with --assets "
+                                  "DIR or $RAMPLINE_ASSETS\n");
 }
 
 TEST_F(InstallTest, TheInstalledBinaryHoldsNoPathOfTheCheckout) {
