@@ -150,6 +150,43 @@ TEST_F(InstallTest, TheDesktopEntryAndTheMetadataValidate) {
     if (!missing.empty()) GTEST_SKIP() << missing << " not installed (scripts/deps installs them)";
 }
 
+// `cpack -G DEB`, into a folder of the test's own: the installed files under /usr, the runtime
+// packages the binary needs (found by dpkg-shlibdeps) and the fonts it reads, and the triggers
+// that refresh the desktop's caches.
+TEST_F(InstallTest, TheDebianPackageHoldsTheInstallAndNamesItsRuntimePackages) {
+    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
+        if (!OnPath(tool)) GTEST_SKIP() << tool << " (dpkg-dev) is not installed";
+    }
+    const fs::path out = dir / "package";
+    GameRun cpack = Shell(Quote(RAMPLINE_CPACK) + " -G DEB -B " + Quote(out.string()) + " --config " +
+                          Quote((fs::path(RAMPLINE_BUILD_DIR) / "CPackConfig.cmake").string()));
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.output;
+    fs::path deb;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        if (entry.path().extension() == ".deb") deb = entry.path();
+    }
+    ASSERT_FALSE(deb.empty()) << cpack.output;
+
+    const std::string control = Shell("dpkg-deb -f " + Quote(deb.string()) + " Depends Section").output;
+    for (const char* package : {"fonts-dejavu-core", "libsdl2-2.0-0", "libbullet", "libcurl", "libpugixml", "librecast",
+                                "libnotify", "libsqlite3", "libfontconfig"}) {
+        EXPECT_NE(control.find(package), std::string::npos) << package << " is not a dependency:\n" << control;
+    }
+    EXPECT_NE(control.find("Section: games"), std::string::npos) << control;
+    const std::string triggers = Shell("dpkg-deb --info " + Quote(deb.string()) + " triggers").output;
+    for (const char* folder : {"/usr/share/applications", "/usr/share/icons/hicolor", "/usr/share/man"}) {
+        EXPECT_NE(triggers.find(std::string("activate-noawait ") + folder + "\n"), std::string::npos) << triggers;
+    }
+    const std::string files = Shell("dpkg-deb -c " + Quote(deb.string())).output;
+    for (const std::string& file : {std::string("./usr/") + RAMPLINE_INSTALL_BINDIR + "/rampline",
+                                    std::string("./usr/share/rampline/levels/level15.xml"),
+                                    "./usr/share/applications/" + id + ".desktop",
+                                    "./usr/share/icons/hicolor/16x16/apps/" + id + ".png",
+                                    "./usr/share/metainfo/" + id + ".metainfo.xml", std::string("./usr/share/man/man6/rampline.6")}) {
+        EXPECT_NE(files.find(file + "\n"), std::string::npos) << file;
+    }
+}
+
 // The manual page reads without warnings and documents every option --help lists.
 TEST_F(InstallTest, TheManualPageReadsCleanlyAndCoversEveryOption) {
     const fs::path page = Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6");
