@@ -120,6 +120,9 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnTheAssetsInstalledBes
 }
 
 TEST_F(InstallTest, TheInstalledBinaryHoldsNoPathOfTheCheckout) {
+#ifdef RAMPLINE_BINARY_NAMES_ITS_SOURCES
+    GTEST_SKIP() << "this build's sanitizers or assertions record the source files' paths; a release build does not";
+#endif
     GameRun strings = Shell("strings -a " + Quote(Binary().string()));
     if (strings.exitCode == 127) GTEST_SKIP() << "strings (binutils) is not installed";
     ASSERT_EQ(strings.exitCode, 0) << strings.output;
