@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "FramePacer.h"
-#include "RamplineVersion.h"
 #include "GameSession.h"
 #include "LevelBenchmark.h"
+#include "RamplineVersion.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"

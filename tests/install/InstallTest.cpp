@@ -171,8 +171,12 @@ TEST_F(InstallTest, TheDebianPackageHoldsTheInstallAndNamesItsRuntimePackages) {
     ASSERT_FALSE(deb.empty()) << cpack.output;
 
     const std::string control = Shell("dpkg-deb -f " + Quote(deb.string()) + " Depends Section").output;
-    for (const char* package : {"fonts-dejavu-core", "libsdl2-2.0-0", "libbullet", "libcurl", "libpugixml", "librecast",
-                                "libnotify", "libsqlite3", "libfontconfig"}) {
+    std::vector<const char*> runtime = {"fonts-dejavu-core", "libbullet", "libcurl", "libpugixml", "librecast",
+                                        "libnotify", "libsqlite3"};
+#ifdef RAMPLINE_HAS_DESKTOP
+    runtime.insert(runtime.end(), {"libsdl2-2.0-0", "libsdl2-mixer", "libsdl2-image", "libfontconfig"});
+#endif
+    for (const char* package : runtime) {
         EXPECT_NE(control.find(package), std::string::npos) << package << " is not a dependency:\n" << control;
     }
     EXPECT_NE(control.find("Section: games"), std::string::npos) << control;
