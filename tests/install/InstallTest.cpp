@@ -75,7 +75,7 @@ TEST_F(InstallTest, EveryFileGoesWhereTheDesktopLooksForIt) {
         Share() / ("applications/" + id + ".desktop"),
         Share() / ("icons/hicolor/scalable/apps/" + id + ".svg"),
         Share() / ("metainfo/" + id + ".metainfo.xml"),
-        Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6"),
+        Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6.gz"),
         Installed(fs::path(RAMPLINE_INSTALL_DOCDIR) / "LICENSE"),
         Installed(fs::path(RAMPLINE_INSTALL_DOCDIR) / "README.md"),
     };
@@ -189,15 +189,15 @@ TEST_F(InstallTest, TheDebianPackageHoldsTheInstallAndNamesItsRuntimePackages) {
                                     std::string("./usr/share/rampline/levels/level15.xml"),
                                     "./usr/share/applications/" + id + ".desktop",
                                     "./usr/share/icons/hicolor/16x16/apps/" + id + ".png",
-                                    "./usr/share/metainfo/" + id + ".metainfo.xml", std::string("./usr/share/man/man6/rampline.6")}) {
+                                    "./usr/share/metainfo/" + id + ".metainfo.xml", std::string("./usr/share/man/man6/rampline.6.gz")}) {
         EXPECT_NE(files.find(file + "\n"), std::string::npos) << file;
     }
 }
 
 // The manual page reads without warnings and documents every option --help lists.
 TEST_F(InstallTest, TheManualPageReadsCleanlyAndCoversEveryOption) {
-    const fs::path page = Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6");
-    const std::string source = Read(page);
+    const fs::path page = Installed(fs::path(RAMPLINE_INSTALL_MANDIR) / "man6/rampline.6.gz");
+    const std::string source = Shell("gzip -dc " + Quote(page.string())).output;
     GameRun help = RunInstalled("--help");
     std::set<std::string> options;
     const std::regex option(R"(--[a-z][a-z-]+)");
