@@ -24,6 +24,7 @@ public:
     engine::Engine& engine() { return *engine_; }
     // One engine frame, then the --press presses whose time has come.
     void Frame(float unscaledDelta);
+    // The game quit (the quit page), or a signal asked it to end (QuitSignals.h).
     bool quitRequested() const;
     // The result page ("LevelComplete" or "LevelFail") loaded last, or "" before any.
     const std::string& resultPage() const { return *resultPage_; }

@@ -38,6 +38,7 @@ public:
     std::int32_t loadingTime = 1;       // seconds before the welcome-bonus step
     std::string NextSceneName;          // loaded by the welcome-bonus step once the bonus is paid
     std::int32_t WelcomeBonus = 500;    // coins of the welcome bonus
+    bool firstRunSteps = true;          // false: no agreement, bonus or menu step (a run started in a scene)
     float menuAdDelay = 1;              // seconds between the menu opening and the menu ad
     Pagetype pagetype = Pagetype::none; // for ShowRewardsUI; nothing writes it
     engine::Handle<engine::GameObject> loadingPage, welcomeBonusPopup, UserAgreementPage;
