@@ -75,7 +75,8 @@ std::string LocalFileProblem(const std::string& url) {
     CURLU* parsed = curl_url();
     char* path = nullptr;
     std::string problem;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+    // As curl reads the address when it fetches it: a space in a hand-typed path is taken.
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK ||
         curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
         problem = "\"" + url + "\" is not a file:// address";
     } else {
