@@ -17,7 +17,12 @@ void CatchQuitSignals() {
     action.sa_handler = &Note;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;  // the second one takes the default way: the process ends
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal ignored by whoever started the game (nohup, a background job) stays ignored.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int QuitSignal() { return g_quitSignal; }
