@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -187,6 +188,37 @@ TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {
     GameRun run = RunGame("--headless --mode free-roam --vehicle 2 --rider 1 --scene LevelFail " + DataDir(), "timeout 60");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Run ended on LevelFail"), std::string::npos) << run.output;
+}
+
+// A run started in a scene of its own has the services a run through the splash has: the
+// menu's daily rewards pay, its free gifts pay and open the page, its more games opens the
+// maker's page (links go to a stand-in for xdg-open that writes them down).
+TEST_F(BinaryTest, ARunStartedInTheMenuHasTheStartUpServices) {
+    namespace fs = std::filesystem;
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path opened = dir / "opened";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> " << Quote(opened.string()) << "\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    GameRun run = RunGame("--headless --scene MenuScene --seconds 6 --press DailyRewardsBtn@1 --press CollectBtn@2 "
+                          "--press FreeGiftBtn@3 "
+                          "--press FbLike@4 --press MoreGames@5 " + DataDir(),
+                          "PATH=" + Quote(bin.string()) + ":\"$PATH\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Scene loaded: Splash"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
+    {
+        auto stored = engine::PreferencesStore::Open(PrefsFile());
+        ASSERT_TRUE(stored.store);
+        EXPECT_EQ(stored.store->GetString("BonusTakenB"), "true") << "the first day's bonus\n" << run.output;
+        EXPECT_EQ(stored.store->GetString("isFBLiked"), "true") << run.output;
+        EXPECT_EQ(stored.store->GetInt("coins"), 100 + 250) << "the first day's coins and the like's";
+    }
+    for (int i = 0; i < 100 && !fs::exists(opened); ++i) usleep(20'000);  // xdg-open runs on its own
+    std::ifstream links(opened);
+    const std::string seen{std::istreambuf_iterator<char>(links), std::istreambuf_iterator<char>()};
+    EXPECT_NE(seen.find("https://www.facebook.com/ramplinegame"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("store/apps/dev?id="), std::string::npos) << seen;
 }
 
 TEST_F(BinaryTest, PreferencesSurviveASecondRunOnTheSameDataDirectory) {
