@@ -226,6 +226,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             return fail("unknown option \"" + flag + "\"");
         }
     }
+    std::error_code ec;
+    if (!o.assetsDir.empty() && !std::filesystem::is_directory(o.assetsDir, ec)) {
+        return fail("--assets needs the game's assets folder, not \"" + o.assetsDir.string() + "\", which is no folder");
+    }
     if (o.benchLevel) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");
         if (o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {

@@ -54,6 +54,7 @@ TEST_F(BinaryTest, BadFlagsAndValuesExitTwoWithOneLineNamingTheFlagAndTheValue) 
         {"--headless --seconds --autopilot", "--seconds needs a number of seconds, not the option \"--autopilot\""},
         {"--mode -h", "--mode needs levels, free-roam or special-event, not the option \"-h\""},
         {"--data-dir ''", "--data-dir needs a directory, not \"\""},
+        {"--assets /no/such/folder", "--assets needs the game's assets folder, not \"/no/such/folder\", which is no folder"},
     };
     for (const Case& c : cases) {
         GameRun run = RunGame("--log-level off " + c.args);
