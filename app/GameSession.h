@@ -45,7 +45,8 @@ private:
 
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.
 int RunDesktop(const AppOptions& options);
-// The windowless loop: fixed steps of 1/60 s for options.seconds of game time.
+// The windowless loop: fixed steps of 1/60 s for options.seconds of game time, never ahead of
+// the wall clock while a web request is out (WebPacing.h).
 int RunHeadless(const AppOptions& options);
 
 }  // namespace app

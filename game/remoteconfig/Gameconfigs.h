@@ -2,8 +2,8 @@
 // kept across scene loads, reached by every page through Gameconfigs::instance.
 //
 // When it starts it keeps the screen awake, schedules the first-run steps (the user agreement
-// after 1 s, the welcome bonus after loadingTime seconds) and downloads the configuration
-// document. A complete read fetches the menu-ad document next. Pages report themselves with
+// after 1 s, the welcome bonus after loadingTime seconds; not in a run started in another scene
+// than the splash) and downloads the configuration document. A complete read fetches the menu-ad document next. Pages report themselves with
 // RunActions when they open; the document's switches and lists decide what happens on top:
 //
 //   if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::menu, 1, 0);
