@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +147,24 @@ TEST_F(WebRunTest, EveryWayOfAskingTheGameToEndHandsTheRemindersToTheUserTimersA
         EXPECT_EQ(reminders.size(), 3u);
         for (const auto& reminder : reminders) EXPECT_NE(reminder.timerUnit, "") << "handed to a timer";
     }
+}
+
+// A local host whose documents are FIFOs (or name /dev/stdin) would leave the download waiting
+// for a writer for ever: it is refused, and the game still ends at once when asked.
+TEST_F(WebRunTest, AFifoOnALocalHostNeverHoldsTheGameFromQuitting) {
+    const fs::path local = dir / "host";
+    fs::create_directories(local);
+    for (const char* document : {"Pennywhistle.xml", "adorder.xml"}) {
+        ASSERT_EQ(mkfifo((local / document).c_str(), 0600), 0);
+    }
+    const fs::path log = dir / "log";
+    const pid_t game = Spawn({"--headless", "--seconds", "10000000", "--config-host", "file://" + local.string() + "/",
+                              "--data-dir", Data().string()},
+                             {}, log);
+    std::this_thread::sleep_for(1s);
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitAtMost(game, 5s), 128 + SIGTERM) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("names no regular file"), std::string::npos) << ReadFile(log);
 }
 
 }  // namespace
