@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -215,9 +216,16 @@ TEST_F(BinaryTest, ARunStartedInTheMenuHasTheStartUpServices) {
         EXPECT_EQ(stored.store->GetString("isFBLiked"), "true") << run.output;
         EXPECT_EQ(stored.store->GetInt("coins"), 100 + 250) << "the first day's coins and the like's";
     }
-    for (int i = 0; i < 100 && !fs::exists(opened); ++i) usleep(20'000);  // xdg-open runs on its own
-    std::ifstream links(opened);
-    const std::string seen{std::istreambuf_iterator<char>(links), std::istreambuf_iterator<char>()};
+    auto seenLinks = [&] {
+        std::ifstream links(opened);
+        return std::string{std::istreambuf_iterator<char>(links), std::istreambuf_iterator<char>()};
+    };
+    // Each xdg-open runs on its own, maybe after the game has ended.
+    std::string seen = seenLinks();
+    for (int i = 0; i < 250 && std::count(seen.begin(), seen.end(), '\n') < 2; ++i) {
+        usleep(20'000);
+        seen = seenLinks();
+    }
     EXPECT_NE(seen.find("https://www.facebook.com/ramplinegame"), std::string::npos) << seen;
     EXPECT_NE(seen.find("store/apps/dev?id="), std::string::npos) << seen;
 }

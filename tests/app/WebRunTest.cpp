@@ -127,11 +127,12 @@ TEST_F(WebRunTest, EveryWayOfAskingTheGameToEndHandsTheRemindersToTheUserTimersA
         SCOPED_TRACE(strsignal(signal));
         fs::remove_all(Data());
         fs::remove(calls);
+        requests = 0;
         const fs::path log = dir / "log";
         const pid_t game = Spawn({"--headless", "--seconds", "60", "--config-host", host.Url("/"), "--data-dir",
                                   Data().string()},
                                  environment, log);
-        // The reminders are scheduled as the splash starts; the host's first answer is due later.
+        // The reminders are scheduled as the splash starts, before its first request goes out.
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
         while (requests == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(20ms);
         std::this_thread::sleep_for(500ms);
