@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "NowOption.h"
+#include "RamplineVersion.h"
 #include "web/WebClient.h"
 
 namespace app {
@@ -22,20 +23,37 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "--headless", "-h": an option, never a value. "-3" is a value (a number the flag may refuse).
+bool LooksLikeOption(const std::string& text) { return text.starts_with("--") || text == "-h"; }
+
 }  // namespace
 
 std::string UsageText() {
-    return "Usage: rampline [options]\n"
-           "  --headless            run without a window (fixed 1/60 s frames)\n"
+    return "rampline " RAMPLINE_VERSION ": stunt riding on ramps against the clock\n"
+           "Usage: rampline [options]\n"
+           "\n"
+           "Playing:\n"
+           "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/rampline,\n"
+           "                        else ~/.local/share/rampline)\n"
+           "  --controls KIND       store the driving controls: on-screen or keyboard\n"
+           "  --size WxH            window size (default: 1280x720)\n"
+           "  --fullscreen          start in fullscreen (F11 toggles)\n"
+           "  --uncapped            draw as fast as possible (no vsync, no cap at the display's rate)\n"
+           "  --fps                 show frame times in the window\n"
+           "  --offline             play as if the device had no internet connection\n"
+           "  --notifications       list the scheduled notifications in local time, then exit\n"
+           "  --help                show this text\n"
+           "  --version             print the version, then exit\n"
+           "\n"
+           "For developers and scripted runs:\n"
+           "  --headless            run without a window: fixed 1/60 s frames, as fast as they go\n"
+           "                        except while a web request is out (then at the clock's pace)\n"
            "  --seconds N           length of the run in seconds of game time (headless default: 10,\n"
            "                        windowed default: until the window is closed)\n"
            "  --scene NAME          start in scene NAME instead of the splash\n"
-           "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/rampline,\n"
-           "                        else ~/.local/share/rampline)\n"
            "  --assets DIR          the game's assets folder (default: $RAMPLINE_ASSETS, else\n"
            "                        ../share/rampline beside the executable)\n"
            "  --log-level LEVEL     info, warning, error or off (default: info)\n"
-           "  --offline             play as if the device had no internet connection\n"
            "  --autopilot           the reference driver drives the player's vehicle along the\n"
            "                        scene's driving line (headless: until it finishes a lap)\n"
            "  --mode MODE           start a run directly: levels, free-roam or special-event\n"
@@ -45,45 +63,50 @@ std::string UsageText() {
            "                        (headless, a run stops once its result page has loaded,\n"
            "                        unless --seconds asks for longer)\n"
            "  --press NAME@SECONDS  press the active button NAME at that game time (repeatable)\n"
-           "  --controls KIND       store the driving controls: on-screen or keyboard\n"
            "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
-           "  --notifications       list the scheduled notifications in local time, then exit\n"
            "  --config-host URL     the configuration host (http, https or file://; default: the\n"
            "                        confighost/ of the assets)\n"
            "  --lint-config FILE    read a configuration, menu-ad or ad-order document as the game\n"
            "                        does and print what it takes; exit code 1 when the read stops early\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
-           "  --fps                 show frame times in the window\n"
-           "  --uncapped            draw as fast as possible (no vsync, no cap at the display's rate)\n"
-           "  --size WxH            window size (default: 1280x720)\n"
-           "  --fullscreen          start in fullscreen (F11 toggles)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
-           "                        unpaced, and print frame times over --seconds (default: 20)\n"
-           "  --help                show this text\n";
+           "                        unpaced, and print frame times over --seconds (default: 20)\n";
 }
+
+std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
     AppOptions& o = result.options;
     std::vector<std::string> given;  // the run choices named, which need a mode
+    // A value that is itself an option (--data-dir --headless) is never taken: the flag before it
+    // was given no value, and the line says which option stood in its place.
+    std::string optionAsValue;
     auto fail = [&](std::string message) {
         result.ok = false;
         result.error = std::move(message);
+        if (!optionAsValue.empty()) result.error += ", not the option \"" + optionAsValue + "\"";
         return result;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
+            if (LooksLikeOption(args[i + 1])) {
+                optionAsValue = args[i + 1];
+                return false;
+            }
             out = args[++i];
             return true;
         };
         std::string v;
         if (flag == "--help" || flag == "-h") {
             result.help = true;
+        } else if (flag == "--version") {
+            result.version = true;
         } else if (flag == "--headless") {
             o.headless = true;
         } else if (flag == "--offline") {
@@ -113,12 +136,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             }
             if (flag == "--seconds") o.seconds = seconds; else o.after = seconds;
         } else if (flag == "--config-host") {
-            if (!value(v) || !web::WebClient::AddressProblem(v).empty()) {
-                return fail("--config-host needs an http, https or file:// address");
+            if (!value(v)) return fail("--config-host needs an http, https or file:// address");
+            if (!web::WebClient::AddressProblem(v).empty()) {
+                return fail("--config-host needs an http, https or file:// address, not \"" + v + "\"");
             }
             o.configHost = v.back() == '/' ? v : v + "/";
         } else if (flag == "--lint-config") {
-            if (!value(v) || v.empty()) return fail("--lint-config needs a document file");
+            if (!value(v)) return fail("--lint-config needs a document file");
+            if (v.empty()) return fail("--lint-config needs a document file, not \"\"");
             o.lintConfig = v;
         } else if (flag == "--mode") {
             if (!value(v)) return fail("--mode needs levels, free-roam or special-event");
@@ -132,8 +157,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
             }
         } else if (flag == "--bench-level") {
-            if (!value(v) || !ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kLevels) {
-                return fail("--bench-level needs a level from 1 to " + std::to_string(AppOptions::kLevels));
+            const std::string needs = "--bench-level needs a level from 1 to " + std::to_string(AppOptions::kLevels);
+            if (!value(v)) return fail(needs);
+            if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kLevels) {
+                return fail(needs + ", not \"" + v + "\"");
             }
         } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
             const bool level = flag == "--level";
@@ -167,16 +194,20 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--controls needs on-screen or keyboard, not \"" + v + "\"");
             }
         } else if (flag == "--scene") {
-            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            if (!value(v)) return fail("--scene needs a scene name");
+            if (v.empty()) return fail("--scene needs a scene name, not \"\"");
             o.startScene = v;
         } else if (flag == "--data-dir") {
-            if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+            if (!value(v)) return fail("--data-dir needs a directory");
+            if (v.empty()) return fail("--data-dir needs a directory, not \"\"");
             o.dataDir = v;
         } else if (flag == "--assets") {
-            if (!value(v) || v.empty()) return fail("--assets needs a directory");
+            if (!value(v)) return fail("--assets needs a directory");
+            if (v.empty()) return fail("--assets needs a directory, not \"\"");
             o.assetsDir = v;
         } else if (flag == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            if (!value(v)) return fail("--screenshot needs a file name");
+            if (v.empty()) return fail("--screenshot needs a file name, not \"\"");
             o.screenshot = v;
         } else if (flag == "--log-level") {
             if (!value(v)) return fail("--log-level needs info, warning, error or off");

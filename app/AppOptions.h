@@ -65,10 +65,13 @@ struct ParseResult {
     AppOptions options;
     bool ok = true;
     bool help = false;
+    bool version = false;
     std::string error;  // one line, when !ok
 };
 
 ParseResult ParseArguments(const std::vector<std::string>& args);
+// The options, players' first, then those for developers and scripted runs; headed by the version.
 std::string UsageText();
+std::string VersionText();  // "rampline 0.4.0"
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "remoteconfig/DocumentRead.h"
 #include "remoteconfig/MenuAdDocument.h"
 #include "remoteconfig/MoreGamesDocument.h"
+#include "remoteconfig/RemoteSettings.h"
 #include "xml/XmlDocument.h"
 
 namespace app {
@@ -104,15 +104,38 @@ void Print(const Reader& reader, const game::DocumentRead& read, std::ostream& o
     out << "  " << reader.outcome(read) << "\n";
 }
 
+// The file's text, read as the game takes a download: a regular file of at most the documents'
+// size limit. Returns why not, or "".
+std::string ReadDocument(const std::filesystem::path& file, std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return "cannot be read: there is no such file";
+    if (!fs::is_regular_file(status)) {
+        return std::string("cannot be read: it is ") + (fs::is_directory(status) ? "a directory" : "not a regular file");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot be read";
+    const std::size_t limit = game::RemoteSettings::Current().documentRequests.maxBytes;
+    text.resize(limit + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return "cannot be read";
+    if (text.size() > limit) {
+        return "larger than the " + std::to_string(limit) +
+               " bytes the game takes from its host; the game keeps its saved copy";
+    }
+    return {};
+}
+
 }  // namespace
 
 int LintConfig(const std::filesystem::path& file, std::ostream& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        out << file.string() << ": cannot be read\n";
+    std::string text;
+    if (std::string problem = ReadDocument(file, text); !problem.empty()) {
+        out << file.string() << ": " << problem << "\n";
         return 1;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const xml::XmlDocument document = xml::XmlDocument::Parse(text);
     if (!document.ok()) {
         out << file.string() << ": not an XML document: " << document.error() << "\n"

@@ -13,6 +13,7 @@
 #include "GameSession.h"
 #include "LevelBenchmark.h"
 #include "RamplineVersion.h"
+#include "WebPacing.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"
@@ -133,6 +134,7 @@ int RunDesktop(const AppOptions& options) {
     auto last = Clock::now();
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
     bool screenAwake = false;
+    WebPacing pacing;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
@@ -146,6 +148,7 @@ int RunDesktop(const AppOptions& options) {
         last = start;
         const float step = fixedSteps ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
         const std::string sceneBefore = bench ? engine::World::Current().activeScene().name() : std::string();
+        if (screenshot) pacing.BeforeFrame(step);  // a screenshot shows what the host had answered by then
         session->Frame(step);
         gameSeconds += step;
         const auto updated = Clock::now();

@@ -1,6 +1,8 @@
 #include "GameSession.h"
 
+#include "QuitSignals.h"
 #include "RamplineVersion.h"
+
 #include "engine/Application.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
@@ -19,6 +21,7 @@
 #include "remoteconfig/RemoteSettings.h"
 #include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/StartupServices.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleSettings.h"
@@ -79,7 +82,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
         const std::string gameplay = ChooseRun(options);
         if (options.startScene.empty()) first = gameplay;
     }
-    engine::SceneManager::LoadScene(first);
+    game::scenes::StartIn(first);
     return session;
 }
 
@@ -111,6 +114,6 @@ std::string GameSession::ChooseRun(const AppOptions& options) {
 
 GameSession::~GameSession() = default;
 
-bool GameSession::quitRequested() const { return engine_->app().quitRequested; }
+bool GameSession::quitRequested() const { return engine_->app().quitRequested || QuitSignal() != 0; }
 
 }  // namespace app

@@ -24,6 +24,7 @@ public:
     engine::Engine& engine() { return *engine_; }
     // One engine frame, then the --press presses whose time has come.
     void Frame(float unscaledDelta);
+    // The game quit (the quit page), or a signal asked it to end (QuitSignals.h).
     bool quitRequested() const;
     // The result page ("LevelComplete" or "LevelFail") loaded last, or "" before any.
     const std::string& resultPage() const { return *resultPage_; }
@@ -44,7 +45,8 @@ private:
 
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.
 int RunDesktop(const AppOptions& options);
-// The windowless loop: fixed steps of 1/60 s for options.seconds of game time.
+// The windowless loop: fixed steps of 1/60 s for options.seconds of game time, never ahead of
+// the wall clock while a web request is out (WebPacing.h).
 int RunHeadless(const AppOptions& options);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "WebPacing.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -47,7 +48,9 @@ int RunHeadless(const AppOptions& options) {
     const double seconds = options.seconds.value_or(untilLap || untilResult ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     int framesOnResult = 0;
+    WebPacing pacing;
     for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
+        pacing.BeforeFrame(kFrame);
         session->Frame(kFrame);
         if (untilLap && AutopilotDone()) break;
         // The page starts (opening the next level, showing the coins) in the frames after its load.

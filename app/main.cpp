@@ -10,19 +10,27 @@
 #include "ConfigLint.h"
 #include "GameSession.h"
 #include "NotificationsListing.h"
+#include "QuitSignals.h"
 #include "engine/AssetsRoot.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseArguments(args);
+    // A value the game cannot use is one line naming the flag and the value: the usage would
+    // bury it.
     if (!parsed.ok) {
-        std::fprintf(stderr, "rampline: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());
+        std::fprintf(stderr, "rampline: %s\n", parsed.error.c_str());
         return 2;
     }
     if (parsed.help) {
         std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.version) {
+        std::fputs(app::VersionText().c_str(), stdout);
         return 0;
     }
     app::AppOptions& options = parsed.options;
@@ -32,8 +40,7 @@ int main(int argc, char** argv) {
 
     game::scenes::RegisterScenes();
     if (!options.startScene.empty() && !engine::SceneTable::Contains(options.startScene)) {
-        std::fprintf(stderr, "rampline: --scene: there is no scene \"%s\"\n%s", options.startScene.c_str(),
-                     app::UsageText().c_str());
+        std::fprintf(stderr, "rampline: --scene: there is no scene \"%s\"\n", options.startScene.c_str());
         return 2;
     }
     // Before any window or store is opened: a game without its assets would start and show empty pages.
@@ -44,5 +51,12 @@ int main(int argc, char** argv) {
     }
     engine::SetAssetsRoot(assets.root);
     options.assetsDir = assets.root;
-    return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
+    app::CatchQuitSignals();
+    const int code = options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
+    if (const int signal = app::QuitSignal()) {
+        // Closed as on the quit page; the code says what ended the run, as a shell would.
+        engine::Log::Info("Quit on ", app::SignalName(signal));
+        return 128 + signal;
+    }
+    return code;
 }

@@ -5,6 +5,7 @@
 #include "ads/PlatformAdsController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "remoteconfig/RemoteSettings.h"
 #include "web/WebRequest.h"
 #include "xml/XmlDocument.h"
 
@@ -65,7 +66,8 @@ engine::Routine AdsController::DownloadAdOrder(float delaySeconds) {
     // never leaves a broken file behind.
     const web::WebResult result = co_await web::DownloadToFile(
         xmlLink, engine::Application::persistentDataPath() / kAdOrderFileName,
-        [](std::string_view text) { return xml::CheckRoot(text, kAdOrderRoot); });
+        [](std::string_view text) { return xml::CheckRoot(text, kAdOrderRoot); },
+        RemoteSettings::Current().documentRequests);
     if (!result.ok()) {
         Log::Warning("Ad order not downloaded: ", result.error);
         co_return;

@@ -43,6 +43,8 @@ std::string SaveNotice::MessageFor(PreferencesStore::WriteProblem problem, const
 }
 
 void SaveNotice::Update() {
+    // A store that could not be written at launch for lack of space is not left so for the run.
+    if (engine::Prefs::writeProblem() == PreferencesStore::WriteProblem::DiskFull) engine::Prefs::RetryOpen();
     std::string message = MessageFor(engine::Prefs::writeProblem(), engine::Prefs::writeProblemMessage());
     if (message == shown_) return;
     shown_ = std::move(message);

@@ -4,6 +4,7 @@
 namespace game::scenes {
 
 inline constexpr const char* kSplash = "Splash";
+inline constexpr const char* kStartup = "Startup";  // the start-up services before a scene started directly
 inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kMenu = "MenuScene";
 inline constexpr const char* kModeSelection = "ModeSelection";

@@ -82,8 +82,10 @@ void Gameconfigs::Awake() {
 void Gameconfigs::Start() {
     engine::Application::SetScreenAwake(true);
     bundleIdentifier = engine::Application::identifier();
-    Invoke("ShowWelcomeBonusPopup", static_cast<float>(loadingTime));
-    if (engine::Prefs::GetString(useragreement) != "true") Invoke("ShowUserAgreement", 1.0f);
+    if (firstRunSteps) {
+        Invoke("ShowWelcomeBonusPopup", static_cast<float>(loadingTime));
+        if (engine::Prefs::GetString(useragreement) != "true") Invoke("ShowUserAgreement", 1.0f);
+    }
     StartXMLDownloading();
 }
 

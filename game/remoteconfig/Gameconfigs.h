@@ -2,8 +2,8 @@
 // kept across scene loads, reached by every page through Gameconfigs::instance.
 //
 // When it starts it keeps the screen awake, schedules the first-run steps (the user agreement
-// after 1 s, the welcome bonus after loadingTime seconds) and downloads the configuration
-// document. A complete read fetches the menu-ad document next. Pages report themselves with
+// after 1 s, the welcome bonus after loadingTime seconds; not in a run started in another scene
+// than the splash) and downloads the configuration document. A complete read fetches the menu-ad document next. Pages report themselves with
 // RunActions when they open; the document's switches and lists decide what happens on top:
 //
 //   if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::menu, 1, 0);
@@ -38,6 +38,7 @@ public:
     std::int32_t loadingTime = 1;       // seconds before the welcome-bonus step
     std::string NextSceneName;          // loaded by the welcome-bonus step once the bonus is paid
     std::int32_t WelcomeBonus = 500;    // coins of the welcome bonus
+    bool firstRunSteps = true;          // false: no agreement, bonus or menu step (a run started in a scene)
     float menuAdDelay = 1;              // seconds between the menu opening and the menu ad
     Pagetype pagetype = Pagetype::none; // for ShowRewardsUI; nothing writes it
     engine::Handle<engine::GameObject> loadingPage, welcomeBonusPopup, UserAgreementPage;

@@ -25,10 +25,16 @@ std::string FileNameFor(std::span<const std::uint8_t> bytes, bool png) {
 }  // namespace
 
 void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what) {
-    web::RequestOptions options = RemoteSettings::Current().documentRequests;
-    options.maxBytes = RemoteSettings::Current().maxImageBytes;
+    const RemoteSettings& settings = RemoteSettings::Current();
+    const std::string address = settings.Resolve(url);
+    if (std::string problem = settings.NamedAddressProblem(address); !problem.empty()) {
+        engine::Log::Warning("The image for ", what, " was not taken from ", url, ": ", problem);
+        return;
+    }
+    web::RequestOptions options = settings.documentRequests;
+    options.maxBytes = settings.maxImageBytes;
     web::Get(
-        RemoteSettings::Current().Resolve(url),
+        address,
         [url, target, what = std::string(what)](const web::WebResult& result) {
             std::string problem = result.ok() ? ImageProblem(result.bytes()) : result.error;
             std::filesystem::path file;

@@ -1,5 +1,7 @@
 #include "remoteconfig/RemoteSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/AssetsRoot.h"
@@ -16,6 +18,16 @@ std::filesystem::path RemoteSettings::BundledHost() { return engine::AssetPath("
 std::string RemoteSettings::Resolve(const std::string& address) const {
     if (address.empty() || address.find("://") != std::string::npos) return address;
     return configHost + address;
+}
+
+std::string RemoteSettings::NamedAddressProblem(const std::string& address) const {
+    auto isFile = [](const std::string& url) {
+        return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (!isFile(address) || isFile(configHost)) return {};
+    return "refused \"" + address + "\": a document from " + configHost + " may name only http and https addresses";
 }
 
 std::string RemoteSettings::StoreDetailsPage(const std::string& packageId) const {

@@ -34,6 +34,10 @@ struct RemoteSettings {
     // An address from a remote document: one without a scheme ("images/card.png") is relative
     // to the configuration host, as the bundled documents' addresses are.
     std::string Resolve(const std::string& address) const;
+    // Why a document from the configuration host may not name the (resolved) `address`, or "":
+    // a host reached over http or https names web addresses only, never a local file; only a
+    // file:// host (the bundled folder) may name file:// ones.
+    std::string NamedAddressProblem(const std::string& address) const;
 
     // The store's details page of an app and the maker's developer page.
     std::string StoreDetailsPage(const std::string& packageId) const;

@@ -4,8 +4,8 @@
 
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
-#include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
+#include "rewards/RewardPayout.h"
 
 namespace game {
 
@@ -26,10 +26,10 @@ void WelcomeBonus::OkayBtn() {
     Gameconfigs* configs = Gameconfigs::instance.get();
     if (!configs) return;
     const bool alreadyPaid = engine::Prefs::GetString(Gameconfigs::welcomeBonus) == "true";
-    // The mark goes first: if the coins' write fails after it, the bonus is lost once rather
-    // than paid again at every start.
-    const bool paid = !alreadyPaid && engine::Prefs::SetString(Gameconfigs::welcomeBonus, "true");
-    if (paid) GameEnumsManager::AddCoins(configs->WelcomeBonus);
+    // The mark and the coins in one transaction: a refused write or a crash leaves both
+    // unwritten (the bonus is offered again at the next start), never the mark without the coins.
+    const bool paid = !alreadyPaid && engine::Prefs::SetAll({{Gameconfigs::welcomeBonus, std::string("true")},
+                                                             CoinsWrite(configs->WelcomeBonus)});
     gameObject().SetActive(false);
     if (configs->loadingPage) configs->loadingPage->SetActive(true);
     engine::SceneManager::LoadScene(configs->NextSceneName);

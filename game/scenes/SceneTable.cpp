@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilders.h"
 #include "progress/SceneNames.h"
+#include "scenes/StartupServices.h"
 
 namespace game::scenes {
 
@@ -7,6 +8,7 @@ void RegisterScenes() {
     WirePageActions();
     using engine::SceneTable;
     SceneTable::Register(kSplash, BuildSplash);
+    SceneTable::Register(kStartup, BuildStartup);
     SceneTable::Register(kLoading, BuildLoading);
     SceneTable::Register(kLevelComplete, BuildLevelComplete);
     SceneTable::Register(kLevelFail, BuildLevelFail);

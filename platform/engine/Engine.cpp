@@ -36,6 +36,13 @@ Engine::Engine(EngineConfig config)
     g_engine = this;
     app_->info = std::move(config.app);
     if (app_->info.dataDirectory.empty()) app_->info.dataDirectory = Application::DefaultDataDirectory();
+    // Made absolute once: files saved there are handed on by path (a downloaded image to the
+    // renderer, which reads from the assets folder whatever is relative).
+    if (!app_->info.dataDirectory.empty() && app_->info.dataDirectory.is_relative()) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(app_->info.dataDirectory, ec);
+        if (!ec) app_->info.dataDirectory = absolute.lexically_normal();
+    }
     devices_ = std::make_unique<DeviceServices>(std::move(config.devices));
     devices_->FillDefaults();
     Random::InitState(config.randomSeed ? config.randomSeed

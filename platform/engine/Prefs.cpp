@@ -16,6 +16,7 @@ bool Prefs::SetFloat(std::string_view key, float v) { return Engine::Get().prefs
 bool Prefs::SetString(std::string_view key, std::string_view v) { return Engine::Get().prefs().SetString(key, v); }
 bool Prefs::SetAll(const std::vector<PreferencesStore::Write>& w) { return Engine::Get().prefs().SetAll(w); }
 bool Prefs::Save() { return Engine::Get().prefs().Save(); }
+bool Prefs::RetryOpen() { return Engine::Get().prefs().RetryOpen(); }
 PreferencesStore::WriteProblem Prefs::writeProblem() { return Engine::Get().prefs().writeProblem(); }
 const std::string& Prefs::writeProblemMessage() { return Engine::Get().prefs().writeProblemMessage(); }
 

@@ -25,6 +25,9 @@ public:
     // Every write stored together, or none (PreferencesStore::SetAll).
     static bool SetAll(const std::vector<PreferencesStore::Write>& writes);
     static bool Save();
+    // A store opened for reading on a full disk opens for writing again once there is room
+    // (PreferencesStore::RetryOpen); true when it writes.
+    static bool RetryOpen();
     // Why writes are refused (None while they succeed), and the store's line naming the cause.
     static PreferencesStore::WriteProblem writeProblem();
     static const std::string& writeProblemMessage();

@@ -37,6 +37,8 @@ DesktopNotifications::DesktopNotifications(DesktopNotificationsSetup setup)
         store_ = std::move(opened.store);
         if (!store_) {
             engine::Log::Error("Reminders are kept for this run only: ", opened.message);
+        } else if (!store_->writable()) {
+            engine::Log::Warning("Reminders: ", opened.message);
         } else if (!opened.message.empty()) {
             engine::Log::Warning("The reminder schedule starts afresh: ", opened.message);
         }

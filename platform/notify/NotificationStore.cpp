@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/Log.h"
@@ -68,6 +70,74 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return file.string() + ".broken-" + stamp;
 }
 
+enum class OpenOutcome {
+    Opened,
+    Damaged,  // not a sound database: only this is ever moved aside
+    Refused,  // sound, or not there, but it cannot be written now (no space, no permission)
+};
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Opens `file` for reading and writing with its tables in place.
+OpenOutcome OpenForWriting(const std::filesystem::path& file, sqlite3*& db, std::string& reason) {
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // As the preferences: a power cut may lose the last change, never the file.
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
+    bool damaged = IsDamage(rc);
+    if (rc == SQLITE_OK) {
+        damaged = !IsSound(db);
+        if (!damaged) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        damaged = damaged || IsDamage(rc);
+    }
+    if (rc == SQLITE_OK && !damaged && sqlite3_db_readonly(db, "main") != 1) return OpenOutcome::Opened;
+    reason = damaged ? "not a sound database" : db ? sqlite3_errmsg(db) : "out of memory";
+    if (!damaged && rc == SQLITE_OK) reason = "the file is read only";
+    sqlite3_close(db);
+    db = nullptr;
+    return damaged ? OpenOutcome::Damaged : OpenOutcome::Refused;
+}
+
+// The file as it stands, read only; null when it holds no schedule that can be read.
+sqlite3* OpenReadOnly(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    // Where the journal's files cannot be made, the database file is read as it stands.
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('channels','notifications')");
+            if (tables.Next() && tables.Int(0) == 2) return db;
+        }
+        sqlite3_close(db);
+    }
+    return nullptr;
+}
+
+// An empty schedule in memory, for a store whose file holds none yet.
+sqlite3* OpenEmpty() {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    return db;
+}
+
 }  // namespace
 
 NotificationStore::Opened NotificationStore::Open(const std::filesystem::path& file) {
@@ -76,18 +146,21 @@ NotificationStore::Opened NotificationStore::Open(const std::filesystem::path& f
     std::string movedAside;
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-            // As the preferences: a power cut may lose the last change, never the file.
-            sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        std::string reason;
+        const OpenOutcome outcome = OpenForWriting(file, db, reason);
+        if (outcome == OpenOutcome::Opened) return {std::unique_ptr<NotificationStore>(new NotificationStore(db)), movedAside};
+        if (outcome == OpenOutcome::Refused) {
+            // A full disk or a read-only directory: the schedule stays as it is, read from the file
+            // (or empty, when there is none to read) until it can be written again.
+            sqlite3* reading = OpenReadOnly(file);
+            if (!reading) reading = OpenEmpty();
+            std::unique_ptr<NotificationStore> store(new NotificationStore(reading));
+            store->file_ = file;
+            store->readOnly_ = true;
+            store->lastReopen_ = std::chrono::steady_clock::now();
+            return {std::move(store), "cannot write to " + file.string() + " (" + reason +
+                                          "); the schedule is kept as it is and saved once it can be"};
         }
-        if (rc == SQLITE_OK && IsSound(db) && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
-            return {std::unique_ptr<NotificationStore>(new NotificationStore(db)), movedAside};
-        }
-        const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
         if (attempt > 0 || !std::filesystem::is_regular_file(file)) {
             return {nullptr, "cannot keep notifications in " + file.string() + ": " + reason};
         }
@@ -98,6 +171,21 @@ NotificationStore::Opened NotificationStore::Open(const std::filesystem::path& f
         movedAside = file.string() + " was not a sound database; it was moved to " + aside.string();
     }
     return {nullptr, "cannot keep notifications in " + file.string()};
+}
+
+bool NotificationStore::Writable() {
+    if (!readOnly_) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReopen_ < std::chrono::seconds(1)) return false;
+    lastReopen_ = now;
+    sqlite3* db = nullptr;
+    std::string reason;
+    if (OpenForWriting(file_, db, reason) != OpenOutcome::Opened) return false;
+    sqlite3_close(db_);
+    db_ = db;
+    readOnly_ = false;
+    engine::Log::Info("Reminders: ", file_.string(), " can be written again");
+    return true;
 }
 
 NotificationStore::Opened NotificationStore::OpenForReading(const std::filesystem::path& file) {
@@ -117,15 +205,13 @@ NotificationStore::Opened NotificationStore::OpenForReading(const std::filesyste
 }
 
 std::unique_ptr<NotificationStore> NotificationStore::OpenInMemory() {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-    return std::unique_ptr<NotificationStore>(new NotificationStore(db));
+    return std::unique_ptr<NotificationStore>(new NotificationStore(OpenEmpty()));
 }
 
 NotificationStore::~NotificationStore() { sqlite3_close(db_); }
 
 bool NotificationStore::PutChannel(const engine::NotificationChannel& channel) {
+    if (!Writable()) return false;
     return Statement(db_, "INSERT OR REPLACE INTO channels(id, name, importance, description) VALUES(?,?,?,?)")
         .Bind(1, channel.id)
         .Bind(2, channel.name)
@@ -145,6 +231,7 @@ std::vector<engine::NotificationChannel> NotificationStore::Channels() {
 }
 
 int NotificationStore::Add(const engine::ScheduledNotification& n) {
+    if (!Writable()) return 0;
     Statement insert(db_, "INSERT INTO notifications(title, body, channel, fire_ns, repeat_s) VALUES(?,?,?,?,?)");
     insert.Bind(1, n.title).Bind(2, n.text).Bind(3, n.channelId).Bind(4, Nanoseconds(n.fireTime));
     insert.Bind(5, static_cast<std::int64_t>(n.repeatInterval.count()));
@@ -152,13 +239,15 @@ int NotificationStore::Add(const engine::ScheduledNotification& n) {
 }
 
 bool NotificationStore::Remove(int id) {
+    if (!Writable()) return false;
     return Statement(db_, "DELETE FROM notifications WHERE id = ?").Bind(1, std::int64_t{id}).Run() &&
            sqlite3_changes(db_) > 0;
 }
 
-bool NotificationStore::RemoveAll() { return Statement(db_, "DELETE FROM notifications").Run(); }
+bool NotificationStore::RemoveAll() { return Writable() && Statement(db_, "DELETE FROM notifications").Run(); }
 
 bool NotificationStore::Reschedule(int id, engine::TimePoint fireTime) {
+    if (!Writable()) return false;
     return Statement(db_, "UPDATE notifications SET fire_ns = ? WHERE id = ?")
         .Bind(1, Nanoseconds(fireTime))
         .Bind(2, std::int64_t{id})
@@ -166,6 +255,7 @@ bool NotificationStore::Reschedule(int id, engine::TimePoint fireTime) {
 }
 
 bool NotificationStore::SetTimerUnit(int id, const std::string& unit) {
+    if (!Writable()) return false;
     return Statement(db_, "UPDATE notifications SET timer_unit = ? WHERE id = ?").Bind(1, unit).Bind(2, std::int64_t{id}).Run();
 }
 

@@ -2,6 +2,7 @@
 // SQLite, one committed transaction per change) so they outlive the run that made them.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,7 +26,10 @@ public:
         std::string message;  // why there is no store, or what was done to get one
     };
     // Creates the file when missing. A file that is not a sound database is moved aside with
-    // a timestamped name and an empty store takes its place.
+    // a timestamped name and an empty store takes its place. One that cannot be written (a full
+    // disk, a read-only directory) is kept as it is and read: its writes are refused, and each
+    // write tries again (at most once a second) to open it for writing, so the store recovers
+    // once there is room. The message then says why it is read only.
     static Opened Open(const std::filesystem::path& file);
     // Reads an existing file without creating or changing anything.
     static Opened OpenForReading(const std::filesystem::path& file);
@@ -46,9 +50,16 @@ public:
     // Those whose fire time is `now` or earlier, soonest first.
     std::vector<StoredNotification> DueBy(engine::TimePoint now);
 
+    bool writable() const { return !readOnly_; }
+
 private:
     explicit NotificationStore(sqlite3* db) : db_(db) {}
+    // True when writes reach the file: at once, or after opening it for writing again.
+    bool Writable();
     sqlite3* db_;
+    std::filesystem::path file_;  // of a store kept read only, to open for writing again
+    bool readOnly_ = false;
+    std::chrono::steady_clock::time_point lastReopen_{};
 };
 
 }  // namespace notify

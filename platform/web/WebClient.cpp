@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -66,6 +67,28 @@ WebResult Finish(Transfer& transfer, CURLcode code) {
         result.error = "the server answered " + std::to_string(result.status) + " for " + transfer.url;
     }
     return result;
+}
+
+// Why the file a file:// address names cannot be read at once, or "". Only regular files are:
+// reading a FIFO or a terminal would wait for a writer that may never come.
+std::string LocalFileProblem(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* path = nullptr;
+    std::string problem;
+    // As curl reads the address when it fetches it: a space in a hand-typed path is taken.
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        problem = "\"" + url + "\" is not a file:// address";
+    } else {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            problem = "refused \"" + url + "\": it names no regular file";
+        }
+    }
+    curl_free(path);
+    curl_url_cleanup(parsed);
+    return problem;
 }
 
 void InitialiseCurlOnce() {
@@ -194,7 +217,9 @@ std::string WebClient::AddressProblem(const std::string& url) {
 }
 
 void WebClient::Start(std::string url, RequestOptions options, Completion done) {
-    if (std::string problem = AddressProblem(url); !problem.empty()) {
+    std::string problem = AddressProblem(url);
+    if (problem.empty() && LowerScheme(url) == "file") problem = LocalFileProblem(url);
+    if (!problem.empty()) {
         WebResult result;
         result.failure = Failure::RefusedAddress;
         result.error = std::move(problem);
@@ -203,6 +228,12 @@ void WebClient::Start(std::string url, RequestOptions options, Completion done) 
         });
         return;
     }
+    ++pending_;
+    // Runs on the main thread, and only while this client lives (see ~Worker).
+    done = [this, done = std::move(done)](WebResult result) {
+        --pending_;
+        done(std::move(result));
+    };
     if (!worker_) worker_ = std::make_unique<Worker>(engine::Engine::Get());
     auto transfer = std::make_unique<Transfer>();
     transfer->url = std::move(url);

@@ -5,8 +5,9 @@
 //   web::WebClient::Get().Start(url, options, [](web::WebResult result) { ... });
 //
 // Most callers use the helpers of web/WebRequest.h instead. TLS peers are always verified; a
-// redirect may lead only to http or https. When the engine shuts down, transfers still running
-// are abandoned and their completions never run.
+// redirect may lead only to http or https. A file:// address must name a regular file (a FIFO,
+// a device or /dev/stdin could hold the worker forever). When the engine shuts down, transfers
+// still running are abandoned and their completions never run: quitting never waits on one.
 #pragma once
 
 #include <functional>
@@ -35,9 +36,14 @@ public:
     // Empty when `url` may be fetched, else why not.
     static std::string AddressProblem(const std::string& url);
 
+    // Requests started whose completion has not run yet. A run that steps game time faster than
+    // the clock waits on these; a file:// one answers within a frame or two of real time.
+    int requestsPending() const { return pending_; }
+
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
+    int pending_ = 0;
 };
 
 }  // namespace web

@@ -3,13 +3,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "GameRun.h"
 #include "Harness.h"
+#include "RamplineVersion.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "notify/NotificationStore.h"
 
@@ -26,19 +30,59 @@ struct BinaryTest : ::testing::Test {
     std::filesystem::path PrefsFile() const { return dir / "prefs.db"; }
 };
 
-TEST_F(BinaryTest, BadFlagsAndValuesPrintOneLineAndTheUsage) {
-    for (const char* args : {"--bogus", "--seconds", "--seconds abc", "--seconds -3", "--log-level loud",
-                             "--scene NoSuchScene --headless", "--size 12x",
-                             "--headless --screenshot x.png", "--headless --mode levels --level 16",
-                             "--headless --mode levels --vehicle 15", "--headless --mode levels --rider 6"}) {
-        GameRun run = RunGame(std::string(args) + " " + DataDir());
-        EXPECT_EQ(run.exitCode, 2) << args;
-        EXPECT_EQ(run.output.rfind("rampline: ", 0), 0u) << args << ":\n" << run.output;
-        EXPECT_NE(run.output.find("Usage: rampline"), std::string::npos) << args;
+// A value the game cannot use stops it with exit code 2 and one line that names the flag and
+// the value; an option where a value belongs is never taken as the value.
+TEST_F(BinaryTest, BadFlagsAndValuesExitTwoWithOneLineNamingTheFlagAndTheValue) {
+    struct Case {
+        std::string args;
+        std::string line;  // the whole output
+    } cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--seconds", "--seconds needs a number of seconds"},
+        {"--seconds abc", "--seconds needs a number of seconds, not \"abc\""},
+        {"--seconds -3", "--seconds needs a number of seconds, not \"-3\""},
+        {"--log-level loud", "--log-level needs info, warning, error or off, not \"loud\""},
+        {"--scene NoSuchScene --headless", "--scene: there is no scene \"NoSuchScene\""},
+        {"--size 12x", "--size needs WIDTHxHEIGHT of at least 320x240, not \"12x\""},
+        {"--headless --screenshot x.png", "--screenshot needs a window and cannot be used with --headless"},
+        {"--headless --mode levels --level 16", "--level needs a number from 1 to 15, not \"16\""},
+        {"--headless --mode levels --vehicle 15", "--vehicle needs a number from 0 to 14, not \"15\""},
+        {"--headless --mode levels --rider 6", "--rider needs a number from 0 to 5, not \"6\""},
+        {"--config-host ftp://host/", "--config-host needs an http, https or file:// address, not \"ftp://host/\""},
+        {"--bench-level 0", "--bench-level needs a level from 1 to 15, not \"0\""},
+        {"--data-dir --headless", "--data-dir needs a directory, not the option \"--headless\""},
+        {"--scene --help", "--scene needs a scene name, not the option \"--help\""},
+        {"--headless --seconds --autopilot", "--seconds needs a number of seconds, not the option \"--autopilot\""},
+        {"--mode -h", "--mode needs levels, free-roam or special-event, not the option \"-h\""},
+        {"--data-dir ''", "--data-dir needs a directory, not \"\""},
+    };
+    for (const Case& c : cases) {
+        GameRun run = RunGame("--log-level off " + c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_EQ(run.output, "rampline: " + c.line + "\n") << c.args;
     }
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "nothing ran";
+}
+
+TEST_F(BinaryTest, HelpSplitsPlayersOptionsFromDevelopersAndVersionPrintsTheVersion) {
+    GameRun version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "rampline " RAMPLINE_VERSION "\n");
     GameRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_EQ(help.output.rfind("rampline " RAMPLINE_VERSION, 0), 0u) << help.output;
+    const std::size_t players = help.output.find("\nPlaying:\n");
+    const std::size_t developers = help.output.find("\nFor developers and scripted runs:\n");
+    ASSERT_NE(players, std::string::npos) << help.output;
+    ASSERT_NE(developers, std::string::npos) << help.output;
+    EXPECT_LT(players, developers);
+    for (const char* option : {"--data-dir", "--controls", "--fullscreen", "--version"}) {
+        const std::size_t at = help.output.find(std::string("  ") + option + " ");
+        EXPECT_TRUE(at > players && at < developers) << option << " is a player's option";
+    }
+    for (const char* option : {"--headless", "--scene", "--press", "--lint-config", "--bench-level"}) {
+        EXPECT_GT(help.output.find(std::string("  ") + option + " "), developers) << option << " is a developer's option";
+    }
 }
 
 TEST_F(BinaryTest, NotificationsListsTheScheduleInLocalTimeAndExits) {
@@ -145,6 +189,44 @@ TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {
     GameRun run = RunGame("--headless --mode free-roam --vehicle 2 --rider 1 --scene LevelFail " + DataDir(), "timeout 60");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Run ended on LevelFail"), std::string::npos) << run.output;
+}
+
+// A run started in a scene of its own has the services a run through the splash has: the
+// menu's daily rewards pay, its free gifts pay and open the page, its more games opens the
+// maker's page (links go to a stand-in for xdg-open that writes them down).
+TEST_F(BinaryTest, ARunStartedInTheMenuHasTheStartUpServices) {
+    namespace fs = std::filesystem;
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path opened = dir / "opened";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> " << Quote(opened.string()) << "\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    GameRun run = RunGame("--headless --scene MenuScene --seconds 6 --press DailyRewardsBtn@1 --press CollectBtn@2 "
+                          "--press FreeGiftBtn@3 "
+                          "--press FbLike@4 --press MoreGames@5 " + DataDir(),
+                          "PATH=" + Quote(bin.string()) + ":\"$PATH\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("Scene loaded: Splash"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
+    {
+        auto stored = engine::PreferencesStore::Open(PrefsFile());
+        ASSERT_TRUE(stored.store);
+        EXPECT_EQ(stored.store->GetString("BonusTakenB"), "true") << "the first day's bonus\n" << run.output;
+        EXPECT_EQ(stored.store->GetString("isFBLiked"), "true") << run.output;
+        EXPECT_EQ(stored.store->GetInt("coins"), 100 + 250) << "the first day's coins and the like's";
+    }
+    auto seenLinks = [&] {
+        std::ifstream links(opened);
+        return std::string{std::istreambuf_iterator<char>(links), std::istreambuf_iterator<char>()};
+    };
+    // Each xdg-open runs on its own, maybe after the game has ended.
+    std::string seen = seenLinks();
+    for (int i = 0; i < 250 && std::count(seen.begin(), seen.end(), '\n') < 2; ++i) {
+        usleep(20'000);
+        seen = seenLinks();
+    }
+    EXPECT_NE(seen.find("https://www.facebook.com/ramplinegame"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("store/apps/dev?id="), std::string::npos) << seen;
 }
 
 TEST_F(BinaryTest, PreferencesSurviveASecondRunOnTheSameDataDirectory) {
@@ -285,6 +367,18 @@ TEST_F(BinaryTest, AReadOnlyDataDirectoryIsSaidOnceAndTheGamePlaysOnWithItsProgr
 
 namespace {
 
+// The run's error lines, but for the ad mediator's diagnostic lines, which it writes at error
+// level whenever it requests its networks (the start-up services do in every run).
+std::string ErrorLines(const std::string& output) {
+    std::string errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const bool mediator = line.find("ad network::") != std::string::npos || line.find("Request ironsource") != std::string::npos;
+        if (line.starts_with("[error]") && !mediator) errors += line + "\n";
+    }
+    return errors;
+}
+
 std::string LineStartingWith(const std::string& output, const std::string& prefix) {
     const std::size_t at = output.find(prefix);
     if (at == std::string::npos) return {};
@@ -298,7 +392,7 @@ TEST_F(BinaryTest, TheAutopilotLapsTheProvingGroundTheSameWayEveryRun) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(LineStartingWith(first.output, "[info] lap finished in ").size(), 0u) << first.output;
     EXPECT_EQ(first.output.find("fell"), std::string::npos) << first.output;
-    EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+    EXPECT_EQ(ErrorLines(first.output), "") << first.output;
     const std::string digest = LineStartingWith(first.output, "[info] run digest: ");
     EXPECT_EQ(digest.size(), std::string("[info] run digest: ").size() + 16) << first.output;
     EXPECT_EQ(digest, LineStartingWith(second.output, "[info] run digest: "));

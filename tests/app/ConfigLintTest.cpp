@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "GameRun.h"
 #include "Harness.h"
@@ -54,9 +55,32 @@ TEST(ConfigLint, PrintsWhatTheGameTakesAndWhereTheReadStops) {
             EXPECT_NE(run.output.find(line), std::string::npos) << c.name << ": no \"" << line << "\" in\n" << run.output;
         }
     }
-    const apptest::GameRun missing = apptest::RunGame("--lint-config " + apptest::Quote((dir / "none.xml").string()));
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.output.find("cannot be read"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// What the game would never take from its host is refused with the cause, exit code 1, and
+// read no further than the game reads a download.
+TEST(ConfigLint, RefusesWhatIsNoDocumentFileAndReadsNoMoreThanTheGameTakes) {
+    const std::filesystem::path dir = harness::MakeTempDir("rampline-lint-files");
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = dir / "large.xml";
+    std::ofstream(large) << "<TallowFinch>" << std::string(1024 * 1024, ' ') << "</TallowFinch>";
+    const struct {
+        std::filesystem::path file;
+        std::string says;
+    } cases[] = {
+        {dir, ": cannot be read: it is a directory"},
+        {"/dev/zero", ": cannot be read: it is not a regular file"},
+        {fifo, ": cannot be read: it is not a regular file"},
+        {dir / "none.xml", ": cannot be read: there is no such file"},
+        {large, ": larger than the 1048576 bytes the game takes from its host; the game keeps its saved copy"},
+    };
+    for (const auto& c : cases) {
+        const apptest::GameRun run = apptest::RunGame("--lint-config " + apptest::Quote(c.file.string()), "timeout 20");
+        EXPECT_EQ(run.exitCode, 1) << c.file << "\n" << run.output;
+        EXPECT_EQ(run.output, c.file.string() + c.says + "\n");
+    }
     std::filesystem::remove_all(dir);
 }
 

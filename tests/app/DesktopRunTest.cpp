@@ -9,6 +9,7 @@
 
 #include "GameRun.h"
 #include "Harness.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace {
 
@@ -81,6 +82,24 @@ TEST_F(DesktopRunTest, ALevelBenchmarkRidesTheLevelAndReportsItsFrameTimes) {
     EXPECT_NE(run.output.find("level benchmark: level 2 on vehicle 1, 30 frames at 1280x720: p50 "), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("p95 "), std::string::npos) << run.output;
+}
+
+// A data directory named relative to where the game was started: the pictures it downloads into
+// it are still found when drawn (the renderer reads relative paths from the assets folder).
+TEST_F(DesktopRunTest, ARelativeDataDirectoryKeepsTheDownloadedPicturesDrawn) {
+    if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
+    {
+        auto store = engine::PreferencesStore::Open(dir / "data" / "prefs.db");
+        ASSERT_TRUE(store.store) << store.message;
+        store.store->SetString("useragreement", "true");  // straight to the menu and its featured game
+        store.store->SetString("welcomeBonus", "true");
+    }
+    GameRun run = RunGame("--data-dir data --screenshot shot.png --after 5",
+                          "cd " + Quote(dir.string()) + " && " + kTimeLimit + " xvfb-run -a -s '-screen 0 1280x720x24'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::is_empty(dir / "data" / "remoteimages")) << run.output;
+    EXPECT_EQ(run.output.find("Texture missing"), std::string::npos) << run.output;
 }
 
 }  // namespace

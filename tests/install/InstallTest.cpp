@@ -34,6 +34,18 @@ GameRun Shell(const std::string& command) {
 
 bool OnPath(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null").c_str()) == 0; }
 
+// The error lines of a run other than the ad mediation's own reports, which it writes at error
+// level on every run by design.
+std::string ReaderErrors(const std::string& output) {
+    static const std::regex mediation("ad network|ironsource|adInterstitial|interAdNetwork|interstitialAdNetwork");
+    std::istringstream lines(output);
+    std::string errors;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("rror") != std::string::npos && !std::regex_search(line, mediation)) errors += line + "\n";
+    }
+    return errors;
+}
+
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -108,7 +120,7 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnTheAssetsInstalledBes
                                Quote((dir / "data").string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("rror"), std::string::npos) << "no reader fell back or failed:\n" << run.output;
+    EXPECT_EQ(ReaderErrors(run.output), "") << "no reader fell back or failed:\n" << run.output;
 
     // The folder it read is the installed one, not the checkout the build came from.
     fs::rename(Share() / "rampline/levels", Share() / "rampline/levels.away");

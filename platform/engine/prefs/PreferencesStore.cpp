@@ -335,6 +335,7 @@ PreferencesStore::OpenResult PreferencesStore::Open(const fs::path& file) {
         store->PrepareStatements();
         Log::Warning("Preferences: ", message, "; progress will not be saved");
         store->MakeReadOnly(problem, message);
+        store->reopenWhenRoom_ = problem == WriteProblem::DiskFull;
         result.store = std::move(store);
         result.status = OpenStatus::ReadOnly;
         result.message = std::move(message);
@@ -528,6 +529,52 @@ void PreferencesStore::MakeReadOnly(WriteProblem problem, std::string message) {
     problemMessage_ = std::move(message);
 }
 
+bool PreferencesStore::RetryOpen() {
+    if (!readOnly_ || !reopenWhenRoom_) return !readOnly_;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastReopen_ != std::chrono::steady_clock::time_point{} && now - lastReopen_ < std::chrono::seconds(1)) {
+        return false;
+    }
+    lastReopen_ = now;
+    std::error_code ec;
+    fs::create_directories(DirectoryOf(file_), ec);
+    if (lockFd_ < 0) {
+        // The lock could not be had while the disk was full; without it no write may start.
+        const int fd = ::open(WithSuffix(file_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        lockFd_ = fd;
+    }
+    // The reading connection holds the file in exclusive locking mode, so it goes first.
+    statements_ = std::make_unique<Statements>();
+    CloseDb(db_);
+    sqlite3* db = nullptr;
+    OpenFailure failure;
+    if (OpenAndCheck(file_, db, failure) == OpenProblem::None && sqlite3_db_readonly(db, "main") == 0) {
+        db_ = db;
+        PrepareStatements();
+        readOnly_ = false;
+        reopenWhenRoom_ = false;
+        if (unsaved_.empty() && !deleteAllUnsaved_) {
+            Log::Info("Preferences: ", file_.string(), " can be written again");
+            problem_ = WriteProblem::None;
+            problemMessage_.clear();
+        }
+        return true;
+    }
+    CloseDb(db);
+    db_ = OpenForReading(file_, true);
+    if (!HasPreferencesTable(db_)) {
+        CloseDb(db_);
+        db_ = OpenForReading(file_, false);
+    }
+    PrepareStatements();
+    return false;
+}
+
 void PreferencesStore::LimitSize(std::int64_t bytes) {
     std::vector<std::string> rows;
     QueryTextRows(db_, "PRAGMA page_size", rows);
@@ -553,12 +600,15 @@ bool PreferencesStore::Report(int rc, const char* verb, std::optional<std::strin
         }
         return true;
     }
-    if (readOnly_) return false;  // said once when the store was opened
+    // Said once when the store was opened. One waiting for room keeps count of what it refused,
+    // as a store whose disk fills later does.
+    if (readOnly_ && !reopenWhenRoom_) return false;
     if (key) {
         unsaved_.emplace(*key);
     } else {
         deleteAllUnsaved_ = true;
     }
+    if (readOnly_) return false;
     const int err = sqlite3_system_errno(db_);
     const WriteProblem problem = ProblemOf(rc, err);
     std::string message = file_.empty() ? "cannot write to the in-memory store: " + ErrorText(db_, rc)
@@ -604,16 +654,19 @@ void PreferencesStore::BindUpsert(std::string_view key, const std::variant<int, 
 }
 
 bool PreferencesStore::SetInt(std::string_view key, int value) {
+    RetryOpen();
     BindUpsert(key, value);
     return RunWrite(statements_->upsert, "writing", key);
 }
 
 bool PreferencesStore::SetFloat(std::string_view key, float value) {
+    RetryOpen();
     BindUpsert(key, value);
     return RunWrite(statements_->upsert, "writing", key);
 }
 
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    RetryOpen();
     sqlite3_stmt* upsert = statements_->upsert;
     BindText(upsert, 1, key);
     sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
@@ -623,6 +676,7 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferencesStore::SetAll(const std::vector<Write>& writes) {
     if (writes.empty()) return true;
+    RetryOpen();
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         rc = SQLITE_DONE;
@@ -646,12 +700,16 @@ bool PreferencesStore::SetAll(const std::vector<Write>& writes) {
 }
 
 bool PreferencesStore::DeleteKey(std::string_view key) {
+    RetryOpen();
     sqlite3_stmt* deleteKey = statements_->deleteKey;
     BindText(deleteKey, 1, key);
     return RunWrite(deleteKey, "deleting", key);
 }
 
-bool PreferencesStore::DeleteAll() { return RunWrite(statements_->deleteAll, "deleting all keys", std::nullopt); }
+bool PreferencesStore::DeleteAll() {
+    RetryOpen();
+    return RunWrite(statements_->deleteAll, "deleting all keys", std::nullopt);
+}
 
 bool PreferencesStore::Save() {
     if (file_.empty() || readOnly_) return !readOnly_;

@@ -8,11 +8,14 @@
 // the lock is an advisory flock on "<file>.lock" held for the store's lifetime.
 // A store that can be read but not written (a read-only file or directory, a full disk) is
 // opened for reading (OpenStatus::ReadOnly): the game plays on with what is stored, and every
-// write reports failure. A path that is not a file (a directory, a dangling link) is refused.
+// write reports failure. One opened so for a full disk tries again to open for writing (at most
+// once a second, at a write or at RetryOpen()), so it recovers once there is room, as a disk that
+// fills later does. A path that is not a file (a directory, a dangling link) is refused.
 //
 // One store is used from one thread at a time (its prepared statements are shared).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -88,6 +91,10 @@ public:
     // (and syncs it). It never loses data; false when the checkpoint could not be written.
     bool Save();
 
+    // A store opened for reading because the disk was full opens for writing again if it now
+    // can (tried at most once a second); true when it writes to its file. Writes call it too.
+    bool RetryOpen();
+
     WriteProblem writeProblem() const { return problem_; }
     // One line naming the cause and the path ("the disk holding DIR is full", "cannot write to
     // DIR: permission denied"); empty while writes succeed.
@@ -125,6 +132,8 @@ private:
     std::filesystem::path file_;
     int lockFd_ = -1;
     bool readOnly_ = false;
+    bool reopenWhenRoom_ = false;  // read-only for a full disk: RetryOpen() may end it
+    std::chrono::steady_clock::time_point lastReopen_{};
     WriteProblem problem_ = WriteProblem::None;
     std::string problemMessage_;
     std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "RemoteConfigFixture.h"
 #include "TestServer.h"
@@ -361,8 +363,16 @@ TEST(PageActionWiring, TheBackKeyOpensThePromotedGamesOnAnyPage) {
     h.LoadScene("Splash");
     game::Gameconfigs* config = game::Gameconfigs::instance.get();
     ASSERT_TRUE(h.RunUntilScene("MenuScene", 1.5));
+    // The bundled menu-ad document comes in on the download thread's time; the links set below
+    // must not be overwritten by it afterwards, so it is waited for.
+    for (int i = 0; i < 2000 && !std::filesystem::exists(h.dataDir() / "adsetup.xml"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        h.Step();
+    }
+    h.Step();
     h.LoadScene("LevelSelection");
     config->showExitPage = 1;
+    config->ExitAdImgLink1.clear();
     config->ExitAdImgLink2 = "https://play.google.com/store/apps/details?id=two";
     h.engine().input().SetKey(engine::Key::Escape, true);
     h.Step();

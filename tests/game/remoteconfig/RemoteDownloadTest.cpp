@@ -57,6 +57,7 @@ struct RemoteDownload : ::testing::Test {
     bool configHangs = false;
     bool configTruncated = false;
     std::atomic<int> menuAdRequests{0};
+    std::string menuAdImage = "images/card.png";  // the menu-ad document's picture address
     game::Gameconfigs* config = nullptr;
 
     void SetUp() override {
@@ -76,8 +77,9 @@ struct RemoteDownload : ::testing::Test {
         });
         routes.Get("/commonmenuadxml/megaramp.xml", [this](const httplib::Request&, httplib::Response& res) {
             ++menuAdRequests;
+            std::lock_guard lock(mutex);
             res.set_content(R"(<GameCategory>
-                <commongame MenuAdImageurl="images/card.png" MenuAdImgLink="https://play.google.com/store/apps/details?id=a"/>
+                <commongame MenuAdImageurl=")" + menuAdImage + R"(" MenuAdImgLink="https://play.google.com/store/apps/details?id=a"/>
                 <ExitAd1 ExitAdImageLink1="https://play.google.com/store/apps/details?id=b" ExitAdImageUrl1="images/page.png"/>
                 <ExitAd2 ExitAdImageUrl2="images/huge.png" ExitAdImageLink2="https://play.google.com/store/apps/details?id=c"/>
                 <ExitAd3 ExitAdImageUrl3="images/missing.png" ExitAdImageLink3="https://play.google.com/store/apps/details?id=d"/>
@@ -149,6 +151,32 @@ TEST_F(RemoteDownload, AGoodDocumentIsSavedReadAndBringsTheMenuAdDocumentAndItsI
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "exit ad 2 was not taken from"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "exit ad 3 was not taken from"));
     EXPECT_EQ(Lines(log, "was not taken from"), 3);
+}
+
+// Only the bundled folder may name local files: a web host's document that names one (in any
+// spelling of the scheme) gets nothing read from this computer.
+TEST_F(RemoteDownload, ADocumentFromAWebHostCannotMakeTheGameReadALocalFile) {
+    const std::string localBytes = PngBytes() + "a picture of this computer's own";
+    const std::filesystem::path local = h.dataDir().parent_path() / "rampline-local-picture.png";
+    std::ofstream(local, std::ios::binary) << localBytes;
+    for (const std::string scheme : {"file://", "FILE://"}) {
+        SCOPED_TRACE(scheme);
+        {
+            std::lock_guard lock(mutex);
+            menuAdImage = scheme + local.string();
+        }
+        engine::LogCapture log;
+        StartGame();
+        const std::string sceneMenuAd = config->MenuAdImage->sprite;
+        ASSERT_TRUE(StepUntil([&] { return log.Contains(engine::LogLevel::Warning, "the menu ad was not taken from"); }));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "may name only http and https addresses"));
+        EXPECT_EQ(config->MenuAdImage->sprite, sceneMenuAd);
+        std::error_code ec;
+        for (const auto& saved : std::filesystem::directory_iterator(Saved("remoteimages"), ec)) {
+            EXPECT_NE(ReadFile(saved.path()), localBytes) << "copied into " << saved.path();
+        }
+    }
+    std::filesystem::remove(local);
 }
 
 TEST_F(RemoteDownload, ABadAnswerKeepsTheLastGoodCopyAndTheValuesAndFetchesNoMenuAd) {

@@ -2,8 +2,13 @@
 // the welcome bonus that pays once.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Harness.h"
 #include "engine/Prefs.h"
@@ -98,6 +103,42 @@ TEST_F(Popups, TheWelcomeBonusPaysOncePerInstallation) {
         EXPECT_EQ(engine::Prefs::GetString("welcomeBonus"), "true");
         EXPECT_FALSE(h.IsActive("WelcomeBonusPopup"));
     }
+}
+
+// The mark and the coins are one commit. A disk with room for one more commit, and no more,
+// shows it: two commits would store the mark and refuse the coins, and the bonus would be lost
+// for good, as after a crash between them.
+TEST(WelcomeBonusStore, TheMarkAndTheCoinsAreStoredInOneCommit) {
+    const std::filesystem::path dataDir = harness::MakeTempDir("rampline-welcome");
+    harness::HarnessOptions options;
+    options.dataDir = dataDir;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        harness::Harness h(options);
+        engine::Prefs::SetString("useragreement", "true");
+        h.LoadScene("Splash");
+        h.Step();
+        auto* bonus = Gameconfigs::instance->welcomeBonusPopup->GetComponent<game::WelcomeBonus>();
+        engine::Prefs::Save();  // the log starts over, so what follows is all it holds
+        std::signal(SIGXFSZ, SIG_IGN);
+        constexpr rlim_t kLogHeader = 32, kOnePage = 4096 + 24;
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        room.rlim_cur = std::filesystem::file_size(dataDir / "prefs.db-wal") + kLogHeader + kOnePage + 100;
+        setrlimit(RLIMIT_FSIZE, &room);
+        bonus->OkayBtn();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    {
+        harness::HarnessOptions after = options;
+        harness::Harness h(after);
+        EXPECT_EQ(engine::Prefs::GetString("welcomeBonus"), "true");
+        EXPECT_EQ(game::GameEnumsManager::TotalCoins(), 500) << "the mark is never stored without the coins";
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include "engine/Log.h"
+#include "ChildChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -52,44 +53,8 @@ int RunInChild(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-// Runs `body` in a forked child, which reports the checks that failed (or why it cannot run)
-// through a pipe: for file-system faults that must not outlive the test.
-struct ChildChecks {
-    std::string failures;
-    std::string skipped;
-    void Expect(bool ok, const std::string& what) {
-        if (!ok) failures += what + "\n";
-    }
-};
-
-ChildChecks RunChecksInChild(const std::function<void(ChildChecks&)>& body) {
-    int out[2];
-    if (pipe(out) != 0) return {"pipe failed\n", {}};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
-        ChildChecks checks;
-        body(checks);
-        const std::string report = checks.skipped.empty() ? checks.failures : "SKIP " + checks.skipped;
-        (void)!write(out[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(out[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ChildChecks result;
-    if (report.rfind("SKIP ", 0) == 0) {
-        result.skipped = report.substr(5);
-    } else {
-        result.failures = report;
-    }
-    if (!WIFEXITED(status)) result.failures += "the child died\n";
-    return result;
-}
+using harness::ChildChecks;
+using harness::RunChecksInChild;
 
 // Makes `path` read-only for this process: by permissions, or for root (whom permissions do not
 // stop) by a read-only bind mount in a mount namespace of its own. Call it in a child.
@@ -564,10 +529,8 @@ TEST_F(PreferencesStoreTest, AFullDiskRefusesWritesKeepsValuesAndSaysSoOnce) {
     const fs::path disk = dir_ / "disk";
     fs::create_directory(disk);
     ChildChecks real = RunChecksInChild([&](ChildChecks& checks) {
-        if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
-            checks.skipped = "no tmpfs can be mounted here";
+        if (std::string why = harness::MountSmallDisk(disk, "256k"); !why.empty()) {
+            checks.skipped = why;
             return;
         }
         auto result = PreferencesStore::Open(disk / "prefs.db");
@@ -576,6 +539,50 @@ TEST_F(PreferencesStoreTest, AFullDiskRefusesWritesKeepsValuesAndSaysSoOnce) {
     });
     EXPECT_EQ(real.failures, "");
     if (!real.skipped.empty()) GTEST_SKIP() << "the size limit was checked; the real full disk not: " << real.skipped;
+}
+
+// A disk that is full when the game starts: the store opens for reading, and once space comes
+// back it writes again, with no write needed to notice (the banner goes by RetryOpen alone) or
+// through the next write; a key refused meanwhile stays a problem until it is written.
+TEST_F(PreferencesStoreTest, AStoreOpenedOnAFullDiskWritesAgainOnceThereIsRoom) {
+    const fs::path disk = dir_ / "disk";
+    fs::create_directory(disk);
+    ChildChecks checks = RunChecksInChild([&](ChildChecks& check) {
+        if (std::string why = harness::MountSmallDisk(disk, "256k"); !why.empty()) {
+            check.skipped = why;
+            return;
+        }
+        const fs::path file = disk / "prefs.db";
+        PreferencesStore::Open(file).store->SetInt("coins", 41);
+        const fs::path filler = disk / "filler";
+        auto fill = [&] {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(4096, 'f');
+            while (out.write(block.data(), block.size())) {}
+        };
+        auto afterASecond = [] { usleep(1'100'000); };  // retries come at most once a second
+        for (const bool refusedWrite : {false, true}) {
+            const std::string on = refusedWrite ? "with a refused write: " : "without a write: ";
+            fill();
+            auto result = PreferencesStore::Open(file);
+            check.Expect(result.status == Status::ReadOnly, on + "opens for reading: " + result.message);
+            if (!result.store) return;
+            PreferencesStore& store = *result.store;
+            check.Expect(store.writeProblem() == PreferencesStore::WriteProblem::DiskFull, on + "the disk is full");
+            if (refusedWrite) check.Expect(!store.SetInt("coins", 42), on + "refused while full");
+            fs::remove(filler);
+            afterASecond();
+            check.Expect(store.RetryOpen(), on + "writes again once there is room");
+            check.Expect(store.writeProblem() == (refusedWrite ? PreferencesStore::WriteProblem::DiskFull
+                                                               : PreferencesStore::WriteProblem::None),
+                         on + "the problem lasts only while a refused key is unsaved");
+            check.Expect(store.SetInt("coins", 43) && store.GetInt("coins") == 43, on + "the write goes through");
+            check.Expect(store.writeProblem() == PreferencesStore::WriteProblem::None, on + "no problem once saved");
+        }
+        check.Expect(PreferencesStore::Open(file).store->GetInt("coins") == 43, "the file holds the last write");
+    });
+    EXPECT_EQ(checks.failures, "");
+    if (!checks.skipped.empty()) GTEST_SKIP() << checks.skipped;
 }
 
 // A store that can be read but not written opens for reading: what is stored is there, every

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -207,6 +208,23 @@ TEST_F(WebRequestTest, FileAddressesReadPresentFilesAndReportMissingOnes) {
     const WebResult missing = Fetch("file://" + path.string());
     EXPECT_EQ(missing.failure, Failure::Transfer);
     EXPECT_FALSE(missing.error.empty());
+}
+
+// Reading a FIFO or a terminal waits for a writer that may never come, and would hold the
+// download thread (and the game's quitting) with it: only regular files are read.
+TEST_F(WebRequestTest, FileAddressesOfWhatIsNoRegularFileAreRefusedAtOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rampline-web-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "a folder");
+    const auto fifo = dir / "a fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& url : {"file://" + fifo.string(), "file://" + dir.string() + "/a%20fifo",
+                                  "file://" + (dir / "a folder").string(), std::string("file:///dev/zero"),
+                                  std::string("file:///dev/stdin")}) {
+        const WebResult result = Fetch(url);
+        EXPECT_EQ(result.failure, Failure::RefusedAddress) << url;
+        EXPECT_NE(result.error.find("names no regular file"), std::string::npos) << result.error;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WebRequestTest, OtherSchemesAndNonAddressesAreRefusedWithAClearError) {
