@@ -12,6 +12,7 @@
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/RunCover.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
@@ -193,6 +194,7 @@ void InGameManager::EnableRandomTheme() {
 }
 
 void InGameManager::Update() {
+    if (RunCovered(*this)) return;
     const float delta = engine::Time::deltaTime();
     if (isTimerStart) StepFreeRoamTimer(delta);
     if (isStartLevelTimer) StepLevelTimer(delta);

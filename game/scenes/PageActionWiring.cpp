@@ -1,5 +1,6 @@
 // Gives the page actions their reach into the folders above game/remoteconfig.
 #include "ads/AdsController.h"
+#include "gameplay/InGameManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
@@ -24,6 +25,10 @@ void WirePageActions() {
         if (LevelSelectionManager::Instance) return LevelSelectionManager::Instance->totalCoinsText.get();
         if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
         return nullptr;
+    };
+    hooks.runOnScreen = [] {
+        const InGameManager* run = InGameManager::instance.get();
+        return run && run->drivingCanvas && run->drivingCanvas->activeInHierarchy();
     };
 }
 

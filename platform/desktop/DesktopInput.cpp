@@ -30,8 +30,10 @@ Key KeyFor(SDL_Keycode code) {
         case SDLK_d: return Key::D;
         case SDLK_c: return Key::C;
         case SDLK_p: return Key::P;
+        case SDLK_r: return Key::R;
         case SDLK_TAB: return Key::Tab;
         case SDLK_F11: return Key::F11;
+        case SDLK_F12: return Key::F12;
         default: return Key::Unknown;
     }
 }
@@ -109,6 +111,21 @@ void DesktopInput::Handle(const SDL_Event& event) {
             if (event.type == SDL_FINGERUP) finger->down = false;
             return;
         }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A key let go while another window has the focus is never reported here.
+                    keyboard_ = {};
+                    focused_ = false;
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; return;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; return;
+                default: return;
+            }
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
                 if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
@@ -151,7 +168,15 @@ void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputS
         if (button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
         if (button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
         if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
-        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
+        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)) {
+            Hold(held, Key::LeftShift);
+            Hold(held, Key::ShoulderRight);
+        }
+        if (button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)) {
+            Hold(held, Key::R);
+            Hold(held, Key::ShoulderLeft);
+        }
+        if (button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::C);
         if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
         // Menu navigation: the d-pad and the left stick pushed past half way, A to press.
         const float stickX = axis(SDL_CONTROLLER_AXIS_LEFTX), stickY = axis(SDL_CONTROLLER_AXIS_LEFTY);
@@ -211,6 +236,7 @@ void DesktopInput::Apply(engine::InputState& state) {
     }
     std::erase_if(fingers_, [](const Finger& finger) { return !finger.down; });
     PollAccelerometer(state);
+    state.focused = focused_ && !minimised_;
     keyPressedThisFrame_ = {};
     buttonPressedThisFrame_ = {};
 }

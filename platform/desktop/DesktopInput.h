@@ -6,8 +6,10 @@
 //   left stick x                     steer axis                right trigger        gas axis
 //   left trigger                     brake axis                d-pad left/right     LeftArrow / RightArrow
 //   A                                UpArrow (gas)             B                    DownArrow (brake)
-//   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
-//   Back or Start                    Escape
+//   X                                Space (handbrake)         right shoulder       LeftShift (boost)
+//   Y                                C (the next camera view)  left shoulder        R (reset)
+//   Back or Start                    Escape (in a run: pause)
+//   the shoulders are also ShoulderLeft / ShoulderRight, for pages whose arrows drive a figure
 // Menus (the UI's navigation keys): the arrows and Enter, a controller's d-pad, its left stick
 // pushed past half way, and A to press; a controller's A therefore drives as UpArrow and
 // presses a menu button as NavSubmit.
@@ -20,6 +22,8 @@
 // never lost.
 // Tilt: the device's accelerometer, else the first controller that has one (SDL's sensor
 // API), feeds the acceleration in g; with neither the state says there is no accelerometer.
+// Window: losing the keyboard focus or being minimised (or hidden) clears InputState::focused
+// until the focus comes back and the window is shown again.
 #pragma once
 
 #include <array>
@@ -72,6 +76,8 @@ private:
     float pixelScale_ = 1;
     int width_ = 1280, height_ = 720;
     std::vector<_SDL_GameController*> controllers_;
+    bool focused_ = true;
+    bool minimised_ = false;
     bool sensorsProbed_ = false;
     _SDL_Sensor* accelerometer_ = nullptr;  // the device's own, when it has one
 };

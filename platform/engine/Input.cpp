@@ -77,5 +77,6 @@ bool Input::hasAccelerometer() { return Engine::Get().input().hasAccelerometer; 
 float Input::steerAxis() { return Engine::Get().input().steerAxis; }
 float Input::gasAxis() { return Engine::Get().input().gasAxis; }
 float Input::brakeAxis() { return Engine::Get().input().brakeAxis; }
+bool Input::focused() { return Engine::Get().input().focused; }
 
 }  // namespace engine

@@ -27,8 +27,14 @@ enum class Key {
     D,
     C,
     P,
+    R,
     Tab,
     F11,
+    F12,
+    // A controller's shoulder buttons as buttons of their own (the right one also boosts as
+    // LeftShift): pages that drive a figure with the arrows move their focus with these or Tab.
+    ShoulderLeft,
+    ShoulderRight,
     // The UI's navigation: the desktop feeds these from the arrows and Enter, and from a
     // controller's d-pad, left stick and A button, apart from the driving keys above (a
     // controller's A drives as UpArrow but presses a menu button as NavSubmit).
@@ -59,6 +65,8 @@ struct InputState {
     float steerAxis = 0;  // -1 (left) .. 1 (right)
     float gasAxis = 0;    // 0..1
     float brakeAxis = 0;  // 0..1
+    // The window has the keyboard focus and is not minimised; always so without a window.
+    bool focused = true;
 
     // Clears the down and up edges of the last frame; call before feeding a new frame.
     void BeginFrame();
@@ -87,6 +95,7 @@ public:
     static float steerAxis();
     static float gasAxis();
     static float brakeAxis();
+    static bool focused();
 };
 
 }  // namespace engine

@@ -1,0 +1,223 @@
+// The player's own paths into a run, through the desktop input as SDL delivers it: a control
+// first touched after a wait at the start, the pause keys, the window losing the focus.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "Harness.h"
+#include "desktop/DesktopInput.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "gameplay/InGameManager.h"
+#include "garage/UpgradeManager.h"
+#include "garage/UpgradeManagerold.h"
+#include "pages/ModeSelectManager.h"
+#include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleSettings.h"
+
+namespace {
+
+using game::InGameManager;
+using game::ModeType;
+
+// SDL reads a trigger of a virtual controller from a full-range joystick axis.
+constexpr Sint16 TriggerRaw(float pressed) { return static_cast<Sint16>(-32768 + pressed * 65535); }
+
+struct PlayerInput : ::testing::Test {
+    harness::Harness h;
+    desktop::DesktopInput input;
+    SDL_Joystick* pad = nullptr;
+
+    void TearDown() override {
+        if (pad) SDL_Quit();
+    }
+
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        input.Handle(e);
+    }
+    void Tap(SDL_Keycode key) {
+        Key(key, true);
+        Key(key, false);
+    }
+    void Window(SDL_WindowEventID what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        input.Handle(e);
+    }
+    // The left mouse button at a point of the 1280x720 screen.
+    void Mouse(float x, float y, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(x);
+        e.button.y = static_cast<int>(y);
+        input.Handle(e);
+    }
+    void PlugInPad() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event);
+        pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        ASSERT_NE(pad, nullptr);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, TriggerRaw(0));
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(0));
+    }
+
+    // Frames of the desktop loop: the frame's events are in, the input is applied, the engine
+    // steps; `tilt` stands in for the device's accelerometer.
+    std::function<void(engine::InputState&)> tilt;
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            if (pad) SDL_JoystickUpdate();
+            h.engine().input().BeginFrame();
+            input.Apply(h.engine().input());
+            if (tilt) tilt(h.engine().input());
+            h.engine().Frame(harness::Harness::kFrame);
+        }
+    }
+
+    void Start(ModeType mode, vehicle::ControlType controls = vehicle::ControlType::KeyboardGamepad) {
+        vehicle::VehicleSettings::SetControlType(controls);
+        game::ModeSelectManager::modetype = mode;
+        game::GameEnumsManager::currentLevelNumber = 1;
+        game::UpgradeManager::carIndex = 0;
+        game::UpgradeManagerold::carIndex = 0;
+        h.LoadScene(mode == ModeType::freeRoam ? "Ingame_FreeRoam" : "Ingame_Levels");
+    }
+    engine::Vec3 BikeAt() { return engine::GameObject::FindWithTag("Player")->transform().position(); }
+    InGameManager& Run() { return *InGameManager::instance; }
+    // The clock the run shows: the level clock, or the free-roam clock once its mission is on.
+    float Clock() { return game::ModeSelectManager::modetype == ModeType::freeRoam ? Run().seconds : Run().totalTime; }
+};
+
+struct InputKind {
+    const char* name;
+    vehicle::ControlType controls;
+    std::function<void(PlayerInput&, bool held)> press;
+};
+
+// The on-screen pedals slide in as the run starts; a wait counts from when they are there.
+constexpr double kPedalsIn = 2;
+
+TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
+    using vehicle::ControlType;
+    const InputKind kinds[] = {
+        {"key W", ControlType::KeyboardGamepad, [](PlayerInput& t, bool held) { t.Key(SDLK_w, held); }},
+        {"key Up", ControlType::KeyboardGamepad, [](PlayerInput& t, bool held) { t.Key(SDLK_UP, held); }},
+        {"pad trigger", ControlType::KeyboardGamepad,
+         [](PlayerInput& t, bool held) {
+             SDL_JoystickSetVirtualAxis(t.pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(held ? 1 : 0));
+         }},
+        {"pad A", ControlType::KeyboardGamepad,
+         [](PlayerInput& t, bool held) { SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_A, held); }},
+        // The gas pedal, at the lower right of the 1280x720 screen.
+        {"gas pedal", ControlType::OnScreen, [](PlayerInput& t, bool held) { t.Mouse(1160, 590, held); }},
+        {"tilt with the pedal", ControlType::OnScreen,
+         [](PlayerInput& t, bool held) {
+             vehicle::VehicleSettings::SetTiltSteering(held);
+             t.tilt = [held](engine::InputState& state) {
+                 state.hasAccelerometer = true;
+                 state.acceleration = {held ? 0.1f : 0.0f, -1, 0};
+             };
+             t.Mouse(1160, 590, held);
+         }},
+    };
+    for (const InputKind& kind : kinds) {
+        for (double wait : {0.0, 3.0, 12.0}) {
+            SCOPED_TRACE(std::string(kind.name) + " after " + std::to_string(wait) + " s");
+            if (std::string(kind.name).starts_with("pad") && !pad) PlugInPad();
+            Start(ModeType::Levels, kind.controls);
+            Run(wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
+            const engine::Vec3 start = BikeAt();
+            kind.press(*this, true);
+            Run(4);
+            kind.press(*this, false);
+            Run(0.1);
+            EXPECT_GE((BikeAt() - start).Length(), 20.0f);
+        }
+    }
+}
+
+struct PauseKey {
+    const char* name;
+    std::function<void(PlayerInput&)> press;
+};
+
+TEST_F(PlayerInput, ThePauseKeysStopTheClockInEveryKindOfRunAndResumeIt) {
+    PlugInPad();
+    // The configuration's back-key handler, with its exit pages, lives across scenes as it does
+    // from the splash on.
+    engine::GameObject& config = engine::GameObject::Create("Gameconfigs");
+    engine::GameObject::DontDestroyOnLoad(&config);
+    auto& gameconfigs = config.AddComponent<game::Gameconfigs>();
+    for (auto [page, name] : {std::pair{&gameconfigs.ExitPageObj, "ExitPage"},
+                              std::pair{&gameconfigs.ExitWithInternetObj, "ExitWithInternet"}}) {
+        engine::GameObject& exit = engine::GameObject::Create(name, &config);
+        exit.SetActive(false);
+        *page = &exit;
+    }
+    const PauseKey keys[] = {
+        {"Escape", [](PlayerInput& t) { t.Tap(SDLK_ESCAPE); }},
+        {"P", [](PlayerInput& t) { t.Tap(SDLK_p); }},
+        {"pad Start",
+         [](PlayerInput& t) {
+             SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_START, 1);
+             t.Run(0.1);
+             SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_START, 0);
+         }},
+    };
+    for (ModeType mode : {ModeType::Levels, ModeType::freeRoam, ModeType::specialEvent}) {
+        for (const PauseKey& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + " in mode " + std::to_string(static_cast<int>(mode)));
+            Start(mode);
+            Run(1);
+            if (mode == ModeType::freeRoam) Run().OnButtonClickEvent("Mission_CloseBtn");  // the clock starts
+            Run(0.5);
+            key.press(*this);
+            Run(0.2);
+            ASSERT_TRUE(h.IsActive("PausePopUp"));
+            EXPECT_FALSE(h.IsActive("ExitPage") || h.IsActive("ExitWithInternet")) << "the exit page belongs to the menus";
+            const float paused = Clock();
+            Run(3);
+            EXPECT_FLOAT_EQ(Clock(), paused) << "the clock stands still under the pause panel";
+            EXPECT_EQ(engine::Time::timeScale(), 0);
+            key.press(*this);
+            Run(1);
+            EXPECT_FALSE(h.IsActive("PausePopUp"));
+            EXPECT_NEAR(Clock(), paused - 1, 0.15f) << "and runs again once resumed";
+        }
+    }
+}
+
+TEST_F(PlayerInput, LeavingTheWindowPausesTheRunUntilThePlayerResumes) {
+    for (SDL_WindowEventID leave : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(leave == SDL_WINDOWEVENT_MINIMIZED ? "minimised" : "focus lost");
+        Start(ModeType::Levels);
+        Run(1);
+        Window(leave);
+        Run(0.5);
+        ASSERT_TRUE(h.IsActive("PausePopUp"));
+        const float paused = Clock();
+        Run(3);
+        Window(leave == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_FOCUS_GAINED);
+        Run(3);
+        EXPECT_TRUE(h.IsActive("PausePopUp")) << "coming back does not resume by itself";
+        EXPECT_FLOAT_EQ(Clock(), paused);
+        ASSERT_TRUE(h.Press("ResumeBtn"));
+        Run(1);
+        EXPECT_LT(Clock(), paused - 0.8f);
+    }
+}
+
+}  // namespace
