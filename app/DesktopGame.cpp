@@ -11,7 +11,9 @@
 
 #include "FramePacer.h"
 #include "GameSession.h"
+#include "HeldKeys.h"
 #include "LevelBenchmark.h"
+#include "SdlKeyEvents.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"
@@ -22,6 +24,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
@@ -117,6 +120,8 @@ int RunDesktop(const AppOptions& options) {
     }
 
     desktop::DesktopInput input;
+    SdlKeyEvents heldKeyEvents(input);
+    HeldKeys holds(options.holds);
     render::FrameTimes recent(120);
     FramePacer pacer(window->RefreshRate());
     double gameSeconds = 0;  // real time stepped so far, for --seconds
@@ -127,6 +132,7 @@ int RunDesktop(const AppOptions& options) {
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
+        holds.Step(engine::Time::unscaledTime(), heldKeyEvents);
         int width = 0, height = 0;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);
@@ -171,6 +177,7 @@ int RunDesktop(const AppOptions& options) {
                 return 1;
             }
             engine::Log::Info("Screenshot written: ", options.screenshot.string());
+            session->LogRunSummary();
             return 0;
         }
         if (frame == 0) {  // the first frame goes on screen at once
@@ -183,6 +190,7 @@ int RunDesktop(const AppOptions& options) {
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
+    session->LogRunSummary();
     return 0;
 }
 

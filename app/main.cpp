@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "ConfigLint.h"
 #include "GameSession.h"
+#include "HeldKeys.h"
 #include "NotificationsListing.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -35,5 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = RAMPLINE_DEFAULT_ASSETS_DIR;
-    return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
+    if (!options.headless) return app::RunDesktop(options);
+    const std::unique_ptr<app::KeyEvents> keys = app::MakeKeyEvents();
+    return app::RunHeadless(options, *keys);
 }

@@ -184,7 +184,7 @@ void InGameManager::StartFreeRoam(int carIndex) {
 }
 
 void InGameManager::EnableRandomTheme() {
-    const auto* theme = PickRandom(themes, "theme");
+    const auto* theme = chosenTheme >= 0 ? PickOr0(themes, chosenTheme, "theme") : PickRandom(themes, "theme");
     if (!theme || !*theme) return;
     (*theme)->SetActive(true);
     myTheme = *theme;
