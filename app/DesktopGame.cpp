@@ -13,6 +13,7 @@
 #include "GameSession.h"
 #include "HeldKeys.h"
 #include "LevelBenchmark.h"
+#include "ScreenshotKey.h"
 #include "SdlKeyEvents.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
@@ -22,6 +23,9 @@
 #include "device/InGameShareSheet.h"
 #include "device/InGameToast.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Toasts.h"
+#include "engine/WallClock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -58,6 +62,20 @@ device::OverlayStyle GameOverlayStyle() {
     style.toast = palette::kNight;
     style.toast.a = 0.92f;
     return style;
+}
+
+// F12: the frame just drawn into the pictures folder, and a toast that says where.
+void SaveScreenshot(render::Renderer& renderer, int width, int height) {
+    const std::filesystem::path folder = PicturesDirectory(engine::Application::persistentDataPath());
+    const std::filesystem::path path = ScreenshotPath(folder, engine::WallClock::LocalNow());
+    engine::ToastDisplay& toasts = *engine::Engine::Get().devices().toasts;
+    if (render::WritePng(path, renderer.ReadPixels(width, height))) {
+        engine::Log::Info("Screenshot written: ", path.string());
+        toasts.Show("Screenshot saved: " + path.string());
+    } else {
+        engine::Log::Warning("Screenshot not written: cannot write ", path.string());
+        toasts.Show("Screenshot not saved: cannot write " + path.string());
+    }
 }
 
 double MillisecondsSince(Clock::time_point start) {
@@ -156,6 +174,7 @@ int RunDesktop(const AppOptions& options) {
         const auto presented = Clock::now();
         renderer->Draw();
         drawn = true;
+        if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenshot(*renderer, width, height);
         if (bench) {
             auto ms = [](Clock::time_point from, Clock::time_point to) {
                 return std::chrono::duration<double, std::milli>(to - from).count();

@@ -221,3 +221,55 @@ TEST_F(PlayerInput, LeavingTheWindowPausesTheRunUntilThePlayerResumes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RunKey {
+    const char* name;
+    std::function<void(PlayerInput&)> press;
+};
+
+void PadButton(PlayerInput& t, SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(t.pad, button, 1);
+    t.Run(0.1);
+    SDL_JoystickSetVirtualButton(t.pad, button, 0);
+}
+
+// R and the left shoulder do what RESET does: the bike back on its start, thirty more seconds.
+TEST_F(PlayerInput, ResetKeysPutTheBikeBackAsTheResetButtonDoes) {
+    PlugInPad();
+    const RunKey keys[] = {
+        {"R", [](PlayerInput& t) { t.Tap(SDLK_r); }},
+        {"pad left shoulder", [](PlayerInput& t) { PadButton(t, SDL_CONTROLLER_BUTTON_LEFTSHOULDER); }},
+    };
+    for (const RunKey& key : keys) {
+        SCOPED_TRACE(key.name);
+        Start(ModeType::Levels);
+        Run(1);
+        const engine::Vec3 start = BikeAt();
+        Key(SDLK_w, true);
+        Run(2);
+        Key(SDLK_w, false);
+        ASSERT_GT((BikeAt() - start).Length(), 5);
+        const float clock = Clock();
+        key.press(*this);
+        Run(1.5);
+        EXPECT_LT((BikeAt() - start).Length(), 1.5f);
+        EXPECT_NEAR(Clock(), clock + 30 - 1.6f, 0.2f);
+    }
+}
+
+// C and the pad's Y step the view of the camera in use, as the camera buttons do.
+TEST_F(PlayerInput, CameraKeysStepTheView) {
+    PlugInPad();
+    Start(ModeType::Levels);
+    Run(1);
+    EXPECT_EQ(h.TextOf("NumberText"), "1");
+    Tap(SDLK_c);
+    Run(0.1);
+    EXPECT_EQ(h.TextOf("NumberText"), "2");
+    PadButton(*this, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(h.TextOf("NumberText"), "3");
+}
+
+}  // namespace
