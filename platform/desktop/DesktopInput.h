@@ -1,14 +1,16 @@
-// Feeds the engine's InputState from SDL events each frame: the keyboard (arrows or WASD to
-// drive, Space handbrake, Shift boost, Escape back), game controllers, the mouse and touch.
+// Feeds the engine's InputState from SDL events each frame: the keyboard (the arrows, and the
+// player's bindings: WASD to drive, Space handbrake, Shift boost, ... by default; Escape back),
+// game controllers, the mouse and touch. The name of a key or controller button pressed goes
+// into the state too, for a settings page that rebinds one (engine/KeyBindings.h).
 // Several devices may hold the same key (a d-pad and an arrow); the key is held while any does.
 //
-// Controllers (SDL GameController layout):
+// Controllers (SDL GameController layout), the buttons as bound by default:
 //   left stick x                     steer axis                right trigger        gas axis
-//   left trigger                     brake axis                d-pad left/right     LeftArrow / RightArrow
-//   A                                UpArrow (gas)             B                    DownArrow (brake)
+//   left trigger                     brake axis                d-pad left/right     A / D (steer)
+//   A                                W (throttle)              B                    S (brake)
 //   X                                Space (handbrake)         right shoulder       LeftShift (boost)
 //   Y                                C (the next camera view)  left shoulder        R (reset)
-//   Back or Start                    Escape (in a run: pause)
+//   Start                            P (pause) and Escape      Back                 Escape
 //   the shoulders are also ShoulderLeft / ShoulderRight, for pages whose arrows drive a figure
 // Menus (the UI's navigation keys): the arrows and Enter, a controller's d-pad, its left stick
 // pushed past half way, and A to press; a controller's A therefore drives as UpArrow and
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -76,6 +79,7 @@ private:
     float pixelScale_ = 1;
     int width_ = 1280, height_ = 720;
     std::vector<_SDL_GameController*> controllers_;
+    std::string keyNamePressed_, buttonNamePressed_;  // since the last Apply
     bool focused_ = true;
     bool minimised_ = false;
     bool sensorsProbed_ = false;

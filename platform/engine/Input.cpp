@@ -23,6 +23,8 @@ unsigned char ButtonSlot(int button) {
 }  // namespace
 
 void InputState::BeginFrame() {
+    keyNamePressed.clear();
+    buttonNamePressed.clear();
     for (auto& k : keys) k &= kHeld;
     for (auto& b : pointerButtons) b &= kHeld;
     std::erase_if(touches, [](const Touch& t) { return !(t.phase & kHeld); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -14,13 +15,15 @@ enum class Key {
     Unknown = 0,
     Escape,  // the back key
     Return,
-    Space,
-    LeftShift,
+    Space,      // the handbrake (bound)
+    LeftShift,  // boost (bound)
     RightShift,
     UpArrow,
     DownArrow,
     LeftArrow,
     RightArrow,
+    // The driving actions' keys, named after their default keys: the desktop input holds each
+    // while the key or controller button the player bound to the action is held (KeyBindings.h).
     W,
     A,
     S,
@@ -67,6 +70,10 @@ struct InputState {
     float brakeAxis = 0;  // 0..1
     // The window has the keyboard focus and is not minimised; always so without a window.
     bool focused = true;
+    // The SDL name of a key ("W", "Left Shift") or controller button ("a", "leftshoulder") that
+    // went down this frame, for rebinding; empty when none did.
+    std::string keyNamePressed;
+    std::string buttonNamePressed;
 
     // Clears the down and up edges of the last frame; call before feeding a new frame.
     void BeginFrame();
