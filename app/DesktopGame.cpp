@@ -23,6 +23,7 @@
 #include "device/InGameShareSheet.h"
 #include "device/InGameToast.h"
 #include "engine/Application.h"
+#include "engine/DisplaySettings.h"
 #include "engine/Input.h"
 #include "engine/Toasts.h"
 #include "engine/WallClock.h"
@@ -75,6 +76,20 @@ void SaveScreenshot(render::Renderer& renderer, int width, int height) {
     } else {
         engine::Log::Warning("Screenshot not written: cannot write ", path.string());
         toasts.Show("Screenshot not saved: cannot write " + path.string());
+    }
+}
+
+// gamecontrollerdb.txt in the data folder maps pads SDL does not know by itself.
+void LoadControllerDatabase() {
+    const std::filesystem::path file = engine::Application::persistentDataPath() / "gamecontrollerdb.txt";
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) return;
+    std::string error;
+    const int added = desktop::DesktopInput::AddControllerMappings(file, error);
+    if (added < 0) {
+        engine::Log::Warning("Controller database ", file.string(), " not read: ", error);
+    } else {
+        engine::Log::Info("Controller database ", file.string(), ": ", added, " mappings");
     }
 }
 
@@ -137,6 +152,14 @@ int RunDesktop(const AppOptions& options) {
         return 1;
     }
 
+    // The player's window settings, from the settings page or an earlier F11, applied at start
+    // and whenever they change (--fullscreen starts fullscreen all the same; an unpaced run
+    // keeps vsync off).
+    bool fullscreen = engine::DisplaySettings::fullscreen();
+    bool vsync = engine::DisplaySettings::vsync();
+    if (!fixedSteps && fullscreen) window->SetFullscreen(true);
+    if (paced) window->SetVsync(vsync);
+    LoadControllerDatabase();
     desktop::DesktopInput input;
     SdlKeyEvents heldKeyEvents(input);
     HeldKeys holds(options.holds);
@@ -151,6 +174,14 @@ int RunDesktop(const AppOptions& options) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
         holds.Step(engine::Time::unscaledTime(), heldKeyEvents);
+        if (!fixedSteps && engine::DisplaySettings::fullscreen() != fullscreen) {
+            fullscreen = !fullscreen;
+            window->SetFullscreen(fullscreen);
+        }
+        if (paced && engine::DisplaySettings::vsync() != vsync) {
+            vsync = !vsync;
+            window->SetVsync(vsync);
+        }
         int width = 0, height = 0;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);

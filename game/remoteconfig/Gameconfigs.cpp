@@ -89,7 +89,7 @@ void Gameconfigs::Start() {
 
 void Gameconfigs::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    if (const auto& inRun = PageActionHooks::Get().runOnScreen; inRun && inRun()) return;
+    if (const auto& taken = PageActionHooks::Get().backKeyTaken; taken && taken()) return;
     if (isWifi_OR_Data_Availble() && showExitPage == 1) {
         engine::SetActive(ExitWithInternetObj, true);
     } else {

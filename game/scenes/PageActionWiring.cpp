@@ -2,6 +2,7 @@
 #include "ads/AdsController.h"
 #include "gameplay/InGameManager.h"
 #include "garage/UpgradeManagerold.h"
+#include "pages/ControlsPage.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
@@ -26,9 +27,11 @@ void WirePageActions() {
         if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
         return nullptr;
     };
-    hooks.runOnScreen = [] {
+    hooks.backKeyTaken = [] {
         const InGameManager* run = InGameManager::instance.get();
-        return run && run->drivingCanvas && run->drivingCanvas->activeInHierarchy();
+        if (run && run->drivingCanvas && run->drivingCanvas->activeInHierarchy()) return true;
+        const ControlsPage* controls = ControlsPage::instance.get();
+        return controls && controls->takesBackKey();
     };
 }
 

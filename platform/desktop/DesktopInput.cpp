@@ -70,6 +70,12 @@ DesktopInput::~DesktopInput() {
     if (sensorsProbed_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
+int DesktopInput::AddControllerMappings(const std::filesystem::path& file, std::string& error) {
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) error = SDL_GetError();
+    return added;
+}
+
 void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) {
     pixelScale_ = pixelScale;
     width_ = pixelWidth;

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     ~DesktopInput();
     DesktopInput(const DesktopInput&) = delete;
     DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // Reads a controller database in SDL's format (gamecontrollerdb.txt), so a pad SDL does not
+    // know by itself is mapped; call before the first events. Returns the mappings taken, or -1
+    // with `error` set when the file cannot be read.
+    static int AddControllerMappings(const std::filesystem::path& file, std::string& error);
 
     // Window pixels per event coordinate (high-DPI) and the framebuffer size for touch.
     void SetScreen(float pixelScale, int pixelWidth, int pixelHeight);

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Harness.h"
@@ -28,14 +30,15 @@ using game::ModeType;
 // SDL reads a trigger of a virtual controller from a full-range joystick axis.
 constexpr Sint16 TriggerRaw(float pressed) { return static_cast<Sint16>(-32768 + pressed * 65535); }
 
-struct PlayerInput : ::testing::Test {
+// A game on the harness with the desktop input in front of it, fed SDL events.
+struct Player {
+    explicit Player(harness::HarnessOptions options = {}) : h(std::move(options)) {}
+    ~Player() {
+        if (pad) SDL_Quit();
+    }
     harness::Harness h;
     desktop::DesktopInput input;
     SDL_Joystick* pad = nullptr;
-
-    void TearDown() override {
-        if (pad) SDL_Quit();
-    }
 
     void Key(SDL_Keycode key, bool down) {
         SDL_Event e{};
@@ -77,7 +80,7 @@ struct PlayerInput : ::testing::Test {
     // Frames of the desktop loop: the frame's events are in, the input is applied, the engine
     // steps; `tilt` stands in for the device's accelerometer.
     std::function<void(engine::InputState&)> tilt;
-    void Run(double seconds) {
+    void Play(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
             if (pad) SDL_JoystickUpdate();
             h.engine().input().BeginFrame();
@@ -96,15 +99,17 @@ struct PlayerInput : ::testing::Test {
         h.LoadScene(mode == ModeType::freeRoam ? "Ingame_FreeRoam" : "Ingame_Levels");
     }
     engine::Vec3 BikeAt() { return engine::GameObject::FindWithTag("Player")->transform().position(); }
-    InGameManager& Run() { return *InGameManager::instance; }
+    InGameManager& Manager() { return *InGameManager::instance; }
     // The clock the run shows: the level clock, or the free-roam clock once its mission is on.
-    float Clock() { return game::ModeSelectManager::modetype == ModeType::freeRoam ? Run().seconds : Run().totalTime; }
+    float Clock() { return game::ModeSelectManager::modetype == ModeType::freeRoam ? Manager().seconds : Manager().totalTime; }
 };
+
+struct PlayerInput : ::testing::Test, Player {};
 
 struct InputKind {
     const char* name;
     vehicle::ControlType controls;
-    std::function<void(PlayerInput&, bool held)> press;
+    std::function<void(Player&, bool held)> press;
 };
 
 // The on-screen pedals slide in as the run starts; a wait counts from when they are there.
@@ -113,18 +118,18 @@ constexpr double kPedalsIn = 2;
 TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
     using vehicle::ControlType;
     const InputKind kinds[] = {
-        {"key W", ControlType::KeyboardGamepad, [](PlayerInput& t, bool held) { t.Key(SDLK_w, held); }},
-        {"key Up", ControlType::KeyboardGamepad, [](PlayerInput& t, bool held) { t.Key(SDLK_UP, held); }},
+        {"key W", ControlType::KeyboardGamepad, [](Player& t, bool held) { t.Key(SDLK_w, held); }},
+        {"key Up", ControlType::KeyboardGamepad, [](Player& t, bool held) { t.Key(SDLK_UP, held); }},
         {"pad trigger", ControlType::KeyboardGamepad,
-         [](PlayerInput& t, bool held) {
+         [](Player& t, bool held) {
              SDL_JoystickSetVirtualAxis(t.pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerRaw(held ? 1 : 0));
          }},
         {"pad A", ControlType::KeyboardGamepad,
-         [](PlayerInput& t, bool held) { SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_A, held); }},
+         [](Player& t, bool held) { SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_A, held); }},
         // The gas pedal, at the lower right of the 1280x720 screen.
-        {"gas pedal", ControlType::OnScreen, [](PlayerInput& t, bool held) { t.Mouse(1160, 590, held); }},
+        {"gas pedal", ControlType::OnScreen, [](Player& t, bool held) { t.Mouse(1160, 590, held); }},
         {"tilt with the pedal", ControlType::OnScreen,
-         [](PlayerInput& t, bool held) {
+         [](Player& t, bool held) {
              vehicle::VehicleSettings::SetTiltSteering(held);
              t.tilt = [held](engine::InputState& state) {
                  state.hasAccelerometer = true;
@@ -138,12 +143,12 @@ TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
             SCOPED_TRACE(std::string(kind.name) + " after " + std::to_string(wait) + " s");
             if (std::string(kind.name).starts_with("pad") && !pad) PlugInPad();
             Start(ModeType::Levels, kind.controls);
-            Run(wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
+            Play(wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
             const engine::Vec3 start = BikeAt();
             kind.press(*this, true);
-            Run(4);
+            Play(4);
             kind.press(*this, false);
-            Run(0.1);
+            Play(0.1);
             EXPECT_GE((BikeAt() - start).Length(), 20.0f);
         }
     }
@@ -151,7 +156,7 @@ TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
 
 struct PauseKey {
     const char* name;
-    std::function<void(PlayerInput&)> press;
+    std::function<void(Player&)> press;
 };
 
 TEST_F(PlayerInput, ThePauseKeysStopTheClockInEveryKindOfRunAndResumeIt) {
@@ -168,12 +173,12 @@ TEST_F(PlayerInput, ThePauseKeysStopTheClockInEveryKindOfRunAndResumeIt) {
         *page = &exit;
     }
     const PauseKey keys[] = {
-        {"Escape", [](PlayerInput& t) { t.Tap(SDLK_ESCAPE); }},
-        {"P", [](PlayerInput& t) { t.Tap(SDLK_p); }},
+        {"Escape", [](Player& t) { t.Tap(SDLK_ESCAPE); }},
+        {"P", [](Player& t) { t.Tap(SDLK_p); }},
         {"pad Start",
-         [](PlayerInput& t) {
+         [](Player& t) {
              SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_START, 1);
-             t.Run(0.1);
+             t.Play(0.1);
              SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_START, 0);
          }},
     };
@@ -181,19 +186,19 @@ TEST_F(PlayerInput, ThePauseKeysStopTheClockInEveryKindOfRunAndResumeIt) {
         for (const PauseKey& key : keys) {
             SCOPED_TRACE(std::string(key.name) + " in mode " + std::to_string(static_cast<int>(mode)));
             Start(mode);
-            Run(1);
-            if (mode == ModeType::freeRoam) Run().OnButtonClickEvent("Mission_CloseBtn");  // the clock starts
-            Run(0.5);
+            Play(1);
+            if (mode == ModeType::freeRoam) Manager().OnButtonClickEvent("Mission_CloseBtn");  // the clock starts
+            Play(0.5);
             key.press(*this);
-            Run(0.2);
+            Play(0.2);
             ASSERT_TRUE(h.IsActive("PausePopUp"));
             EXPECT_FALSE(h.IsActive("ExitPage") || h.IsActive("ExitWithInternet")) << "the exit page belongs to the menus";
             const float paused = Clock();
-            Run(3);
+            Play(3);
             EXPECT_FLOAT_EQ(Clock(), paused) << "the clock stands still under the pause panel";
             EXPECT_EQ(engine::Time::timeScale(), 0);
             key.press(*this);
-            Run(1);
+            Play(1);
             EXPECT_FALSE(h.IsActive("PausePopUp"));
             EXPECT_NEAR(Clock(), paused - 1, 0.15f) << "and runs again once resumed";
         }
@@ -204,18 +209,18 @@ TEST_F(PlayerInput, LeavingTheWindowPausesTheRunUntilThePlayerResumes) {
     for (SDL_WindowEventID leave : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         SCOPED_TRACE(leave == SDL_WINDOWEVENT_MINIMIZED ? "minimised" : "focus lost");
         Start(ModeType::Levels);
-        Run(1);
+        Play(1);
         Window(leave);
-        Run(0.5);
+        Play(0.5);
         ASSERT_TRUE(h.IsActive("PausePopUp"));
         const float paused = Clock();
-        Run(3);
+        Play(3);
         Window(leave == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_FOCUS_GAINED);
-        Run(3);
+        Play(3);
         EXPECT_TRUE(h.IsActive("PausePopUp")) << "coming back does not resume by itself";
         EXPECT_FLOAT_EQ(Clock(), paused);
         ASSERT_TRUE(h.Press("ResumeBtn"));
-        Run(1);
+        Play(1);
         EXPECT_LT(Clock(), paused - 0.8f);
     }
 }
@@ -226,12 +231,12 @@ namespace {
 
 struct RunKey {
     const char* name;
-    std::function<void(PlayerInput&)> press;
+    std::function<void(Player&)> press;
 };
 
-void PadButton(PlayerInput& t, SDL_GameControllerButton button) {
+void PadButton(Player& t, SDL_GameControllerButton button) {
     SDL_JoystickSetVirtualButton(t.pad, button, 1);
-    t.Run(0.1);
+    t.Play(0.1);
     SDL_JoystickSetVirtualButton(t.pad, button, 0);
 }
 
@@ -239,21 +244,21 @@ void PadButton(PlayerInput& t, SDL_GameControllerButton button) {
 TEST_F(PlayerInput, ResetKeysPutTheBikeBackAsTheResetButtonDoes) {
     PlugInPad();
     const RunKey keys[] = {
-        {"R", [](PlayerInput& t) { t.Tap(SDLK_r); }},
-        {"pad left shoulder", [](PlayerInput& t) { PadButton(t, SDL_CONTROLLER_BUTTON_LEFTSHOULDER); }},
+        {"R", [](Player& t) { t.Tap(SDLK_r); }},
+        {"pad left shoulder", [](Player& t) { PadButton(t, SDL_CONTROLLER_BUTTON_LEFTSHOULDER); }},
     };
     for (const RunKey& key : keys) {
         SCOPED_TRACE(key.name);
         Start(ModeType::Levels);
-        Run(1);
+        Play(1);
         const engine::Vec3 start = BikeAt();
         Key(SDLK_w, true);
-        Run(2);
+        Play(2);
         Key(SDLK_w, false);
         ASSERT_GT((BikeAt() - start).Length(), 5);
         const float clock = Clock();
         key.press(*this);
-        Run(1.5);
+        Play(1.5);
         EXPECT_LT((BikeAt() - start).Length(), 1.5f);
         EXPECT_NEAR(Clock(), clock + 30 - 1.6f, 0.2f);
     }
@@ -263,13 +268,77 @@ TEST_F(PlayerInput, ResetKeysPutTheBikeBackAsTheResetButtonDoes) {
 TEST_F(PlayerInput, CameraKeysStepTheView) {
     PlugInPad();
     Start(ModeType::Levels);
-    Run(1);
+    Play(1);
     EXPECT_EQ(h.TextOf("NumberText"), "1");
     Tap(SDLK_c);
-    Run(0.1);
+    Play(0.1);
     EXPECT_EQ(h.TextOf("NumberText"), "2");
     PadButton(*this, SDL_CONTROLLER_BUTTON_Y);
     EXPECT_EQ(h.TextOf("NumberText"), "3");
+}
+
+}  // namespace
+
+namespace {
+
+// The settings' keys and buttons: a press on the throttle's key, then the key I, rebinds the
+// throttle to I through the same SDL events, for this run and the next; DEFAULTS puts W back.
+TEST(ControlsSection, APressRebindsTheThrottleForGoodAndDefaultsPutItBack) {
+    const std::filesystem::path dir = harness::MakeTempDir("rampline-bindings");
+    harness::HarnessOptions options;
+    options.dataDir = dir;
+    std::optional<Player> game;
+    auto openKeysPage = [&] {
+        game->h.LoadScene("MenuScene");
+        game->Play(1);
+        ASSERT_TRUE(game->h.Press("SettingsBtn"));
+        game->Play(0.5);
+        ASSERT_TRUE(game->h.Press("KeysBtn"));
+        game->Play(0.5);
+    };
+    game.emplace(options);
+    openKeysPage();
+    Player& t = *game;
+    EXPECT_EQ(t.h.TextOf("Key_throttleLabel"), "W");
+    ASSERT_TRUE(t.h.Press("Key_throttle"));
+    t.Play(0.1);
+    EXPECT_EQ(t.h.TextOf("Key_throttleLabel"), "...");
+    t.Tap(SDLK_UP);  // the menus' keys are not taken
+    t.Play(0.1);
+    EXPECT_EQ(t.h.TextOf("Key_throttleLabel"), "...");
+    t.Tap(SDLK_i);
+    t.Play(0.1);
+    EXPECT_EQ(t.h.TextOf("Key_throttleLabel"), "I");
+    ASSERT_TRUE(t.h.Press("Key_boost"));
+    t.Play(0.1);
+    t.Tap(SDLK_ESCAPE);
+    t.Play(0.2);
+    EXPECT_EQ(t.h.TextOf("Key_boostLabel"), "LEFT SHIFT") << "Escape stops waiting";
+    EXPECT_TRUE(t.h.IsActive("ControlsPage"));
+
+    // The next launch rides on I, and W drives nothing.
+    game.reset();
+    game.emplace(options);
+    game->Start(ModeType::Levels);
+    game->Play(1);
+    engine::Vec3 start = game->BikeAt();
+    game->Key(SDLK_w, true);
+    game->Play(2);
+    game->Key(SDLK_w, false);
+    EXPECT_LT((game->BikeAt() - start).Length(), 1);
+    start = game->BikeAt();
+    game->Key(SDLK_i, true);
+    game->Play(3);
+    game->Key(SDLK_i, false);
+    EXPECT_GT((game->BikeAt() - start).Length(), 15);
+
+    openKeysPage();
+    EXPECT_EQ(game->h.TextOf("Key_throttleLabel"), "I");
+    ASSERT_TRUE(game->h.Press("ControlsDefaultsBtn"));
+    game->Play(0.1);
+    EXPECT_EQ(game->h.TextOf("Key_throttleLabel"), "W");
+    game.reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
