@@ -194,8 +194,8 @@ void InGameManager::EnableRandomTheme() {
 }
 
 void InGameManager::Update() {
-    if (RunCovered(*this)) return;
-    const float delta = engine::Time::deltaTime();
+    // Covered, the clocks still show their time but stand still.
+    const float delta = RunCovered(*this) ? 0.0f : engine::Time::deltaTime();
     if (isTimerStart) StepFreeRoamTimer(delta);
     if (isStartLevelTimer) StepLevelTimer(delta);
     if (isPreLf) StepPreLevelFail(delta);

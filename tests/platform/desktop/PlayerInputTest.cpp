@@ -342,3 +342,32 @@ TEST(ControlsSection, APressRebindsTheThrottleForGoodAndDefaultsPutItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The featured-game panel over the start of a level: the clock shows the level's time and
+// stands still, and the back key closes the panel once its close button is up; then the clock runs.
+TEST_F(PlayerInput, TheBackKeyClosesTheFeaturedPanelOverALevelAndTheClockStartsThen) {
+    engine::GameObject& config = engine::GameObject::Create("Gameconfigs");
+    engine::GameObject::DontDestroyOnLoad(&config);
+    auto& gameconfigs = config.AddComponent<game::Gameconfigs>();
+    engine::GameObject& featured = engine::GameObject::Create("MenuAdPopup", &config);
+    engine::GameObject& close = engine::GameObject::Create("MenuAdCloseBtn", &featured);
+    gameconfigs.menuAdPopup = &featured;
+    gameconfigs.menuAd_CloseBtn = &close.AddComponent<engine::Image>();
+    close.SetActive(false);
+    Start(ModeType::Levels);
+    Play(2);
+    EXPECT_EQ(h.TextOf("LevelTimerText"), "01:00");
+    Tap(SDLK_ESCAPE);
+    Play(0.5);
+    EXPECT_TRUE(featured.activeSelf()) << "not before it can be closed";
+    close.SetActive(true);
+    Tap(SDLK_ESCAPE);
+    Play(1);
+    EXPECT_FALSE(featured.activeSelf());
+    EXPECT_FALSE(h.IsActive("PausePopUp")) << "the press was the panel's";
+    EXPECT_NEAR(Clock(), 59, 0.1);
+}
+
+}  // namespace
