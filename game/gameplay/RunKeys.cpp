@@ -43,7 +43,12 @@ void RunKeys::Update() {
     }
     if (paused) return;
     if (Input::GetKeyDown(Key::C)) controls->CameraChange();
-    if (Input::GetKeyDown(Key::R) && Shown(run->freeRoamResetBtn)) engine::EventSystem::Press(*run->freeRoamResetBtn);
+    // RESET as a tap would reach it: not under the run's own cards (a second chance is paid for
+    // with a video, not with R).
+    const bool card = Shown(run->preLevelFail) || Shown(run->missionPage) || Shown(run->prelevelComplete);
+    if (Input::GetKeyDown(Key::R) && Shown(run->freeRoamResetBtn) && !card) {
+        engine::EventSystem::Press(*run->freeRoamResetBtn);
+    }
 }
 
 }  // namespace game

@@ -261,6 +261,12 @@ TEST_F(PlayerInput, ResetKeysPutTheBikeBackAsTheResetButtonDoes) {
         Play(1.5);
         EXPECT_LT((BikeAt() - start).Length(), 1.5f);
         EXPECT_NEAR(Clock(), clock + 30 - 1.6f, 0.2f);
+        // Under the second-chance card the reset is not the key's to give.
+        Manager().EnablePrelevelFail();
+        Play(0.5);
+        key.press(*this);
+        Play(0.5);
+        EXPECT_TRUE(h.IsActive("PreLevelFail"));
     }
 }
 
