@@ -20,8 +20,9 @@ struct ScheduledPress {
     double seconds = 0;
 };
 
-// A key held from one moment of game time to another (--hold KEY@START-END); `key` is the
-// key's SDL name as HeldKeys.h lists it.
+// A key held from one moment of the run to another (--hold KEY@START-END, seconds of unscaled
+// time, so a pause does not hold the clock of later holds); `key` is the key's SDL name as
+// HeldKeys.h lists it.
 struct ScheduledHold {
     std::string key;
     double from = 0;

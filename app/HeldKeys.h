@@ -1,7 +1,7 @@
-// Replays --hold KEY@START-END: at START seconds of game time the key goes down, at END it comes
-// up, through the same path a player's key takes (`KeyEvents`: on the desktop, SDL key events
-// into the desktop input), and the log says so, as --press does. The keys are named as SDL names
-// them; only the keys the game reads are taken.
+// Replays --hold KEY@START-END: at START seconds into the run (unscaled time) the key goes down,
+// at END it comes up, through the same path a player's key takes (`KeyEvents`: on the desktop,
+// SDL key events into the desktop input), and the log says so, as --press does. The keys are
+// named as SDL names them; only the keys the game reads by default are taken.
 #pragma once
 
 #include <memory>
