@@ -171,4 +171,36 @@ TEST_F(SpawnFixture, EveryVehicleLeftStandingStillAnswersTheGas) {
     }
 }
 
+// Each of the driver's inputs by itself wakes a chassis that has fallen asleep standing.
+TEST_F(SpawnFixture, EachInputWakesASleepingChassis) {
+    struct Touch {
+        const char* name;
+        void (VehicleController::*set)(float);
+        float value;
+    };
+    const Touch touches[] = {
+        {"gas", &VehicleController::SetGas, 1},          {"brake", &VehicleController::SetBrake, 1},
+        {"steer", &VehicleController::SetSteer, -0.5f},   {"handbrake", &VehicleController::SetHandbrake, 1},
+        {"boost", &VehicleController::SetBoost, 2},
+    };
+    GameObject& bike = Spawn(0);
+    auto* body = bike.GetComponent<physics::Rigidbody>();
+    for (const Touch& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        body->SetKinematic(true);
+        h.Step(15);
+        body->SetKinematic(false);
+        h.RunFor(12);
+        ASSERT_TRUE(body->IsSleeping()) << "left standing, the chassis sleeps";
+        (Controller(bike).*touch.set)(touch.value);
+        h.Step(2);
+        EXPECT_FALSE(body->IsSleeping());
+        Controller(bike).SetGas(0);
+        Controller(bike).SetBrake(0);
+        Controller(bike).SetSteer(0);
+        Controller(bike).SetHandbrake(0);
+        Controller(bike).SetBoost(1);
+    }
+}
+
 }  // namespace
