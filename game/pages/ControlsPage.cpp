@@ -56,7 +56,7 @@ std::string ControlsPage::ButtonLabel(const std::string& name) {
 void ControlsPage::Awake() { instance = this; }
 
 bool ControlsPage::takesBackKey() const {
-    return isActiveAndEnabled() && (action_ >= 0 || stoppedByBackKey_ == engine::Time::frameCount());
+    return isActiveAndEnabled() && (action_ >= 0 || answeredAt_ == engine::Time::frameCount());
 }
 
 void ControlsPage::OnEnable() {
@@ -92,7 +92,6 @@ void ControlsPage::Update() {
     if (action_ < 0 || engine::Time::frameCount() < listenFrom_) return;
     const engine::InputState& input = engine::Engine::Get().input();
     if (input.keyNamePressed == "Escape" || (!forKey_ && input.buttonNamePressed == "back")) {
-        stoppedByBackKey_ = engine::Time::frameCount();
         StopListening(kIdlePrompt);
         return;
     }
@@ -110,6 +109,7 @@ void ControlsPage::Update() {
 
 void ControlsPage::StopListening(const std::string& said) {
     action_ = -1;
+    answeredAt_ = engine::Time::frameCount();
     ShowBindings();
     SetText(prompt, said);
 }

@@ -35,7 +35,7 @@ public:
     // Puts every binding's name on its row.
     void ShowBindings();
 
-    // Waiting for a key, or the back key stopped the wait this frame: the back key is this page's.
+    // Waiting for a key or button, or the wait ended this frame: the back key is this page's.
     bool takesBackKey() const;
 
     // How a controller button is shown: "A", "LB", "D-PAD LEFT".
@@ -55,7 +55,9 @@ private:
     int action_ = -1;  // the action waiting for a key or button; -1 none
     bool forKey_ = true;
     std::int64_t listenFrom_ = 0;  // the frame of the press that asked is not the answer
-    std::int64_t stoppedByBackKey_ = -1;  // the frame Escape stopped the wait
+    // The frame the wait ended: the press that ended it (Escape, a pad's Back or Start) is
+    // this page's, not the exit page's.
+    std::int64_t answeredAt_ = -1;
 };
 
 }  // namespace game
