@@ -56,6 +56,15 @@ struct Player {
         e.window.event = what;
         input.Handle(e);
     }
+    // Finger `id` at a point of the 1280x720 screen: down, moved, or lifted.
+    void Finger(std::int64_t id, Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x / 1280;
+        e.tfinger.y = y / 720;
+        input.Handle(e);
+    }
     // The left mouse button at a point of the 1280x720 screen.
     void Mouse(float x, float y, bool down) {
         SDL_Event e{};
@@ -110,6 +119,8 @@ struct InputKind {
     const char* name;
     vehicle::ControlType controls;
     std::function<void(Player&, bool held)> press;
+    // The steering chosen on the pause panel before the run: 1 tilt, 2 the wheel.
+    int steering = 0;
 };
 
 // The on-screen pedals slide in as the run starts; a wait counts from when they are there.
@@ -128,28 +139,48 @@ TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
          [](Player& t, bool held) { SDL_JoystickSetVirtualButton(t.pad, SDL_CONTROLLER_BUTTON_A, held); }},
         // The gas pedal, at the lower right of the 1280x720 screen.
         {"gas pedal", ControlType::OnScreen, [](Player& t, bool held) { t.Mouse(1160, 590, held); }},
+        // One finger on the gas pedal, another turning the wheel (lower left) a little to the right.
+        {"wheel with the pedal", ControlType::OnScreen,
+         [](Player& t, bool held) {
+             if (!held) {
+                 t.Finger(1, SDL_FINGERUP, 1160, 590);
+                 t.Finger(2, SDL_FINGERUP, 230, 452);
+                 return;
+             }
+             t.Finger(1, SDL_FINGERDOWN, 1160, 590);
+             t.Finger(2, SDL_FINGERDOWN, 200, 450);
+             t.Play(0.1);
+             t.Finger(2, SDL_FINGERMOTION, 230, 452);
+         },
+         2},
         {"tilt with the pedal", ControlType::OnScreen,
          [](Player& t, bool held) {
-             vehicle::VehicleSettings::SetTiltSteering(held);
              t.tilt = [held](engine::InputState& state) {
                  state.hasAccelerometer = true;
                  state.acceleration = {held ? 0.1f : 0.0f, -1, 0};
              };
              t.Mouse(1160, 590, held);
-         }},
+         },
+         1},
     };
     for (const InputKind& kind : kinds) {
         for (double wait : {0.0, 3.0, 12.0}) {
             SCOPED_TRACE(std::string(kind.name) + " after " + std::to_string(wait) + " s");
             if (std::string(kind.name).starts_with("pad") && !pad) PlugInPad();
+            vehicle::VehicleSettings::SetTiltSteering(kind.steering == 1);
+            vehicle::VehicleSettings::SetWheelSteering(kind.steering == 2);
             Start(ModeType::Levels, kind.controls);
             Play(wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
             const engine::Vec3 start = BikeAt();
             kind.press(*this, true);
             Play(4);
+            const float steer = engine::GameObject::FindWithTag("Player")->GetComponent<vehicle::VehicleController>()->steerInput;
             kind.press(*this, false);
             Play(0.1);
             EXPECT_GE((BikeAt() - start).Length(), 20.0f);
+            if (kind.steering) {
+                EXPECT_GT(steer, 0.05f) << "the steering was the tilt's or the wheel's";
+            }
         }
     }
 }
