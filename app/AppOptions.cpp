@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "HeldKeys.h"
 #include "NowOption.h"
 #include "RamplineVersion.h"
 #include "web/WebClient.h"
@@ -63,6 +64,11 @@ std::string UsageText() {
            "                        (headless, a run stops once its result page has loaded,\n"
            "                        unless --seconds asks for longer)\n"
            "  --press NAME@SECONDS  press the active button NAME at that game time (repeatable)\n"
+           "  --hold KEY@START-END  hold the key KEY (an SDL key name: W, Up, Escape, P, \"Left Shift\",\n"
+           "                        Space, ...) from START to END seconds into the run, paused time\n"
+           "                        counting, as a player's key is held (repeatable)\n"
+           "  --theme NAME          the free-roam theme of a --mode free-roam run: City1, City2, Snow\n"
+           "                        or Desert (default: drawn at random)\n"
            "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
            "  --config-host URL     the configuration host (http, https or file://; default: the\n"
            "                        confighost/ of the assets)\n"
@@ -184,6 +190,29 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--press needs NAME@SECONDS, such as NextBtn@3, not \"" + v + "\"");
             }
             o.presses.push_back({v.substr(0, at), seconds});
+        } else if (flag == "--hold") {
+            if (!value(v)) return fail("--hold needs KEY@START-END, such as W@1-3");
+            const auto at = v.rfind('@');
+            const auto dash = at == std::string::npos ? std::string::npos : v.find('-', at + 1);
+            ScheduledHold hold;
+            if (at == std::string::npos || at == 0 || dash == std::string::npos ||
+                !ParseNumber(v.substr(at + 1, dash - at - 1), hold.from) || !ParseNumber(v.substr(dash + 1), hold.to) ||
+                !(hold.from >= 0) || !(hold.to > hold.from) || hold.to > 1e7) {
+                return fail("--hold needs KEY@START-END with START before END, such as W@1-3, not \"" + v + "\"");
+            }
+            const std::optional<std::string> key = HeldKeys::CanonicalName(v.substr(0, at));
+            if (!key) {
+                return fail("--hold: no key \"" + v.substr(0, at) + "\"; keys are SDL key names such as " +
+                            HeldKeys::SomeNames());
+            }
+            hold.key = *key;
+            o.holds.push_back(hold);
+        } else if (flag == "--theme") {
+            constexpr const char* kThemes[] = {"City1", "City2", "Snow", "Desert"};
+            if (!value(v)) return fail("--theme needs City1, City2, Snow or Desert");
+            const auto* named = std::find(std::begin(kThemes), std::end(kThemes), v);
+            if (named == std::end(kThemes)) return fail("--theme needs City1, City2, Snow or Desert, not \"" + v + "\"");
+            o.theme = static_cast<int>(named - std::begin(kThemes));
         } else if (flag == "--controls") {
             if (!value(v)) return fail("--controls needs on-screen or keyboard");
             if (v == "on-screen") {
@@ -239,6 +268,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         o.autopilot = true;
     }
     if (!given.empty() && !o.mode) return fail(given.front() + " needs --mode");
+    if (o.theme >= 0 && o.mode != RunMode::FreeRoam) return fail("--theme needs --mode free-roam");
     if (o.mode && o.mode != RunMode::Levels && std::find(given.begin(), given.end(), "--level") != given.end()) {
         return fail("--level needs --mode levels (the other modes choose their own place)");
     }

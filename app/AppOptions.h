@@ -20,6 +20,15 @@ struct ScheduledPress {
     double seconds = 0;
 };
 
+// A key held from one moment of the run to another (--hold KEY@START-END, seconds of unscaled
+// time, so a pause does not hold the clock of later holds); `key` is the key's SDL name as
+// HeldKeys.h lists it.
+struct ScheduledHold {
+    std::string key;
+    double from = 0;
+    double to = 0;
+};
+
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
 struct AppOptions {
@@ -42,6 +51,8 @@ struct AppOptions {
     int vehicle = 0;
     int rider = 0;
     std::vector<ScheduledPress> presses;
+    std::vector<ScheduledHold> holds;
+    int theme = -1;                            // free-roam theme 0-3 (City1, City2, Snow, Desert); -1 drawn
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
     std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
     bool listNotifications = false;            // print the notification schedule and exit

@@ -11,8 +11,11 @@
 
 #include "FramePacer.h"
 #include "GameSession.h"
+#include "HeldKeys.h"
 #include "LevelBenchmark.h"
 #include "RamplineVersion.h"
+#include "ScreenshotKey.h"
+#include "SdlKeyEvents.h"
 #include "WebPacing.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
@@ -22,8 +25,13 @@
 #include "device/InGameShareSheet.h"
 #include "device/InGameToast.h"
 #include "engine/Application.h"
+#include "engine/DisplaySettings.h"
+#include "engine/Input.h"
+#include "engine/Toasts.h"
+#include "engine/WallClock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
@@ -58,6 +66,34 @@ device::OverlayStyle GameOverlayStyle() {
     style.toast = palette::kNight;
     style.toast.a = 0.92f;
     return style;
+}
+
+// F12: the frame just drawn into the pictures folder, and a toast that says where.
+void SaveScreenshot(render::Renderer& renderer, int width, int height) {
+    const std::filesystem::path folder = PicturesDirectory(engine::Application::persistentDataPath());
+    const std::filesystem::path path = ScreenshotPath(folder, engine::WallClock::LocalNow());
+    engine::ToastDisplay& toasts = *engine::Engine::Get().devices().toasts;
+    if (render::WritePng(path, renderer.ReadPixels(width, height))) {
+        engine::Log::Info("Screenshot written: ", path.string());
+        toasts.Show("Screenshot saved: " + path.string());
+    } else {
+        engine::Log::Warning("Screenshot not written: cannot write ", path.string());
+        toasts.Show("Screenshot not saved: cannot write " + path.string());
+    }
+}
+
+// gamecontrollerdb.txt in the data folder maps pads SDL does not know by itself.
+void LoadControllerDatabase() {
+    const std::filesystem::path file = engine::Application::persistentDataPath() / "gamecontrollerdb.txt";
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) return;
+    std::string error;
+    const int added = desktop::DesktopInput::AddControllerMappings(file, error);
+    if (added < 0) {
+        engine::Log::Warning("Controller database ", file.string(), " not read: ", error);
+    } else {
+        engine::Log::Info("Controller database ", file.string(), ": ", added, " mappings");
+    }
 }
 
 double MillisecondsSince(Clock::time_point start) {
@@ -126,7 +162,17 @@ int RunDesktop(const AppOptions& options) {
         return 1;
     }
 
+    // The player's window settings, from the settings page or an earlier F11, applied at start
+    // and whenever they change (--fullscreen starts fullscreen all the same; an unpaced run
+    // keeps vsync off).
+    bool fullscreen = engine::DisplaySettings::fullscreen();
+    bool vsync = engine::DisplaySettings::vsync();
+    if (!fixedSteps && fullscreen) window->SetFullscreen(true);
+    if (paced) window->SetVsync(vsync);
+    LoadControllerDatabase();
     desktop::DesktopInput input;
+    SdlKeyEvents heldKeyEvents(input);
+    HeldKeys holds(options.holds);
     render::FrameTimes recent(120);
     FramePacer pacer(window->RefreshRate());
     double gameSeconds = 0;  // real time stepped so far, for --seconds
@@ -138,6 +184,15 @@ int RunDesktop(const AppOptions& options) {
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
+        holds.Step(engine::Time::unscaledTime(), heldKeyEvents);
+        if (!fixedSteps && engine::DisplaySettings::fullscreen() != fullscreen) {
+            fullscreen = !fullscreen;
+            window->SetFullscreen(fullscreen);
+        }
+        if (paced && engine::DisplaySettings::vsync() != vsync) {
+            vsync = !vsync;
+            window->SetVsync(vsync);
+        }
         int width = 0, height = 0;
         window->DrawableSize(width, height);
         engine::Screen::SetSize(width, height);
@@ -162,6 +217,7 @@ int RunDesktop(const AppOptions& options) {
         const auto presented = Clock::now();
         renderer->Draw();
         drawn = true;
+        if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenshot(*renderer, width, height);
         if (bench) {
             auto ms = [](Clock::time_point from, Clock::time_point to) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
@@ -183,6 +239,7 @@ int RunDesktop(const AppOptions& options) {
                 return 1;
             }
             engine::Log::Info("Screenshot written: ", options.screenshot.string());
+            session->LogRunSummary();
             return 0;
         }
         if (frame == 0) {  // the first frame goes on screen at once
@@ -195,6 +252,7 @@ int RunDesktop(const AppOptions& options) {
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
+    session->LogRunSummary();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "HeldKeys.h"
 
 namespace app {
 
@@ -9,5 +10,7 @@ int RunDesktop(const AppOptions&) {
     std::fputs("rampline: this build has no window; run it with --headless\n", stderr);
     return 1;
 }
+
+std::unique_ptr<KeyEvents> MakeKeyEvents() { return std::make_unique<EngineKeyEvents>(); }
 
 }  // namespace app

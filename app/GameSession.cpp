@@ -9,7 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/GameObject.h"
+#include "gameplay/InGameManager.h"
 #include "garage/CharacterManager.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
@@ -91,6 +93,7 @@ GameSession::GameSession(std::unique_ptr<engine::Engine> engine, std::vector<Sch
 
 void GameSession::Frame(float unscaledDelta) {
     engine_->Frame(unscaledDelta);
+    summary_.Step(engine::Time::deltaTime());
     if (*autopilotWait_ > 0 && --*autopilotWait_ == 0) {
         for (engine::GameObject* player : engine::GameObject::FindGameObjectsWithTag("Player")) {
             vehicle::HandToAutopilot(*player);
@@ -109,10 +112,13 @@ std::string GameSession::ChooseRun(const AppOptions& options) {
     game::UpgradeManager::carIndex = options.vehicle;
     game::UpgradeManagerold::carIndex = options.vehicle;
     game::CharacterManager::characterIndex = options.rider;
+    game::InGameManager::chosenTheme = options.theme;
     return mode == RunMode::FreeRoam ? game::scenes::kIngameFreeRoam : game::scenes::kIngameLevels;
 }
 
 GameSession::~GameSession() = default;
+
+void GameSession::LogRunSummary() const { engine::Log::Info(summary_.Line()); }
 
 bool GameSession::quitRequested() const { return engine_->app().quitRequested || QuitSignal() != 0; }
 

@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "ButtonPresses.h"
+#include "RunSummary.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 
@@ -29,6 +30,9 @@ public:
     // The result page ("LevelComplete" or "LevelFail") loaded last, or "" before any.
     const std::string& resultPage() const { return *resultPage_; }
     bool pressesDone() const { return presses_.done(); }
+    // "run summary: ..." (RunSummary.h) as one log line; every run ends with it.
+    void LogRunSummary() const;
+    const RunSummary& summary() const { return summary_; }
 
     // Sets the statics the pages would have set for a run in `options.mode`: the mode, the
     // level, both garages' vehicle and the rider. Returns the gameplay scene of that mode.
@@ -38,6 +42,7 @@ private:
     GameSession(std::unique_ptr<engine::Engine> engine, std::vector<ScheduledPress> presses);
     std::unique_ptr<engine::Engine> engine_;
     ButtonPresses presses_;
+    RunSummary summary_;
     std::shared_ptr<std::string> resultPage_ = std::make_shared<std::string>();
     static constexpr int kAutopilotWaitFrames = 2;
     std::shared_ptr<int> autopilotWait_ = std::make_shared<int>(0);  // frames until the --autopilot hand-over
@@ -45,8 +50,9 @@ private:
 
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.
 int RunDesktop(const AppOptions& options);
+class KeyEvents;
 // The windowless loop: fixed steps of 1/60 s for options.seconds of game time, never ahead of
-// the wall clock while a web request is out (WebPacing.h).
-int RunHeadless(const AppOptions& options);
+// the wall clock while a web request is out (WebPacing.h); held keys go through `keys`.
+int RunHeadless(const AppOptions& options, KeyEvents& keys);
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "HeldKeys.h"
 #include "WebPacing.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -31,7 +34,7 @@ void LogRunDigest() {
 
 }  // namespace
 
-int RunHeadless(const AppOptions& options) {
+int RunHeadless(const AppOptions& options, KeyEvents& keys) {
     std::string error;
     engine::DeviceServices devices;  // sound stays the silent default
     devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
@@ -49,8 +52,14 @@ int RunHeadless(const AppOptions& options) {
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     int framesOnResult = 0;
     WebPacing pacing;
+    HeldKeys holds(options.holds);
     for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
         pacing.BeforeFrame(kFrame);
+        if (!options.holds.empty()) {
+            holds.Step(engine::Time::unscaledTime(), keys);
+            session->engine().input().BeginFrame();
+            keys.Apply(session->engine().input());
+        }
         session->Frame(kFrame);
         if (untilLap && AutopilotDone()) break;
         // The page starts (opening the next level, showing the coins) in the frames after its load.
@@ -59,6 +68,7 @@ int RunHeadless(const AppOptions& options) {
             break;
         }
     }
+    session->LogRunSummary();
     LogRunDigest();
     return 0;
 }

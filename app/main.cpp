@@ -9,6 +9,7 @@
 #include "AssetsLocation.h"
 #include "ConfigLint.h"
 #include "GameSession.h"
+#include "HeldKeys.h"
 #include "NotificationsListing.h"
 #include "QuitSignals.h"
 #include "engine/AssetsRoot.h"
@@ -52,7 +53,13 @@ int main(int argc, char** argv) {
     engine::SetAssetsRoot(assets.root);
     options.assetsDir = assets.root;
     app::CatchQuitSignals();
-    const int code = options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
+    int code = 0;
+    if (options.headless) {
+        const std::unique_ptr<app::KeyEvents> keys = app::MakeKeyEvents();
+        code = app::RunHeadless(options, *keys);
+    } else {
+        code = app::RunDesktop(options);
+    }
     if (const int signal = app::QuitSignal()) {
         // Closed as on the quit page; the code says what ended the run, as a shell would.
         engine::Log::Info("Quit on ", app::SignalName(signal));

@@ -11,6 +11,10 @@ namespace {
 
 float UpTo(float value, float limit, float dt) { return std::min(value + CameraFollow::kFramingSpeed * dt, limit); }
 
+// Views 2 to 4 in the heading frame: beside the rider on the left and the right, and ahead
+// looking back at the rider.
+constexpr engine::Vec3 kViewOffsets[CameraFollow::kViewCount - 1] = {{-8, 2, 0}, {8, 2, 0}, {0, 2.5f, 8.2f}};
+
 }  // namespace
 
 const engine::MethodTable& CameraFollow::Methods() const {
@@ -26,6 +30,10 @@ void CameraFollow::Start() {
     target = engine::GameObject::FindWithTag(kPlayerTag);
     changeOffsetToCameraReadyToGo = true;
 }
+
+void CameraFollow::NextView() { view = view >= kViewCount ? 1 : view + 1; }
+
+void CameraFollow::FirstView() { view = 1; }
 
 void CameraFollow::SetCameraToReadyToGo() {
     isGameStart = false;
@@ -60,9 +68,11 @@ void CameraFollow::ApplyFraming(float dt) {
 }
 
 engine::Vec3 CameraFollow::WorldOffset() const {
-    if (!offsetInHeadingFrame) return offset;
+    const bool framed = view <= 1 || view > kViewCount;
+    const engine::Vec3 local = framed ? offset : kViewOffsets[view - 2];
+    if (!offsetInHeadingFrame) return local;
     const engine::Vec3 right{heading_.z, 0, -heading_.x};
-    return right * offset.x + engine::Vec3::Up() * offset.y + heading_ * offset.z;
+    return right * local.x + engine::Vec3::Up() * local.y + heading_ * local.z;
 }
 
 void CameraFollow::LateUpdate() {

@@ -11,6 +11,10 @@
 // The offset is taken in the vehicle's heading frame (x right, y up, z ahead, its forward
 // direction laid flat), so the camera stays behind the rider through the levels' turns; with
 // offsetInHeadingFrame off it is a fixed world offset.
+//
+// The player steps it through `kViewCount` views (the camera buttons, C): view 1 is the framing
+// above, the others watch from the left, from the right and from ahead, in the same heading
+// frame; the camera glides to a new view as it follows.
 #pragma once
 
 #include "engine/Component.h"
@@ -23,6 +27,7 @@ namespace game {
 class CameraFollow : public engine::Component {
 public:
     static constexpr float kFramingSpeed = 4.45f;  // offset units per second
+    static constexpr int kViewCount = 4;
 
     engine::Handle<engine::GameObject> target;  // the object tagged "Player", found at start
     float smoothSpeed = 0.125f;  // fraction of the remaining distance covered each frame
@@ -37,6 +42,10 @@ public:
     // Stays where it is and only turns to watch the rider (the finish: the rider rides away
     // through the confetti).
     bool holdPosition = false;
+
+    int view = 1;  // 1 to kViewCount
+    void NextView();  // after the last comes view 1
+    void FirstView();
 
     void SetCameraToReadyToGo();
     void SetCameraToOriginalOffset();

@@ -12,6 +12,7 @@
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/RunCover.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
@@ -183,7 +184,7 @@ void InGameManager::StartFreeRoam(int carIndex) {
 }
 
 void InGameManager::EnableRandomTheme() {
-    const auto* theme = PickRandom(themes, "theme");
+    const auto* theme = chosenTheme >= 0 ? PickOr0(themes, chosenTheme, "theme") : PickRandom(themes, "theme");
     if (!theme || !*theme) return;
     (*theme)->SetActive(true);
     myTheme = *theme;
@@ -193,7 +194,8 @@ void InGameManager::EnableRandomTheme() {
 }
 
 void InGameManager::Update() {
-    const float delta = engine::Time::deltaTime();
+    // Covered, the clocks still show their time but stand still.
+    const float delta = RunCovered(*this) ? 0.0f : engine::Time::deltaTime();
     if (isTimerStart) StepFreeRoamTimer(delta);
     if (isStartLevelTimer) StepLevelTimer(delta);
     if (isPreLf) StepPreLevelFail(delta);

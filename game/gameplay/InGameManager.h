@@ -1,7 +1,8 @@
 // Runs one play of a gameplay scene, from the scene's start until a result page is loaded:
 // picks what to play from the chosen mode (a free-roam theme with a random time limit and
 // target score, a level of the levels mode, or a random late level in a special event),
-// activates the vehicle and the layout, runs the level or free-roam timer, keeps the score,
+// activates the vehicle and the layout, runs the level or free-roam timer (standing still while
+// something covers the run, RunCover.h), keeps the score,
 // offers a second chance on a fail (the pre-level-fail offer), puts the vehicle back on request,
 // switches between the two gameplay cameras and handles the in-game buttons.
 //
@@ -27,6 +28,8 @@ class InGameManager : public engine::Component {
 public:
     static inline engine::Handle<InGameManager> instance;
     static inline int FinalScore = 0;  // handed to the level-complete page
+    // The free-roam theme to play (an index into `themes`); -1 draws one at random.
+    static inline int chosenTheme = -1;
 
     // Free-roam runs started on this device (key "ingamesessions").
     static int IngameSessions();

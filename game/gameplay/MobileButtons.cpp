@@ -9,27 +9,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "gameplay/InGameManager.h"
-#include "tween/Tween.h"
+#include "gameplay/CameraFollow.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace game {
 namespace {
-
-constexpr float kViewTweenTime = 0.8f;
-
-struct CameraView {
-    engine::Vec3 position;
-    tween::Axes rotation;
-};
-
-// Views 2 to 4, in the follow camera's parent space; view 1 is the pose the scene gave it.
-// View 4 turns only the y angle and keeps the others as they are.
-const CameraView kViews[] = {
-    {{-8, 1, 0}, tween::Axes({11, 70, 0})},
-    {{8, 1, 0}, tween::Axes({11, 290, 0})},
-    {{0.13f, -0.44f, 8.2f}, tween::Axes().Y(-180)},
-};
 
 template <typename T>
 void SetShown(const engine::Handle<T>& control, bool shown) {
@@ -46,6 +31,13 @@ bool Shown(const engine::Handle<T>& control) {
 float InputOf(const engine::Handle<vehicle::HoldButton>& button) { return button ? button->input : 0.0f; }
 
 vehicle::DrivingCamera* FindDrivingCamera() { return engine::GameObject::FindObjectOfType<vehicle::DrivingCamera>(); }
+
+// The follow camera while it is the one in use.
+CameraFollow* ActiveFollowCamera(const engine::Handle<engine::GameObject>& camera) {
+    if (!camera || !camera->activeInHierarchy()) return nullptr;
+    CameraFollow* follow = camera->GetComponent<CameraFollow>();
+    return follow && follow->enabled() ? follow : nullptr;
+}
 
 }  // namespace
 
@@ -73,10 +65,6 @@ void MobileButtons::Start() {
         camNumberText = number->GetComponent<engine::Text>();
     }
     ShowViewNumber();
-    if (myCam) {
-        camInitPos = myCam->transform().localPosition();
-        camInitRotation = myCam->transform().localRotation();
-    }
     if (vehicle::VehicleSettings::controlType() == vehicle::ControlType::OnScreen) {
         if (brakeButton) orgBrakeButtonPos = brakeButton->transform().position();
         return;
@@ -182,35 +170,36 @@ void MobileButtons::ChangeController(int index) {
     }
 }
 
-void MobileButtons::CameraChange() {
-    camChangeValue += 1;
-    if (camChangeValue > kViewCount) {
-        camChangeValue = 1;
-        if (myCam) {
-            // A view's tween still under way would carry the camera off its start pose again.
-            tween::Stop(*myCam);
-            myCam->transform().SetLocalPosition(camInitPos);
-            myCam->transform().SetLocalRotation(camInitRotation);
-        }
-    } else if (myCam) {
-        const CameraView& view = kViews[camChangeValue - 2];
-        const auto args = tween::Args().Time(kViewTweenTime).Ease(tween::Ease::linear).Local();
-        tween::MoveTo(*myCam, view.position, args);
-        tween::RotateTo(*myCam, view.rotation, args);
+void MobileButtons::CameraChange() { NextView(); }
+
+void MobileButtons::ChangeCamera() { NextView(); }
+
+void MobileButtons::NormalCamera() {
+    if (CameraFollow* follow = ActiveFollowCamera(myCam)) {
+        follow->FirstView();
+    } else if (vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+        camera->NormalMode();
+    }
+    ShowViewNumber();
+}
+
+void MobileButtons::NextView() {
+    if (CameraFollow* follow = ActiveFollowCamera(myCam)) {
+        follow->NextView();
+    } else if (vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+        camera->NextMode();
     }
     ShowViewNumber();
 }
 
 void MobileButtons::ShowViewNumber() {
-    if (camNumberText) camNumberText->text = std::to_string(camChangeValue);
-}
-
-void MobileButtons::ChangeCamera() {
-    if (vehicle::DrivingCamera* camera = FindDrivingCamera()) camera->NextMode();
-}
-
-void MobileButtons::NormalCamera() {
-    if (vehicle::DrivingCamera* camera = FindDrivingCamera()) camera->NormalMode();
+    if (const CameraFollow* follow = ActiveFollowCamera(myCam)) {
+        camChangeValue = follow->view;
+    } else if (const vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+        camChangeValue = static_cast<int>(camera->mode()) + 1;
+    }
+    const std::string number = std::to_string(camChangeValue);
+    if (camNumberText && camNumberText->text != number) camNumberText->text = number;
 }
 
 void MobileButtons::Pause() {

@@ -1,8 +1,9 @@
 // The on-screen driving controls of a gameplay scene: every frame the pedals, the steering
 // buttons or wheel, the handbrake, the boost button and (when chosen) the device tilt are read
 // and written into every player-controlled vehicle. It keeps the steering controls in line
-// with the chosen steering method, steps the game's follow camera through four fixed views,
-// forwards the driving-camera buttons to the vehicle package and runs its own pause panel.
+// with the chosen steering method, steps the camera in use through its views (the follow
+// camera's four, the driving camera's modes; the badge shows the number) and runs its own
+// pause panel.
 //
 // Under keyboard/gamepad controls it hides every control at start and switches itself off;
 // the vehicle's KeyboardDriver drives instead.
@@ -27,7 +28,6 @@ class MobileButtons : public engine::Component {
 public:
     static constexpr float kMaxBoost = 2.5f;
     static constexpr float kTimeStopDelay = 2.0f;  // the pause panel stops time after this long
-    static constexpr int kViewCount = 4;
     static constexpr const char* kDefaultMoreGamesUrl = "https://play.google.com/store/apps/developer?id=Rampline+Games";
 
     std::vector<engine::Handle<vehicle::VehicleController>> carControllers;
@@ -42,18 +42,21 @@ public:
 
     engine::Handle<engine::GameObject> pausePopUp;
     engine::Handle<engine::GameObject> myCam;  // the game's own follow camera
-    int camChangeValue = 1;                    // the current view, 1 to 4
-    engine::Vec3 camInitPos{};
-    engine::Quat camInitRotation{};
+    int camChangeValue = 1;                    // the view in use, from 1
     engine::Handle<engine::Text> camNumberText;  // the text of the object named "NumberText"
 
     std::string moreGamesUrl = kDefaultMoreGamesUrl;  // the maker's page in the app store
 
     // 0 buttons, 1 tilt, 2 steering wheel; other values change nothing.
     void ChangeController(int index);
-    void CameraChange();
-    void ChangeCamera();   // the driving camera's next mode
-    void NormalCamera();   // the driving camera's normal mode
+    // The next view of the camera in use: the follow camera's, else the driving camera's next
+    // mode. The camera button, the VIEW button and the C key all step it.
+    void NextView();
+    void CameraChange();   // NextView, for the camera button
+    void ChangeCamera();   // NextView, for the VIEW button
+    void NormalCamera();   // back to the camera's first view
+    // Puts the number of the view in use on the camera button's badge.
+    void ShowViewNumber();
     void Pause();
     void Resume();
     void Close();
@@ -78,7 +81,6 @@ protected:
 private:
     void ApplySteeringMethod();
     void ReadAndWriteInputs();
-    void ShowViewNumber();
     void LeavePause();
     void MoveBrakeButton(engine::Vec3 position);
 

@@ -1,5 +1,6 @@
 #include "pages/SettingsManager.h"
 
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -8,6 +9,7 @@
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace game {
 
@@ -25,6 +27,16 @@ void SettingsManager::Start() {
     if (auto* text = totalCoinsText.get()) text->text = std::to_string(GameEnumsManager::TotalCoins());
 }
 
+void SettingsManager::OnEnable() { ShowSwitches(); }
+
+void SettingsManager::ShowSwitches() {
+    using vehicle::ControlType;
+    const bool onScreen = vehicle::VehicleSettings::controlType() == ControlType::OnScreen;
+    if (auto* text = controlTypeLabel.get()) text->text = onScreen ? "CONTROLS: ON SCREEN" : "CONTROLS: KEYS & PAD";
+    if (auto* text = fullscreenLabel.get()) text->text = engine::DisplaySettings::fullscreen() ? "FULLSCREEN: ON" : "FULLSCREEN: OFF";
+    if (auto* text = vsyncLabel.get()) text->text = engine::DisplaySettings::vsync() ? "VSYNC: ON" : "VSYNC: OFF";
+}
+
 void SettingsManager::OnButtonClickEvent(const std::string& BtnName) {
     SoundManager::Click();
     if (BtnName == "CloseBtn") {
@@ -34,6 +46,18 @@ void SettingsManager::OnButtonClickEvent(const std::string& BtnName) {
         }
         gameObject().SetActive(false);
     }
+    if (BtnName == "ControlTypeBtn") {
+        using vehicle::ControlType;
+        const bool onScreen = vehicle::VehicleSettings::controlType() == ControlType::OnScreen;
+        vehicle::VehicleSettings::SetControlType(onScreen ? ControlType::KeyboardGamepad : ControlType::OnScreen);
+    }
+    if (BtnName == "FullscreenBtn") engine::DisplaySettings::SetFullscreen(!engine::DisplaySettings::fullscreen());
+    if (BtnName == "VsyncBtn") engine::DisplaySettings::SetVsync(!engine::DisplaySettings::vsync());
+    if (BtnName == "KeysBtn" && controlsPage) {
+        controlsPage->SetActive(true);
+        gameObject().SetActive(false);
+    }
+    ShowSwitches();
     if (BtnName == "MoreGamesBtn") {
         engine::Log::Info("MoreGames Btn Clicked");
         if (Gameconfigs::instance) Gameconfigs::instance->ShowMoreGames();

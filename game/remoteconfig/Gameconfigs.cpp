@@ -91,6 +91,15 @@ void Gameconfigs::Start() {
 
 void Gameconfigs::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // The back key closes the featured-game panel once it can be closed, over any page.
+    if (menuAdPopup && menuAdPopup->activeSelf()) {
+        if (menuAd_CloseBtn && menuAd_CloseBtn->gameObject().activeSelf()) Close_MenuAd();
+        // The press is the panel's: the page below must not also take it.
+        auto& back = engine::Engine::Get().input().keys[static_cast<std::size_t>(engine::Key::Escape)];
+        back &= static_cast<unsigned char>(~engine::InputState::kDown);
+        return;
+    }
+    if (const auto& taken = PageActionHooks::Get().backKeyTaken; taken && taken()) return;
     if (isWifi_OR_Data_Availble() && showExitPage == 1) {
         engine::SetActive(ExitWithInternetObj, true);
     } else {

@@ -17,6 +17,9 @@ struct PageActionHooks {
     // The coin text of the first page that exists among the main menu, the level selection and
     // the upgrade page, or null when none does.
     std::function<engine::Text*()> openPageCoinText;
+    // A page takes the back key itself, so the exit page stays shut: a level or free-roam run
+    // on screen (its pause panel takes it), or the controls page waiting for a key.
+    std::function<bool()> backKeyTaken;
 
     static PageActionHooks& Get();
 };

@@ -8,6 +8,7 @@
 #include "character/FollowCamera.h"
 #include "character/Joystick.h"
 #include "character/ThirdPersonCharacter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
@@ -174,6 +175,8 @@ void BuildWalkingRider(engine::Scene& scene) {
 
 void BuildPage(engine::Scene& scene) {
     GameObject& canvas = MakeCanvas(scene);
+    // The arrows walk the rider here: Tab and the pad's shoulders move the page's focus.
+    canvas.GetComponent<engine::Canvas>()->arrowsNavigate = false;
     auto& page = scene.CreateObject("UpgradeManagerold").AddComponent<UpgradeManagerold>();
     GameObject* rider = scene.FindObject("MonkeyCharacter");
     const PageFrame frame = MakePageFrame(canvas, "THE GARAGE");

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/MobileButtons.h"
+#include "gameplay/RunKeys.h"
 #include "pages/SoundBtn.h"
 #include "scenes/DrivingHud.h"
 #include "scenes/PageButtons.h"
@@ -140,6 +141,7 @@ engine::GameObject& MakeDrivingControls(engine::Scene& scene) {
     engine::GameObject& canvas = MakeCanvas(scene, "DrivingCanvas", kSortingOrder);
     canvas.GetComponent<engine::Canvas>()->navigation = false;  // the arrows drive here
     auto& controls = canvas.AddComponent<MobileButtons>();
+    canvas.AddComponent<RunKeys>().controls = &controls;
 
     engine::GameObject& pads = scene.CreateObject("Controls", &canvas);
     pads.AddComponent<engine::RectTransform>().Stretch();

@@ -1,6 +1,9 @@
 #include "scenes/GameplayHud.h"
 
+#include <cctype>
 #include <string>
+
+#include "engine/KeyBindings.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -204,14 +207,27 @@ void BuildPreLevelFail(GameObject& canvas, InGameManager& manager) {
     manager.preLevelFail = &page;
 }
 
+// The player's keys as bound (engine/KeyBindings.h): "W / S  ride and brake   ...".
+std::string KeysHint() {
+    using engine::DrivingAction;
+    auto key = [](DrivingAction action) {
+        std::string name = engine::KeyBindings::KeyOf(action);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    return key(DrivingAction::Throttle) + " / " + key(DrivingAction::Brake) + "  ride and brake     " +
+           key(DrivingAction::SteerLeft) + " / " + key(DrivingAction::SteerRight) + "  steer     " +
+           key(DrivingAction::Boost) + "  boost     " + key(DrivingAction::Handbrake) + "  handbrake     " +
+           key(DrivingAction::Camera) + "  view     " + key(DrivingAction::Reset) + "  reset     " +
+           key(DrivingAction::Pause) + " / ESC  pause";
+}
+
 // The driving controls with their pause panel; under keyboard/gamepad controls a strip names the keys.
 void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
     GameObject& canvas = MakeDrivingControls(scene);
     if (vehicle::VehicleSettings::controlType() == vehicle::ControlType::KeyboardGamepad) {
-        engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {820, 40}, palette::kPanel, 20);
-        Label(strip.gameObject(), "ControlsHintText",
-              "W / S  ride and brake     A / D  steer     SHIFT  boost     SPACE  handbrake", {0, 0}, {800, 40}, 18,
-              palette::kMuted);
+        engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {1040, 40}, palette::kPanel, 20);
+        Label(strip.gameObject(), "ControlsHintText", KeysHint(), {0, 0}, {1020, 40}, 18, palette::kMuted);
     }
     canvas.SetActive(false);
     manager.drivingCanvas = &canvas;

@@ -10,6 +10,7 @@
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
+#include "scenes/ControlsSection.h"
 #include "scenes/MenuBackdrop.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
@@ -55,6 +56,10 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
                     manager, 32, palette::kPanel, palette::kText);
 }
 
+engine::Text& LabelOf(engine::Button& button) {
+    return *button.transform().Find(button.gameObject().name() + "Label")->gameObject().GetComponent<engine::Text>();
+}
+
 void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     GameObject& page = MakePageRoot(canvas, "SettingsPage");
     MakeDimCover(page);
@@ -62,29 +67,35 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto& entrance = page.AddComponent<Settings_TweenUI>();
     manager.settingsPage = &page;
 
-    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {640, 560}, palette::kSheet, 28);
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {700, 660}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
-    MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
-    settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
-    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-150, 50}, {280, 76}, 30,
+    MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -48}, {500, 60}, 44, palette::kAccent).bold = true;
+    settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -116});
+    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-165, 150}, {310, 66}, 28,
                                                palette::kCard, palette::kText);
     sound.gameObject().AddComponent<ButtonClickEffect>();
-    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {280, 76}, 30);
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {310, 66}, 28);
     soundLabel.bold = true;
     auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
     toggle.Btn_Sound = &sound.gameObject();
     toggle.Text_Sound = &soundLabel;
     sound.Bind(toggle, "SoundBtnAct");
-    MakeNamedButton(body, "LanguageBtn", "LANGUAGE", kCentre, {150, 50}, {280, 76}, settings, 30, palette::kCard,
-                    palette::kText);
-    MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {0, -40}, {580, 76}, settings, 30, palette::kCard,
-                    palette::kText);
+    auto row = [&](const char* name, const char* label, engine::Vec2 at, engine::Vec2 size = {310, 66}) -> engine::Button& {
+        return MakeNamedButton(body, name, label, kCentre, at, size, settings, 24, palette::kCard, palette::kText);
+    };
+    row("LanguageBtn", "LANGUAGE", {165, 150});
+    settings.controlTypeLabel = &LabelOf(row("ControlTypeBtn", "CONTROLS", {-165, 72}));
+    row("KeysBtn", "KEYS & BUTTONS", {165, 72});
+    settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", "FULLSCREEN", {-165, -6}));
+    settings.vsyncLabel = &LabelOf(row("VsyncBtn", "VSYNC", {165, -6}));
+    row("MoreGamesBtn", "MORE GAMES", {0, -84}, {640, 66});
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
-             kCentre, {0, -118}, {580, 56}, 20, palette::kMuted);
-    engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);
+             kCentre, {0, -152}, {620, 50}, 19, palette::kMuted);
+    engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 62}, {260, 74}, settings, 30);
     close.focusFirst = true;
     MakeText(body, "VersionText", "Rampline " RAMPLINE_VERSION, kBottom, {0, 17}, {500, 24}, 18, palette::kMuted);
     entrance.ScaleObj.emplace_back(&body);
+    settings.controlsPage = &BuildControlsPage(canvas, page);
     page.SetActive(false);
 }
 

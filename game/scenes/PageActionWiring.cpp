@@ -1,6 +1,8 @@
 // Gives the page actions their reach into the folders above game/remoteconfig.
 #include "ads/AdsController.h"
+#include "gameplay/InGameManager.h"
 #include "garage/UpgradeManagerold.h"
+#include "pages/ControlsPage.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
 #include "pages/SoundManager.h"
@@ -24,6 +26,12 @@ void WirePageActions() {
         if (LevelSelectionManager::Instance) return LevelSelectionManager::Instance->totalCoinsText.get();
         if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
         return nullptr;
+    };
+    hooks.backKeyTaken = [] {
+        const InGameManager* run = InGameManager::instance.get();
+        if (run && run->drivingCanvas && run->drivingCanvas->activeInHierarchy()) return true;
+        const ControlsPage* controls = ControlsPage::instance.get();
+        return controls && controls->takesBackKey();
     };
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 
 namespace adsdk {
@@ -14,7 +15,8 @@ int SecondsLeft(float total, float elapsed) { return static_cast<int>(std::ceil(
 }  // namespace
 
 void AdPage::Update() {
-    elapsed_ += engine::Time::unscaledDeltaTime();
+    // An ad plays only while the player can see it: a window without the focus holds it.
+    if (engine::Input::focused()) elapsed_ += engine::Time::unscaledDeltaTime();
     const bool ended = kind == AdKind::Rewarded && !watchedToEnd_ && elapsed_ >= videoSeconds;
     if (ended) watchedToEnd_ = true;
     Refresh();

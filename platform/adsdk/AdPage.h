@@ -1,6 +1,7 @@
 // The running part of a shown ad: counts the ad's time on unscaled time (the game may pause
-// its own), shows the close button once the close delay has passed, and fills a rewarded
-// video's progress, reporting its end once. AdScreen builds the page and owns what a close means.
+// its own) while the window has the focus (a video left in the background waits), shows the
+// close button once the close delay has passed, and fills a rewarded video's progress,
+// reporting its end once. AdScreen builds the page and owns what a close means.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "desktop/DesktopInput.h"
 
+#include "engine/KeyBindings.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,29 +13,28 @@ namespace {
 
 using engine::Key;
 
-Key KeyFor(SDL_Keycode code) {
+// The keys that stay as they are; every other key is looked up in the player's bindings.
+Key FixedKeyFor(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_RETURN: return Key::Return;
         case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LSHIFT: return Key::LeftShift;
         case SDLK_RSHIFT: return Key::RightShift;
         case SDLK_UP: return Key::UpArrow;
         case SDLK_DOWN: return Key::DownArrow;
         case SDLK_LEFT: return Key::LeftArrow;
         case SDLK_RIGHT: return Key::RightArrow;
-        case SDLK_w: return Key::W;
-        case SDLK_a: return Key::A;
-        case SDLK_s: return Key::S;
-        case SDLK_d: return Key::D;
-        case SDLK_c: return Key::C;
-        case SDLK_p: return Key::P;
         case SDLK_TAB: return Key::Tab;
         case SDLK_F11: return Key::F11;
+        case SDLK_F12: return Key::F12;
         default: return Key::Unknown;
     }
+}
+
+Key KeyFor(SDL_Keycode code) {
+    const Key fixed = FixedKeyFor(code);
+    return fixed != Key::Unknown ? fixed : engine::KeyBindings::KeyFor(SDL_GetKeyName(code));
 }
 
 int PointerButtonFor(Uint8 sdlButton) {
@@ -69,6 +70,12 @@ DesktopInput::~DesktopInput() {
     if (sensorsProbed_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
+int DesktopInput::AddControllerMappings(const std::filesystem::path& file, std::string& error) {
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) error = SDL_GetError();
+    return added;
+}
+
 void DesktopInput::SetScreen(float pixelScale, int pixelWidth, int pixelHeight) {
     pixelScale_ = pixelScale;
     width_ = pixelWidth;
@@ -79,6 +86,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) keyNamePressed_ = SDL_GetKeyName(event.key.keysym.sym);
             const auto key = static_cast<std::size_t>(KeyFor(event.key.keysym.sym));
             if (key == 0) return;
             keyboard_[key] = event.type == SDL_KEYDOWN;
@@ -109,6 +117,26 @@ void DesktopInput::Handle(const SDL_Event& event) {
             if (event.type == SDL_FINGERUP) finger->down = false;
             return;
         }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A key let go while another window has the focus is never reported here.
+                    keyboard_ = {};
+                    focused_ = false;
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; return;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; return;
+                default: return;
+            }
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+                buttonNamePressed_ = name;
+            }
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
                 if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
@@ -143,15 +171,23 @@ void DesktopInput::SetButton(std::size_t button, bool down) {
 
 void DesktopInput::PollControllers(std::array<bool, kKeys>& held, engine::InputState& axes) const {
     axes.steerAxis = axes.gasAxis = axes.brakeAxis = 0;
+    if (controllers_.empty()) return;
+    std::array<SDL_GameControllerButton, engine::KeyBindings::kCount> boundButtons{};
+    for (std::size_t a = 0; a < boundButtons.size(); ++a) {
+        const std::string name = engine::KeyBindings::ButtonOf(engine::KeyBindings::All()[a].action);
+        boundButtons[a] = SDL_GameControllerGetButtonFromString(name.c_str());
+    }
     for (SDL_GameController* c : controllers_) {
         auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
         auto axis = [c](SDL_GameControllerAxis a) { return static_cast<float>(SDL_GameControllerGetAxis(c, a)); };
-        if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) Hold(held, Key::LeftArrow);
-        if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) Hold(held, Key::RightArrow);
-        if (button(SDL_CONTROLLER_BUTTON_A)) Hold(held, Key::UpArrow);
-        if (button(SDL_CONTROLLER_BUTTON_B)) Hold(held, Key::DownArrow);
-        if (button(SDL_CONTROLLER_BUTTON_X)) Hold(held, Key::Space);
-        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || button(SDL_CONTROLLER_BUTTON_Y)) Hold(held, Key::LeftShift);
+        // The player's bindings, then the buttons that stay as they are.
+        for (std::size_t a = 0; a < boundButtons.size(); ++a) {
+            if (boundButtons[a] != SDL_CONTROLLER_BUTTON_INVALID && button(boundButtons[a])) {
+                Hold(held, engine::KeyBindings::All()[a].key);
+            }
+        }
+        if (button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)) Hold(held, Key::ShoulderRight);
+        if (button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)) Hold(held, Key::ShoulderLeft);
         if (button(SDL_CONTROLLER_BUTTON_BACK) || button(SDL_CONTROLLER_BUTTON_START)) Hold(held, Key::Escape);
         // Menu navigation: the d-pad and the left stick pushed past half way, A to press.
         const float stickX = axis(SDL_CONTROLLER_AXIS_LEFTX), stickY = axis(SDL_CONTROLLER_AXIS_LEFTY);
@@ -211,6 +247,9 @@ void DesktopInput::Apply(engine::InputState& state) {
     }
     std::erase_if(fingers_, [](const Finger& finger) { return !finger.down; });
     PollAccelerometer(state);
+    state.focused = focused_ && !minimised_;
+    state.keyNamePressed = std::exchange(keyNamePressed_, {});
+    state.buttonNamePressed = std::exchange(buttonNamePressed_, {});
     keyPressedThisFrame_ = {};
     buttonPressedThisFrame_ = {};
 }

@@ -1,13 +1,17 @@
-// Feeds the engine's InputState from SDL events each frame: the keyboard (arrows or WASD to
-// drive, Space handbrake, Shift boost, Escape back), game controllers, the mouse and touch.
+// Feeds the engine's InputState from SDL events each frame: the keyboard (the arrows, and the
+// player's bindings: WASD to drive, Space handbrake, Shift boost, ... by default; Escape back),
+// game controllers, the mouse and touch. The name of a key or controller button pressed goes
+// into the state too, for a settings page that rebinds one (engine/KeyBindings.h).
 // Several devices may hold the same key (a d-pad and an arrow); the key is held while any does.
 //
-// Controllers (SDL GameController layout):
+// Controllers (SDL GameController layout), the buttons as bound by default:
 //   left stick x                     steer axis                right trigger        gas axis
-//   left trigger                     brake axis                d-pad left/right     LeftArrow / RightArrow
-//   A                                UpArrow (gas)             B                    DownArrow (brake)
-//   X                                Space (handbrake)         right shoulder or Y  LeftShift (boost)
-//   Back or Start                    Escape
+//   left trigger                     brake axis                d-pad left/right     A / D (steer)
+//   A                                W (throttle)              B                    S (brake)
+//   X                                Space (handbrake)         right shoulder       LeftShift (boost)
+//   Y                                C (the next camera view)  left shoulder        R (reset)
+//   Start                            P (pause) and Escape      Back                 Escape
+//   the shoulders are also ShoulderLeft / ShoulderRight, for pages whose arrows drive a figure
 // Menus (the UI's navigation keys): the arrows and Enter, a controller's d-pad, its left stick
 // pushed past half way, and A to press; a controller's A therefore drives as UpArrow and
 // presses a menu button as NavSubmit.
@@ -20,10 +24,14 @@
 // never lost.
 // Tilt: the device's accelerometer, else the first controller that has one (SDL's sensor
 // API), feeds the acceleration in g; with neither the state says there is no accelerometer.
+// Window: losing the keyboard focus or being minimised (or hidden) clears InputState::focused
+// until the focus comes back and the window is shown again.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -40,6 +48,11 @@ public:
     ~DesktopInput();
     DesktopInput(const DesktopInput&) = delete;
     DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // Reads a controller database in SDL's format (gamecontrollerdb.txt), so a pad SDL does not
+    // know by itself is mapped; call before the first events. Returns the mappings taken, or -1
+    // with `error` set when the file cannot be read.
+    static int AddControllerMappings(const std::filesystem::path& file, std::string& error);
 
     // Window pixels per event coordinate (high-DPI) and the framebuffer size for touch.
     void SetScreen(float pixelScale, int pixelWidth, int pixelHeight);
@@ -72,6 +85,9 @@ private:
     float pixelScale_ = 1;
     int width_ = 1280, height_ = 720;
     std::vector<_SDL_GameController*> controllers_;
+    std::string keyNamePressed_, buttonNamePressed_;  // since the last Apply
+    bool focused_ = true;
+    bool minimised_ = false;
     bool sensorsProbed_ = false;
     _SDL_Sensor* accelerometer_ = nullptr;  // the device's own, when it has one
 };

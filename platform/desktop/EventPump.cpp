@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopInput.h"
 #include "desktop/Window.h"
+#include "engine/DisplaySettings.h"
 
 namespace desktop {
 
@@ -15,7 +16,10 @@ bool PumpEvents(Window& window, DesktopInput& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window.ToggleFullscreen();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            window.ToggleFullscreen();
+            engine::DisplaySettings::SetFullscreen(window.fullscreen());
+        }
         input.Handle(event);
     }
     return open;

@@ -34,6 +34,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    void SetVsync(bool on);
     // Keeps the display from blanking or locking while the game asks for it; false lets the
     // screen saver run again (SDL keeps it off while a window is open until told otherwise).
     void KeepScreenAwake(bool awake);

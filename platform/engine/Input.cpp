@@ -23,6 +23,8 @@ unsigned char ButtonSlot(int button) {
 }  // namespace
 
 void InputState::BeginFrame() {
+    keyNamePressed.clear();
+    buttonNamePressed.clear();
     for (auto& k : keys) k &= kHeld;
     for (auto& b : pointerButtons) b &= kHeld;
     std::erase_if(touches, [](const Touch& t) { return !(t.phase & kHeld); });
@@ -77,5 +79,6 @@ bool Input::hasAccelerometer() { return Engine::Get().input().hasAccelerometer; 
 float Input::steerAxis() { return Engine::Get().input().steerAxis; }
 float Input::gasAxis() { return Engine::Get().input().gasAxis; }
 float Input::brakeAxis() { return Engine::Get().input().brakeAxis; }
+bool Input::focused() { return Engine::Get().input().focused; }
 
 }  // namespace engine

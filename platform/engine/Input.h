@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -14,21 +15,29 @@ enum class Key {
     Unknown = 0,
     Escape,  // the back key
     Return,
-    Space,
-    LeftShift,
+    Space,      // the handbrake (bound)
+    LeftShift,  // boost (bound)
     RightShift,
     UpArrow,
     DownArrow,
     LeftArrow,
     RightArrow,
+    // The driving actions' keys, named after their default keys: the desktop input holds each
+    // while the key or controller button the player bound to the action is held (KeyBindings.h).
     W,
     A,
     S,
     D,
     C,
     P,
+    R,
     Tab,
     F11,
+    F12,
+    // A controller's shoulder buttons as buttons of their own (the right one also boosts as
+    // LeftShift): pages that drive a figure with the arrows move their focus with these or Tab.
+    ShoulderLeft,
+    ShoulderRight,
     // The UI's navigation: the desktop feeds these from the arrows and Enter, and from a
     // controller's d-pad, left stick and A button, apart from the driving keys above (a
     // controller's A drives as UpArrow but presses a menu button as NavSubmit).
@@ -59,6 +68,12 @@ struct InputState {
     float steerAxis = 0;  // -1 (left) .. 1 (right)
     float gasAxis = 0;    // 0..1
     float brakeAxis = 0;  // 0..1
+    // The window has the keyboard focus and is not minimised; always so without a window.
+    bool focused = true;
+    // The SDL name of a key ("W", "Left Shift") or controller button ("a", "leftshoulder") that
+    // went down this frame, for rebinding; empty when none did.
+    std::string keyNamePressed;
+    std::string buttonNamePressed;
 
     // Clears the down and up edges of the last frame; call before feeding a new frame.
     void BeginFrame();
@@ -87,6 +102,7 @@ public:
     static float steerAxis();
     static float gasAxis();
     static float brakeAxis();
+    static bool focused();
 };
 
 }  // namespace engine

@@ -9,6 +9,13 @@
 #include "vehicle/VehicleDynamics.h"
 
 namespace vehicle {
+namespace {
+
+bool Touched(const DriveInputs& in) {
+    return in.gas > 0 || in.brake > 0 || in.steer != 0 || in.handbrake > 0 || in.boost > VehicleController::kMinBoost;
+}
+
+}  // namespace
 
 VehicleBody::VehicleBody(VehicleDefinition definition) : definition_(std::move(definition)) {}
 
@@ -46,6 +53,9 @@ void VehicleBody::FixedUpdate() {
     if (kinematic) in = DriveInputs{};
     if (wasKinematic_ && !kinematic) dynamics_->Reset();
     wasKinematic_ = kinematic;
+    // A chassis left standing falls asleep in the physics world and would ignore the wheels'
+    // forces: whatever the driver touches wakes it.
+    if (!kinematic && Touched(in)) rigidbody_->WakeUp();
     dynamics_->SetInputs(in);
     controller_->ReportMotion(dynamics_->ForwardSpeed(), dynamics_->EngineRpm(), dynamics_->Grounded());
 }
@@ -78,6 +88,7 @@ void VehicleBody::Respawn(engine::Vec3 position, engine::Quat rotation) {
         transform().SetRotation(rotation);
     }
     if (dynamics_) dynamics_->Reset();
+    if (rigidbody_) rigidbody_->WakeUp();
     if (controller_) PlayerSpawned::Raise(*controller_);
 }
 

@@ -136,3 +136,44 @@ TEST(AppOptions, NowTakesALocalDateAndTimeOfDay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptions, HoldTakesAnSdlKeyNameAndATimeSpan) {
+    auto parsed = app::ParseArguments({"--hold", "W@1-3.5", "--hold", "left shift@0-2", "--hold", "Escape@4-4.1"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ASSERT_EQ(parsed.options.holds.size(), 3u);
+    EXPECT_EQ(parsed.options.holds[0].key, "W");
+    EXPECT_DOUBLE_EQ(parsed.options.holds[0].from, 1);
+    EXPECT_DOUBLE_EQ(parsed.options.holds[0].to, 3.5);
+    EXPECT_EQ(parsed.options.holds[1].key, "Left Shift") << "SDL's spelling, whatever the case given";
+    const std::pair<const char*, const char*> refused[] = {
+        {"Foo@1-2", "Left Shift"},  // an unknown key lists some that are known
+        {"W", "KEY@START-END"},      {"W@3", "KEY@START-END"},    {"W@3-1", "START before END"},
+        {"W@a-2", "KEY@START-END"},  {"@1-2", "KEY@START-END"},   {"W@-1-2", "KEY@START-END"},
+    };
+    for (const auto& [value, mentions] : refused) {
+        parsed = app::ParseArguments({"--hold", value});
+        EXPECT_FALSE(parsed.ok) << value;
+        EXPECT_NE(parsed.error.find(mentions), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.find("--hold"), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST(AppOptions, ThemeNamesAFreeRoamThemeOfAFreeRoamRun) {
+    auto parsed = app::ParseArguments({"--mode", "free-roam", "--theme", "Snow"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.theme, 2);
+    EXPECT_EQ(app::ParseArguments({"--mode", "free-roam"}).options.theme, -1) << "drawn at random";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--mode", "free-roam", "--theme", "Moon"},
+                                                 std::vector<std::string>{"--mode", "free-roam", "--theme"},
+                                                 std::vector<std::string>{"--theme", "City1"},
+                                                 std::vector<std::string>{"--mode", "levels", "--theme", "City1"}}) {
+        parsed = app::ParseArguments(args);
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_NE(parsed.error.find("--theme"), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace

@@ -428,3 +428,36 @@ TEST_F(BinaryTest, LintReadsAnAdOrderDocumentAsTheMediatorDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys held from the command line go the player's way into the run: W rides the bike after a
+// wait at the start, and Escape then P pause and resume the level, the run summary telling.
+TEST_F(BinaryTest, HeldKeysRideAndPauseALevelAndTheRunSummarySaysSo) {
+    GameRun ride = RunGame("--headless --mode levels --level 1 --seconds 9 --hold W@3-7 " + DataDir());
+    ASSERT_EQ(ride.exitCode, 0) << ride.output;
+    EXPECT_NE(ride.output.find("hold W from 3 s to 7 s: pressed at 3"), std::string::npos) << ride.output;
+    EXPECT_NE(ride.output.find("hold W from 3 s to 7 s: released at 7"), std::string::npos);
+    double distance = 0, speed = 0, clock = 0;
+    int falls = -1;
+    const auto line = ride.output.find("run summary: ");
+    ASSERT_NE(line, std::string::npos) << ride.output;
+    ASSERT_EQ(std::sscanf(ride.output.c_str() + line, "run summary: distance %lf m, top speed %lf m/s, falls %d, clock %lf s",
+                          &distance, &speed, &falls, &clock),
+              4)
+        << ride.output.substr(line, 120);
+    EXPECT_GT(distance, 20);
+    EXPECT_GT(speed, 5);
+    EXPECT_EQ(falls, 0);
+    EXPECT_NEAR(clock, 60 - 9, 0.5);
+
+    GameRun paused = RunGame("--headless --mode levels --level 1 --seconds 9 --hold Escape@1-1.2 --hold P@6-6.2 " + DataDir());
+    const auto at = paused.output.find("run summary: ");
+    ASSERT_NE(at, std::string::npos) << paused.output;
+    ASSERT_EQ(std::sscanf(paused.output.c_str() + at, "run summary: distance %lf m, top speed %lf m/s, falls %d, clock %lf s",
+                          &distance, &speed, &falls, &clock),
+              4);
+    EXPECT_NEAR(clock, 60 - 9 + 5, 0.5) << "the clock stood still for the five seconds of the pause";
+}
+
+}  // namespace

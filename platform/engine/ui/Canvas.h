@@ -23,6 +23,9 @@ public:
     bool fitReference = true;         // never smaller than the reference in either direction
     int sortingOrder = 0;             // higher draws on top and is hit first
     bool navigation = true;           // its buttons take keyboard and controller focus (the nearest canvas decides)
+    // false: the arrows and d-pad are a figure's on this page (a rider walking); the focus moves
+    // with Tab and the shoulder buttons instead (the nearest canvas decides).
+    bool arrowsNavigate = true;
 
     float scaleFactor() const;  // screen pixels per canvas unit
     Vec2 size() const;          // canvas units

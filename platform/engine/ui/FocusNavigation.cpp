@@ -79,6 +79,18 @@ Button* FirstFocus(const std::vector<Button*>& candidates) {
 
 bool Pressed(Key key) { return Input::GetKeyDown(key); }
 
+bool ArrowsNavigate(const Button& button) {
+    const Canvas* nearest = button.gameObject().GetComponentInParent<Canvas>();
+    return !nearest || nearest->arrowsNavigate;
+}
+
+// Tab's order: rows top down, each left to right.
+bool ReadsBefore(const Button* a, const Button* b) {
+    const Vec2 ca = CanvasRectOf(*a).center(), cb = CanvasRectOf(*b).center();
+    if (std::abs(ca.y - cb.y) > 1) return ca.y > cb.y;
+    return ca.x < cb.x;
+}
+
 }  // namespace
 
 FocusNavigation::FocusNavigation() { g_focused = nullptr; }
@@ -138,13 +150,24 @@ void FocusNavigation::FrameStart() {
     for (const Step& s : kSteps) {
         if (Pressed(s.key)) step = &s;
     }
-    if (step) {
-        const std::vector<Button*> candidates = Selectable();
+    const bool back = (Pressed(Key::Tab) && (Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift))) ||
+                      Pressed(Key::ShoulderLeft);
+    const bool forward = !back && (Pressed(Key::Tab) || Pressed(Key::ShoulderRight));
+    if (step || back || forward) {
+        std::vector<Button*> candidates = Selectable();
+        // The arrows move only among the buttons of pages they do not drive a figure on.
+        if (step) std::erase_if(candidates, [](const Button* b) { return !ArrowsNavigate(*b); });
         Button* current = focused();
-        if (!current) {
-            g_focused = FirstFocus(candidates);
-        } else if (Button* next = Neighbour(*current, step->direction, candidates)) {
-            g_focused = next;
+        if (!current || (step && !ArrowsNavigate(*current))) {
+            if (!current) g_focused = FirstFocus(candidates);
+        } else if (step) {
+            if (Button* next = Neighbour(*current, step->direction, candidates)) g_focused = next;
+        } else {
+            std::sort(candidates.begin(), candidates.end(), ReadsBefore);
+            auto at = std::find(candidates.begin(), candidates.end(), current);
+            const auto count = static_cast<std::ptrdiff_t>(candidates.size());
+            const std::ptrdiff_t index = at == candidates.end() ? 0 : at - candidates.begin();
+            if (count > 0) g_focused = candidates[static_cast<std::size_t>((index + (back ? count - 1 : 1)) % count)];
         }
     }
     if (Pressed(Key::NavSubmit)) {

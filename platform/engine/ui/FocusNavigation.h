@@ -6,6 +6,9 @@
 // canvas of its own can take the focus on a screen that does not). The focus appears with the first navigation key (on the
 // button marked `focusFirst`, else the one nearest the top left) and goes when the pointer is
 // pressed, so a touch or mouse player never sees it. The renderer draws it as a ring.
+// Tab (Shift+Tab back) and a controller's shoulder buttons (Key::ShoulderLeft / ShoulderRight)
+// move it to the next selectable button in reading order, on every page; a canvas whose
+// `arrowsNavigate` is off (its arrows walk a figure) takes them only.
 #pragma once
 
 #include <vector>

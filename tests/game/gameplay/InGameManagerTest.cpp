@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "GameplayFixture.h"
+#include "adsdk/AdScreen.h"
+#include "remoteconfig/Gameconfigs.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
@@ -246,6 +251,60 @@ TEST_F(GameplayFixture, FreeRoamStartsWithoutATimerUntilTheMissionCardCloses) {
     h.RunFor(9.5);
     EXPECT_FALSE(manager->isTimerStart);
     EXPECT_TRUE(h.IsActive("PreLC"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Cover {
+    const char* name;
+    std::function<void(bool shown)> show;
+};
+
+// What covers the run stops its clocks until it goes: the level clock, the free-roam clock and
+// the second-chance bar.
+TEST_F(GameplayFixture, PanelsAndAdsOverTheRunStopItsClocksUntilTheyClose) {
+    engine::GameObject& config = Make("Gameconfigs");
+    auto& gameconfigs = config.AddComponent<game::Gameconfigs>();
+    engine::GameObject& featured = Make("MenuAdPopup", &config);
+    featured.SetActive(false);
+    gameconfigs.menuAdPopup = &featured;
+    Build(ModeType::Levels, 3);
+    h.Step();
+    const Cover covers[] = {
+        {"the featured-game panel", [&](bool shown) { featured.SetActive(shown); }},
+        {"the pause panel", [&](bool shown) { manager->pausePage->SetActive(shown); }},
+        {"a full-screen ad",
+         [&](bool shown) {
+             if (shown) {
+                 adsdk::AdPresentation ad;
+                 ad.closeDelaySeconds = 0;
+                 ASSERT_TRUE(adsdk::AdScreen::Get().Present(ad));
+             } else {
+                 h.Step();
+                 ASSERT_TRUE(h.Press(adsdk::AdScreen::kCloseButtonName));
+             }
+         }},
+    };
+    for (bool secondChance : {false, true}) {
+        if (secondChance) manager->EnablePrelevelFail();
+        for (const Cover& cover : covers) {
+            SCOPED_TRACE(std::string(cover.name) + (secondChance ? " over the second chance" : " over the level"));
+            cover.show(true);
+            const float clock = manager->totalTime, fill = bar->fillAmount;
+            h.RunFor(2);
+            EXPECT_EQ(manager->totalTime, clock);
+            EXPECT_EQ(bar->fillAmount, fill);
+            cover.show(false);
+            h.RunFor(1);
+            if (secondChance) {
+                EXPECT_NEAR(bar->fillAmount, fill - 0.13f, 0.02f);
+            } else {
+                EXPECT_NEAR(manager->totalTime, clock - 1, 0.05f);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -337,3 +337,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ABadLayoutFile,
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
+
+namespace {
+
+// A chosen theme (rampline --theme) is the one played, so a free-roam run can be repeated.
+TEST(IngameFreeRoam, AChosenThemeIsTheOnePlayed) {
+    for (int theme = 0; theme < 4; ++theme) {
+        SCOPED_TRACE(theme);
+        harness::Harness h;
+        game::ModeSelectManager::modetype = ModeType::freeRoam;
+        InGameManager::chosenTheme = theme;
+        h.LoadScene("Ingame_FreeRoam");
+        h.Step(2);
+        ASSERT_TRUE(InGameManager::instance);
+        EXPECT_EQ(Manager().myTheme.get(), Manager().themes[static_cast<std::size_t>(theme)].get());
+    }
+}
+
+}  // namespace

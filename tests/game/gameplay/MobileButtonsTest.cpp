@@ -9,10 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
+#include "gameplay/CameraFollow.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/MobileButtons.h"
 #include "pages/ModeSelectManager.h"
 #include "scenes/DrivingHud.h"
+#include "vehicle/DrivingCamera.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace {
@@ -35,7 +37,9 @@ struct ControlsFixture : ::testing::Test {
         engine::SceneTable::Register("ControlsTest", [](engine::SceneBuild& build) {
             build.AddStep([](engine::Scene& scene) {
                 // The vehicles come first so they are enabled when the controls look for them.
-                scene.CreateObject("Player").AddComponent<VehicleController>();
+                engine::GameObject& player = scene.CreateObject("Player");
+                player.AddComponent<VehicleController>();
+                player.SetTag("Player");
                 scene.CreateObject("Rival").AddComponent<VehicleController>().isAI = true;
                 scene.CreateObject("Parked").AddComponent<VehicleController>().canControl = false;
                 game::scenes::MakeDrivingControls(scene);
@@ -43,6 +47,10 @@ struct ControlsFixture : ::testing::Test {
                 engine::GameObject& cam = scene.CreateObject("FollowCamera", &rig);
                 cam.transform().SetLocalPosition(kCamStart);
                 cam.transform().SetLocalEulerAngles(kCamStartAngles);
+                cam.AddComponent<game::CameraFollow>();
+                engine::GameObject& driving = scene.CreateObject("DrivingCamera");
+                driving.AddComponent<vehicle::DrivingCamera>();
+                driving.SetActive(false);
                 scene.CreateObject("GameManager").AddComponent<game::InGameManager>().inGameCamera = &cam;
             });
         });
@@ -138,24 +146,33 @@ TEST_F(ControlsFixture, BoostRunsFromOneReleasedToTwoAndAHalfHeld) {
     EXPECT_FLOAT_EQ(car("Rival").boostInput, 1);
 }
 
-TEST_F(ControlsFixture, FiveCameraPressesComeBackToTheStartPoseShowingOne) {
+// The camera button and VIEW step the views of whichever camera is in use, the badge showing
+// its number, and the round button goes back to the first.
+TEST_F(ControlsFixture, TheCameraButtonsStepTheViewsOfTheCameraInUse) {
     Load();
-    EXPECT_EQ(h.TextOf("NumberText"), "1");
-    for (const char* shown : {"2", "3", "4"}) {
-        ASSERT_TRUE(h.Press("CameraBtn"));
-        h.RunFor(0.3);  // a view's move still under way when the next press comes
-        EXPECT_EQ(h.TextOf("NumberText"), shown);
-    }
-    ASSERT_TRUE(h.Press("CameraBtn"));
-    h.RunFor(1);
     const engine::Transform& cam = h.FindAny("FollowCamera")->transform();
     EXPECT_EQ(h.TextOf("NumberText"), "1");
-    EXPECT_NEAR((cam.localPosition() - kCamStart).Length(), 0, 1e-5f);
-    const engine::Vec3 angles = cam.localEulerAngles();
-    EXPECT_NEAR((angles - kCamStartAngles).Length(), 0, 1e-3f);
-    ASSERT_TRUE(h.Press("CameraBtn"));
-    h.RunFor(1);
-    EXPECT_NEAR((cam.localPosition() - engine::Vec3{-8, 1, 0}).Length(), 0, 1e-4f) << "view 2 again";
+    for (const char* shown : {"2", "3", "4", "1"}) {
+        ASSERT_TRUE(h.Press("CameraBtn"));
+        h.RunFor(0.3);
+        EXPECT_EQ(h.TextOf("NumberText"), shown);
+    }
+    ASSERT_TRUE(h.Press("DrivingCameraBtn"));
+    h.RunFor(3);
+    EXPECT_EQ(h.TextOf("NumberText"), "2");
+    EXPECT_NEAR((cam.position() - engine::Vec3{-8, 2, 0}).Length(), 0, 0.05f) << "beside the rider, on the left";
+    ASSERT_TRUE(h.Press("NormalCameraBtn"));
+    h.RunFor(3);
+    EXPECT_EQ(h.TextOf("NumberText"), "1");
+    EXPECT_LT(cam.position().z, -4) << "behind the rider again";
+
+    h.FindAny("FollowCamera")->SetActive(false);
+    h.FindAny("DrivingCamera")->SetActive(true);
+    h.Step();
+    ASSERT_TRUE(h.Press("DrivingCameraBtn"));
+    EXPECT_EQ(h.FindAny("DrivingCamera")->GetComponent<vehicle::DrivingCamera>()->mode(),
+              vehicle::DrivingCamera::Mode::FarChase);
+    EXPECT_EQ(h.TextOf("NumberText"), "2");
 }
 
 TEST_F(ControlsFixture, SteeringChoicesRearrangeTheControls) {

@@ -17,6 +17,9 @@
 #include "garage/CharacterManager.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigation.h"
 #include "garage/WalkingRider.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
@@ -227,6 +230,51 @@ TEST_F(Yard, SelectRidesTheBikeInTheModeChosenBefore) {
     ASSERT_TRUE(h().Press("BackBtn"));
     h().Step();
     EXPECT_EQ(GameEnumsManager::_SceneToLoad, "CharacterSelection");
+}
+
+}  // namespace
+
+namespace {
+
+void Hold(harness::Harness& h, std::initializer_list<engine::Key> keys, bool held) {
+    for (engine::Key key : keys) h.engine().input().SetKey(key, held);
+}
+
+// The arrows walk the rider and only the rider: held Up then Return stays in the garage; Tab
+// and the pad's shoulders move the page's focus, and Return then presses the focused button.
+TEST_F(Yard, TheArrowsWalkTheRiderAndTabMovesThePagesFocus) {
+    using engine::Key;
+    Open();
+    const Vec3 before = rider().transform().position();
+    // As the desktop input feeds a held Up arrow: the driving key and the UI's navigation key.
+    Hold(h(), {Key::UpArrow, Key::NavUp}, true);
+    h().RunFor(2);
+    Hold(h(), {Key::UpArrow, Key::NavUp}, false);
+    h().Step();
+    EXPECT_GT((rider().transform().position() - before).Length(), 1) << "the rider walked";
+    Hold(h(), {Key::Return, Key::NavSubmit}, true);
+    h().Step();
+    Hold(h(), {Key::Return, Key::NavSubmit}, false);
+    h().RunFor(1);
+    EXPECT_EQ(h().ActiveSceneName(), "CarSelection") << "no page button took the arrows' focus";
+    EXPECT_EQ(engine::FocusNavigation::focused(), nullptr);
+
+    Hold(h(), {Key::Tab}, true);
+    h().Step();
+    Hold(h(), {Key::Tab}, false);
+    h().Step();
+    ASSERT_NE(engine::FocusNavigation::focused(), nullptr) << "Tab shows the focus";
+    const engine::Button* first = engine::FocusNavigation::focused();
+    Hold(h(), {Key::ShoulderRight}, true);
+    h().Step();
+    Hold(h(), {Key::ShoulderRight}, false);
+    h().Step();
+    EXPECT_NE(engine::FocusNavigation::focused(), first) << "the right shoulder moves it on";
+    Hold(h(), {Key::ShoulderLeft}, true);
+    h().Step();
+    Hold(h(), {Key::ShoulderLeft}, false);
+    h().Step();
+    EXPECT_EQ(engine::FocusNavigation::focused(), first) << "and the left one back";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // leads, what it sets, and that a second press during a scene change does nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Harness.h"
+#include "engine/DisplaySettings.h"
 #include "engine/Application.h"
 #include "engine/MethodTable.h"
 #include "engine/Prefs.h"
@@ -13,6 +16,7 @@
 #include "pages/MenuManager.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace {
 
@@ -185,6 +189,55 @@ TEST(MenuPages, TheKeyboardWalksTheMenuAndTheLevelsAndPresses) {
     tap(engine::Key::NavSubmit);
     EXPECT_EQ(GameEnumsManager::currentLevelNumber, 1);
     EXPECT_TRUE(h.RunUntilScene("Carselection", 2));
+}
+
+}  // namespace
+
+namespace {
+
+struct Switch {
+    const char* button;
+    const char* label;  // the label's object
+    std::function<bool()> stored;
+    const char* before;
+    const char* after;
+};
+
+// Each switch of the settings flips its setting in the store and says so on its label; a
+// second press flips it back.
+TEST(SettingsPanel, TheControlsFullscreenAndVsyncSwitchesFlipTheirStoredSetting) {
+    harness::Harness h;
+    h.LoadScene("MenuScene");
+    h.Step();
+    ASSERT_TRUE(h.Press("SettingsBtn"));
+    h.RunFor(1);
+    const Switch switches[] = {
+        {"ControlTypeBtn", "ControlTypeBtnLabel",
+         [] { return vehicle::VehicleSettings::controlType() == vehicle::ControlType::OnScreen; },
+         "CONTROLS: KEYS & PAD", "CONTROLS: ON SCREEN"},
+        {"FullscreenBtn", "FullscreenBtnLabel", [] { return engine::DisplaySettings::fullscreen(); }, "FULLSCREEN: OFF",
+         "FULLSCREEN: ON"},
+        {"VsyncBtn", "VsyncBtnLabel", [] { return !engine::DisplaySettings::vsync(); }, "VSYNC: ON", "VSYNC: OFF"},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.button);
+        EXPECT_FALSE(s.stored());
+        EXPECT_EQ(h.TextOf(s.label), s.before);
+        ASSERT_TRUE(h.Press(s.button));
+        h.Step();
+        EXPECT_TRUE(s.stored());
+        EXPECT_EQ(h.TextOf(s.label), s.after);
+        ASSERT_TRUE(h.Press(s.button));
+        h.Step();
+        EXPECT_FALSE(s.stored());
+    }
+    ASSERT_TRUE(h.Press("KeysBtn"));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("ControlsPage"));
+    EXPECT_FALSE(h.IsActive("SettingsPage"));
+    ASSERT_TRUE(h.Press("ControlsBackBtn"));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("SettingsPage"));
 }
 
 }  // namespace

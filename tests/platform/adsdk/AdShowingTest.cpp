@@ -132,6 +132,24 @@ TEST(AdShowing, TheRewardedPageShowsTheVideosProgressAndTheEarnedReward) {
     EXPECT_TRUE(w.screen.showing()) << "the page waits for the player to close it";
 }
 
+// A video plays only while the player can see it: a window without the focus holds it.
+TEST(AdShowing, AVideoWaitsWhileTheWindowHasLostTheFocus) {
+    adsdk::NetworkSettings settings;
+    settings.videoSeconds = 10;
+    Loaded w(settings);
+    w.mediation.ShowRewardedVideo();
+    w.RunFor(3);
+    auto* bar = w.h.Find("AdProgress")->GetComponent<engine::Image>();
+    const float played = bar->fillAmount;
+    w.h.engine().input().focused = false;
+    w.RunFor(20);
+    EXPECT_EQ(bar->fillAmount, played);
+    EXPECT_NE(w.h.TextOf("AdProgressLabel"), "Reward earned \u2713");
+    w.h.engine().input().focused = true;
+    w.RunFor(7.1);
+    EXPECT_EQ(w.h.TextOf("AdProgressLabel"), "Reward earned \u2713") << "and goes on once the player is back";
+}
+
 TEST(AdShowing, WhileAnAdShowsTapsBelowItReachNothingAndAfterwardsTheyReachThePage) {
     Loaded w;
     w.mediation.SetHouseAds({{"Canyon Hop", "Jump the gorge", "", "https://example.org/canyon", {}}});

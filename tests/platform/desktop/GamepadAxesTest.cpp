@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Harness.h"
 #include "desktop/DesktopInput.h"
 #include "engine/Engine.h"
@@ -117,6 +121,30 @@ TEST_F(VirtualController, TheDpadStickAndAButtonNavigateMenus) {
         if (c.axis != SDL_CONTROLLER_AXIS_INVALID) Set(c.axis, 0);
         Apply();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A controller database in SDL's format maps a pad SDL does not know by itself.
+TEST(ControllerDatabase, MappingsFromTheFileAreTakenAndAMissingFileIsSaid) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const std::filesystem::path dir = harness::MakeTempDir("rampline-pads");
+    const char* guid = "03000000fade0000cafe000000000000";
+    std::ofstream(dir / "gamecontrollerdb.txt") << "# a pad of our own\n"
+                                                << guid << ",Garage Pad,a:b0,b:b1,x:b2,y:b3,start:b7,"
+                                                << "leftx:a0,lefty:a1,platform:Linux,\n";
+    std::string error;
+    EXPECT_EQ(desktop::DesktopInput::AddControllerMappings(dir / "gamecontrollerdb.txt", error), 1) << error;
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find("Garage Pad"), std::string::npos);
+    SDL_free(mapping);
+    EXPECT_EQ(desktop::DesktopInput::AddControllerMappings(dir / "missing.txt", error), -1);
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove_all(dir);
+    SDL_Quit();
 }
 
 }  // namespace

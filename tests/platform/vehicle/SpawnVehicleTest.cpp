@@ -13,6 +13,7 @@
 #include "vehicle/PlayerSpawned.h"
 #include "vehicle/SpawnVehicle.h"
 #include "vehicle/VehicleBody.h"
+#include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleDynamics.h"
 #include "vehicle/VehicleSettings.h"
@@ -142,6 +143,64 @@ TEST(EngineSound, PitchFollowsTheEngineSpeed) {
     EXPECT_EQ(EngineSound::PitchFor(VehicleDynamics::kMaxRpm), EngineSound::kRedlinePitch);
     EXPECT_LT(EngineSound::PitchFor(3000), EngineSound::PitchFor(6000));
     EXPECT_EQ(EngineSound::PitchFor(0), EngineSound::kIdlePitch);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's vehicle left standing long past the physics' sleep time, after the game has placed
+// it as a run does (held kinematic, then let go), must still answer the controls: every input
+// wakes the chassis. The driving tests hand over at once and would never see a sleeping bike.
+TEST_F(SpawnFixture, EveryVehicleLeftStandingStillAnswersTheGas) {
+    for (int index = 0; index < vehicle::VehicleCatalog::kCount; ++index) {
+        SCOPED_TRACE(index);
+        GameObject& bike = Spawn(index);
+        bike.transform().SetPosition({static_cast<float>(index) * 12 - 90, 0.5f, 0});
+        auto* body = bike.GetComponent<physics::Rigidbody>();
+        body->SetKinematic(true);
+        h.Step(15);
+        body->SetKinematic(false);
+        h.RunFor(12);
+        const Vec3 start = bike.transform().position();
+        Controller(bike).SetGas(1);
+        h.RunFor(3);
+        Controller(bike).SetGas(0);
+        EXPECT_GT((bike.transform().position() - start).Length(), 10.0f);
+        bike.SetActive(false);
+    }
+}
+
+// Each of the driver's inputs by itself wakes a chassis that has fallen asleep standing.
+TEST_F(SpawnFixture, EachInputWakesASleepingChassis) {
+    struct Touch {
+        const char* name;
+        void (VehicleController::*set)(float);
+        float value;
+    };
+    const Touch touches[] = {
+        {"gas", &VehicleController::SetGas, 1},          {"brake", &VehicleController::SetBrake, 1},
+        {"steer", &VehicleController::SetSteer, -0.5f},   {"handbrake", &VehicleController::SetHandbrake, 1},
+        {"boost", &VehicleController::SetBoost, 2},
+    };
+    GameObject& bike = Spawn(0);
+    auto* body = bike.GetComponent<physics::Rigidbody>();
+    for (const Touch& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        body->SetKinematic(true);
+        h.Step(15);
+        body->SetKinematic(false);
+        h.RunFor(12);
+        ASSERT_TRUE(body->IsSleeping()) << "left standing, the chassis sleeps";
+        (Controller(bike).*touch.set)(touch.value);
+        h.Step(2);
+        EXPECT_FALSE(body->IsSleeping());
+        Controller(bike).SetGas(0);
+        Controller(bike).SetBrake(0);
+        Controller(bike).SetSteer(0);
+        Controller(bike).SetHandbrake(0);
+        Controller(bike).SetBoost(1);
+    }
 }
 
 }  // namespace
