@@ -12,6 +12,7 @@
 #include "FramePacer.h"
 #include "GameSession.h"
 #include "LevelBenchmark.h"
+#include "ReplayRun.h"
 #include "desktop/DesktopInput.h"
 #include "desktop/EventPump.h"
 #include "desktop/MixerAudioBackend.h"
@@ -23,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "gameplay/RunTape.h"
 #include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
@@ -63,7 +65,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-int RunDesktop(const AppOptions& options) {
+int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     if (options.renderBenchmark) {
         render::BenchmarkOptions bench;
         bench.assetsDir = options.assetsDir;
@@ -181,8 +183,11 @@ int RunDesktop(const AppOptions& options) {
         }
         recent.Add(MillisecondsSince(start));
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
+        if (replay && replay->over()) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
+    if (replay) return replay->Conclude();
+    game::RunTape::EndCurrentRun();  // a run left by closing the window ends with its digest too
     return 0;
 }
 

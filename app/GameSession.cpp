@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "RunDigest.h"
+
 #include "engine/Application.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
@@ -47,6 +49,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
+    PrintDigestAtEveryRunEnd();
     if (!options.configHost.empty()) {
         game::RemoteSettings::Current().configHost = options.configHost;
     } else if (!options.assetsDir.empty()) {

@@ -42,9 +42,12 @@ private:
     std::shared_ptr<int> autopilotWait_ = std::make_shared<int>(0);  // frames until the --autopilot hand-over
 };
 
+class ReplayVerdict;
+
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.
-int RunDesktop(const AppOptions& options);
+// With a replay, the run ends when it has been ridden and the exit code is its verdict.
+int RunDesktop(const AppOptions& options, ReplayVerdict* replay = nullptr);
 // The windowless loop: fixed steps of 1/60 s for options.seconds of game time.
-int RunHeadless(const AppOptions& options);
+int RunHeadless(const AppOptions& options, ReplayVerdict* replay = nullptr);
 
 }  // namespace app

@@ -1,11 +1,13 @@
 #include <cstdio>
 
 #include "GameSession.h"
+#include "ReplayRun.h"
+#include "RunDigest.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "vehicle/Autopilot.h"
-#include "vehicle/PathDigest.h"
+#include "gameplay/RunTape.h"
 
 namespace app {
 namespace {
@@ -21,16 +23,9 @@ bool AutopilotDone() {
     return false;
 }
 
-// The player's path, so two runs can be compared: the same build and inputs give the same line.
-void LogRunDigest() {
-    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
-    auto* digest = player ? player->GetComponent<vehicle::PathDigest>() : nullptr;
-    if (digest) engine::Log::Info("run digest: ", digest->Hex());
-}
-
 }  // namespace
 
-int RunHeadless(const AppOptions& options) {
+int RunHeadless(const AppOptions& options, ReplayVerdict* replay) {
     std::string error;
     engine::DeviceServices devices;  // sound stays the silent default
     devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
@@ -42,13 +37,14 @@ int RunHeadless(const AppOptions& options) {
     constexpr float kFrame = 1.0f / 60.0f;
     // A run started with --mode lasts until its result page (and the presses due) unless
     // --seconds says how long; an autopilot lap on a test track until the lap is done.
-    const bool untilResult = options.mode && !options.seconds;
+    const bool untilResult = options.mode && !options.seconds && !replay;
     const bool untilLap = options.autopilot && !options.seconds && !options.mode;
-    const double seconds = options.seconds.value_or(untilLap || untilResult ? kLongestAutopilotRun : 10.0);
+    const double seconds = options.seconds.value_or(untilLap || untilResult || replay ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     int framesOnResult = 0;
     for (long long i = 0; i < frames && !session->quitRequested(); ++i) {
         session->Frame(kFrame);
+        if (replay && replay->over()) break;
         if (untilLap && AutopilotDone()) break;
         // The page starts (opening the next level, showing the coins) in the frames after its load.
         if (untilResult && !session->resultPage().empty() && session->pressesDone() && ++framesOnResult > 2) {
@@ -56,7 +52,14 @@ int RunHeadless(const AppOptions& options) {
             break;
         }
     }
-    LogRunDigest();
+    if (replay) return replay->Conclude();
+    // A run still under way ends here; the proving ground, which keeps no tape, prints its
+    // vehicle's own digest.
+    if (game::RunTape::instance) {
+        game::RunTape::EndCurrentRun();
+    } else {
+        PrintProvingGroundDigest();
+    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "ConfigLint.h"
 #include "GameSession.h"
 #include "NotificationsListing.h"
+#include "ReplayRun.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 
@@ -35,5 +36,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = RAMPLINE_DEFAULT_ASSETS_DIR;
-    return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
+    std::shared_ptr<app::ReplayVerdict> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = app::ReplayVerdict::Prepare(options, error);
+        if (!replay) {
+            std::fprintf(stderr, "rampline: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return options.headless ? app::RunHeadless(options, replay.get()) : app::RunDesktop(options, replay.get());
 }

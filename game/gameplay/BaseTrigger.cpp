@@ -7,6 +7,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
@@ -65,6 +66,7 @@ void BaseTrigger::EnterInLevels() {
     InGameManager* manager = InGameManager::instance.get();
     switch (themetype) {
         case ThemeType::levelComplete:
+            if (RunTape::instance) RunTape::instance->MarkFinish();
             if (manager) {
                 // The run is won: a timer running out during the celebration must not fail it.
                 manager->isStartLevelTimer = false;
@@ -80,6 +82,7 @@ void BaseTrigger::EnterInLevels() {
             if (manager && manager->topSet) manager->topSet->SetActive(false);
             break;
         case ThemeType::levelCheckpointTrigger:
+            if (RunTape::instance) RunTape::instance->MarkCheckpoint();
             if (manager && manager->myLevelData) manager->myLevelData->SetNextCheckpoint();
             break;
         default:

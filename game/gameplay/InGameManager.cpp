@@ -12,6 +12,7 @@
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
@@ -130,6 +131,7 @@ void InGameManager::Start() {
         case ModeType::multiplayer:
             break;
     }
+    if (myPlayerCar) gameObject().AddComponent<RunTape>().Begin(*this, *myPlayerCar);
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
         if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();
@@ -184,6 +186,11 @@ void InGameManager::StartFreeRoam(int carIndex) {
 
 void InGameManager::EnableRandomTheme() {
     const auto* theme = PickRandom(themes, "theme");
+    // A replayed run rides the theme it was recorded on (the draw still happens, so the draws
+    // after it stay in step).
+    if (RunTape::pendingPlayback && RunTape::pendingPlayback->theme >= 0) {
+        theme = PickOr0(themes, RunTape::pendingPlayback->theme, "theme");
+    }
     if (!theme || !*theme) return;
     (*theme)->SetActive(true);
     myTheme = *theme;
@@ -250,6 +257,7 @@ void InGameManager::StepPreLevelFail(float delta) {
 }
 
 void InGameManager::PreLevelFailSuccessEvent() {
+    if (RunTape::instance) RunTape::instance->MarkReset();
     isPreLf = false;
     if (preLfProgressBar) preLfProgressBar->fillAmount = 1;
     prelfTimer = kPreLfSeconds;
@@ -271,6 +279,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 }
 
 void InGameManager::ResetCarBtnClicked() {
+    if (RunTape::instance) RunTape::instance->MarkReset();
     if (ModeSelectManager::modetype == ModeType::freeRoam) {
         ResetCarInFreeRoam();
     } else {
@@ -280,6 +289,8 @@ void InGameManager::ResetCarBtnClicked() {
 
 void InGameManager::ResetCarInFreeRoam() {
     myfreeroamData = spawnpointcontainer ? spawnpointcontainer->currentFreeRoamCheckpoint.get() : nullptr;
+    // A replay places the vehicle where and when the run had it.
+    if (RunTape::PlayingBack()) return;
     SetCarKinematic(true);
     if (myfreeroamData && myPlayerCar) {
         // Upright and facing along the checkpoint, as every other placement puts the vehicle.
@@ -305,6 +316,9 @@ void InGameManager::PlaceAtRandomSpawnPoint(engine::Handle<engine::GameObject>& 
 
 void InGameManager::PlaceCar(engine::GameObject& at, float releaseAfter) {
     if (!myPlayerCar) return;
+    // Once a replay's tape runs it places the vehicle where and when the run had it; the
+    // placement on the start, before the first step, is the game's in both.
+    if (RunTape::instance && RunTape::instance->playingBack()) return;
     SetCarKinematic(true);
     myPlayerCar->transform().SetPosition(at.transform().position());
     myPlayerCar->transform().SetRotation(at.transform().rotation());
@@ -316,7 +330,10 @@ void InGameManager::SetCarKinematic(bool kinematic) {
     if (auto* body = myPlayerCar->GetComponent<physics::Rigidbody>()) body->SetKinematic(kinematic);
 }
 
-void InGameManager::DisablePlayerCarKinematic() { SetCarKinematic(false); }
+void InGameManager::DisablePlayerCarKinematic() {
+    if (RunTape::PlayingBack()) return;  // a replay lets go of the vehicle at the step the run did
+    SetCarKinematic(false);
+}
 
 void InGameManager::RetargetDrivingCamera() {
     if (!drivingCamera) return;

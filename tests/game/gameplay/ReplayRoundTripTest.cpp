@@ -1,0 +1,124 @@
+// A recorded run rides back to the same path: every level on its own bike, recorded as the
+// reference driver rides it through the real scene and played back through the same physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "Harness.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "garage/CharacterManager.h"
+#include "garage/UpgradeManager.h"
+#include "garage/UpgradeManagerold.h"
+#include "gameplay/InGameManager.h"
+#include "gameplay/RunTape.h"
+#include "pages/ModeSelectManager.h"
+#include "progress/GameEnumsManager.h"
+#include "replay/ReplayFiles.h"
+#include "vehicle/Autopilot.h"
+
+namespace {
+
+using game::RunTape;
+using game::replay::Replay;
+
+constexpr const char* kLevels = "Ingame_Levels";
+
+void ChooseLevelRun(int level, int bike, int rider) {
+    game::ModeSelectManager::modetype = game::ModeType::Levels;
+    game::GameEnumsManager::currentLevelNumber = level;
+    game::UpgradeManager::carIndex = bike;
+    game::UpgradeManagerold::carIndex = bike;
+    game::CharacterManager::characterIndex = rider;
+}
+
+struct Recording {
+    std::optional<Replay> replay;  // as kept in the data folder
+    std::string digest;            // as the run's end reported it
+};
+
+// The reference driver rides the level until the result page, frame i lasting frame(i); the
+// player asks to be put back on the frame `resetAt`.
+Recording RideAndRecord(int level, int bike, const std::function<float(int)>& frame, int resetAt = -1) {
+    harness::Harness h;
+    ChooseLevelRun(level, bike, 2);
+    Recording recording;
+    RunTape::AddRunEndedListener([&recording](const game::RunOutcome& o) { recording.digest = o.digest; });
+    h.LoadScene(kLevels);
+    h.Step(2);
+    vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+    for (int i = 0; i < 200 * 144 && h.ActiveSceneName() == kLevels; ++i) {
+        if (i == resetAt) game::InGameManager::instance->ResetCarBtnClicked();
+        h.engine().Frame(frame(i));
+        h.engine().input().BeginFrame();
+    }
+    RunTape::ClearRunEndedListeners();
+    game::replay::ReplayRead read = game::replay::LoadReplayFile(h.dataDir() / "replays" / "last.rpl");
+    EXPECT_TRUE(read.replay) << read.problem;
+    recording.replay = std::move(read.replay);
+    return recording;
+}
+
+struct Ridden {
+    std::string digest;
+    bool complete = false;
+};
+
+// Plays the replay back as --replay does: the run it names, nobody at the controls.
+Ridden PlayBack(const Replay& replay) {
+    harness::Harness h;
+    ChooseLevelRun(replay.level, replay.vehicle, replay.rider);
+    RunTape::pendingPlayback = replay;
+    Ridden ridden;
+    RunTape::AddRunEndedListener([&ridden](const game::RunOutcome& o) {
+        if (!o.playedBack) return;
+        ridden.digest = o.digest;
+        ridden.complete = o.complete;
+    });
+    h.LoadScene(kLevels);
+    for (int i = 0; i < 200 * 60 && !(RunTape::instance && RunTape::instance->playbackDone()); ++i) h.Step();
+    RunTape::EndCurrentRun();
+    RunTape::ClearRunEndedListeners();
+    return ridden;
+}
+
+class LevelRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelRoundTrip, ARecordedRunRidesBackToItsDigest) {
+    const int level = GetParam();
+    const Recording recording = RideAndRecord(level, level - 1, [](int) { return harness::Harness::kFrame; });
+    ASSERT_TRUE(recording.replay);
+    const Replay& replay = *recording.replay;
+    ASSERT_TRUE(replay.finished()) << "the reference driver finishes every level";
+    EXPECT_EQ(replay.level, level);
+    EXPECT_EQ(replay.vehicle, level - 1);
+    EXPECT_EQ(replay.riderName, "Frost");
+    EXPECT_EQ(game::replay::DigestHex(replay.runDigest), recording.digest) << "the file keeps the digest the run printed";
+    EXPECT_FALSE(replay.checkpointSteps.empty());
+    EXPECT_TRUE(std::is_sorted(replay.checkpointSteps.begin(), replay.checkpointSteps.end()));
+    EXPECT_LT(replay.checkpointSteps.back(), replay.finishStep);
+
+    const Ridden ridden = PlayBack(replay);
+    EXPECT_TRUE(ridden.complete);
+    EXPECT_EQ(ridden.digest, recording.digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRoundTrip, ::testing::Range(1, 16),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// A run on the desktop steps its physics inside frames of any length and is put back on a
+// frame between two steps; the replay is ridden in even frames, and the steps are what count.
+TEST(ReplayRoundTrip, ARunRecordedAtAnUnevenFrameRateWithAResetRidesBackTheSame) {
+    const float frames[] = {1 / 30.0f, 1 / 144.0f, 1 / 75.0f, 1 / 60.0f, 1 / 10.0f, 1 / 240.0f};
+    const Recording recording = RideAndRecord(4, 3, [&frames](int i) { return frames[i % 6]; }, 700);
+    ASSERT_TRUE(recording.replay && recording.replay->finished());
+    const auto& steps = recording.replay->steps;
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.reset; }), 1);
+    const Ridden ridden = PlayBack(*recording.replay);
+    EXPECT_TRUE(ridden.complete);
+    EXPECT_EQ(ridden.digest, recording.digest);
+}
+
+}  // namespace
