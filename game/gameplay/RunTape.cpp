@@ -53,10 +53,7 @@ void RunTape::EndCurrentRun() {
 
 void RunTape::Begin(InGameManager& manager, engine::GameObject& car) {
     auto* body = car.GetComponent<vehicle::VehicleBody>();
-    if (!body) {
-        engine::Log::Error("RunTape: the run's vehicle has no VehicleBody; nothing is recorded");
-        return;
-    }
+    if (!body) return;  // a stand-in without dynamics (a scene built by hand) takes no steps to keep
     manager_ = &manager;
     car_ = &car;
     lastFinish.reset();

@@ -372,7 +372,7 @@ ReplayRead DecodeReplay(std::string_view bytes, const ReplayLimits& limits) {
     const std::uint32_t streamBytes = r.U32("steps");
     if (!r.ok()) return refuse(r.problem());
     if (streamBytes > r.left()) {
-        return refuse("step count beyond the file: its steps need " + std::to_string(streamBytes) + " bytes, " +
+        return refuse("truncated: its steps need " + std::to_string(streamBytes) + " bytes, " +
                       std::to_string(r.left()) + " follow");
     }
     const std::string_view stream = r.Slice(streamBytes, "steps");
