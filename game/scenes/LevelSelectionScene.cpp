@@ -1,6 +1,7 @@
 // Scene "LevelSelection": the fifteen level cards with their idea and bike, a lock over each
 // level not open yet, the highlight on the latest open one, the coin balance and the way back.
 #include "pages/LevelSelectionManager.h"
+#include "scenes/BestTimesParts.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/LevelSelection_TweenUI.h"
@@ -49,6 +50,7 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         MakeText(face, name + "Number", std::to_string(level), kTop, {0, -40}, {180, 64}, 54, palette::kText).bold = true;
         MakeText(face, name + "Idea", kLevels[i].idea, kCentre, {0, -16}, {190, 28}, 20, palette::kText);
         MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
+        MakeBestBadge(face, level);
         manager.levelButtons.emplace_back(&card);
         GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
         MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},

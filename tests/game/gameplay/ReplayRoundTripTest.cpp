@@ -37,6 +37,8 @@ void ChooseLevelRun(int level, int bike, int rider) {
 struct Recording {
     std::optional<Replay> replay;  // as kept in the data folder
     std::string digest;            // as the run's end reported it
+    bool newBest = false;          // the level-complete page's "new best"
+    bool bestKept = false;         // the level's best run file
 };
 
 // The reference driver rides the level until the result page, frame i lasting frame(i); the
@@ -55,6 +57,8 @@ Recording RideAndRecord(int level, int bike, const std::function<float(int)>& fr
         h.engine().input().BeginFrame();
     }
     RunTape::ClearRunEndedListeners();
+    recording.newBest = RunTape::lastFinish && RunTape::lastFinish->newBest;
+    recording.bestKept = game::replay::LoadReplayFile(game::replay::BestRunPath(level)).replay.has_value();
     game::replay::ReplayRead read = game::replay::LoadReplayFile(h.dataDir() / "replays" / "last.rpl");
     EXPECT_TRUE(read.replay) << read.problem;
     recording.replay = std::move(read.replay);
@@ -92,6 +96,8 @@ TEST_P(LevelRoundTrip, ARecordedRunRidesBackToItsDigest) {
     ASSERT_TRUE(recording.replay);
     const Replay& replay = *recording.replay;
     ASSERT_TRUE(replay.finished()) << "the reference driver finishes every level";
+    EXPECT_TRUE(recording.newBest) << "a first finish is the best";
+    EXPECT_TRUE(recording.bestKept);
     EXPECT_EQ(replay.level, level);
     EXPECT_EQ(replay.vehicle, level - 1);
     EXPECT_EQ(replay.riderName, "Frost");
