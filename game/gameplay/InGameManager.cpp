@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
+#include "gameplay/GhostRider.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
@@ -132,6 +133,7 @@ void InGameManager::Start() {
             break;
     }
     if (myPlayerCar) gameObject().AddComponent<RunTape>().Begin(*this, *myPlayerCar);
+    AddGhosts(*this);
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
         if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();

@@ -75,6 +75,7 @@ void RunTape::Begin(InGameManager& manager, engine::GameObject& car) {
     if (manager.myLevelData) levelTime_ = manager.myLevelData->levelTime;
     body->beforeStep = [self = engine::Handle<RunTape>(this)](vehicle::DriveInputs& inputs) {
         if (!self) return;
+        ++self->ridden_;
         if (self->playback_) {
             self->Play(inputs);
         } else {

@@ -72,6 +72,8 @@ public:
     bool playbackDone() const { return playback_ && step_ >= tape_.steps.size(); }
     std::uint64_t digest() const { return digest_.value(); }
     std::size_t stepsTaken() const { return step_; }
+    // Every step since the run began, also those after its path closed (the ghosts' clock).
+    std::size_t stepsRidden() const { return ridden_; }
     const replay::Replay& tape() const { return tape_; }
 
     // Marks, counted in the steps taken so far.
@@ -100,6 +102,7 @@ private:
     std::optional<std::uint64_t> closedDigest_;
     std::array<std::uint64_t, kEndMarginSteps + 1> recentDigests_{};  // after step n at n % size
     std::size_t step_ = 0;
+    std::size_t ridden_ = 0;
     float levelTime_ = 0;
     vehicle::PathHash digest_;
     engine::Handle<engine::GameObject> car_;
