@@ -4,6 +4,7 @@
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
+#include "pages/GhostsSwitch.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
@@ -54,6 +55,17 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
                     manager, 32, palette::kPanel, palette::kText);
 }
 
+// The ghosts switch, a button like the sound one.
+void MakeGhostsSwitch(GameObject& body, engine::Vec2 position, engine::Vec2 size) {
+    engine::Button& button = MakeLabelledButton(body, "GhostsBtn", "", kCentre, position, size, 30, palette::kCard,
+                                                palette::kText);
+    button.gameObject().AddComponent<ButtonClickEffect>();
+    auto& ghosts = button.gameObject().AddComponent<GhostsSwitch>();
+    ghosts.label = &MakeText(button.gameObject(), "GhostsLabel", "Ghosts On", kCentre, {0, 0}, size, 30);
+    ghosts.label->bold = true;
+    button.Bind(ghosts, "Toggle");
+}
+
 void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     GameObject& page = MakePageRoot(canvas, "SettingsPage");
     MakeDimCover(page);
@@ -76,8 +88,9 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     sound.Bind(toggle, "SoundBtnAct");
     MakeNamedButton(body, "LanguageBtn", "LANGUAGE", kCentre, {150, 50}, {280, 76}, settings, 30, palette::kCard,
                     palette::kText);
-    MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {0, -40}, {580, 76}, settings, 30, palette::kCard,
+    MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {150, -40}, {280, 76}, settings, 30, palette::kCard,
                     palette::kText);
+    MakeGhostsSwitch(body, {-150, -40}, {280, 76});
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
              kCentre, {0, -118}, {580, 56}, 20, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 70}, {260, 78}, settings, 32);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 
 #include "GameRun.h"
 #include "Harness.h"
@@ -127,5 +128,22 @@ TEST_F(ReplayRunTest, ADamagedOrForeignFileIsRefusedWithOneLine) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.output, "rampline: --replay: " + (dir / "nothing-here.rpl").string() + ": no such file\n");
 }
+
+#if RAMPLINE_HAS_DESKTOP
+// A screenshot of a ride with the level's best run beside the player, as a player sees it (the
+// picture is kept in the test's folder while it runs; the report looks at one taken by hand).
+TEST_F(ReplayRunTest, AScreenshotShowsTheGhostBesideTheBike) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    RunGame("--headless --mode levels --level 1 --vehicle 3 --autopilot " + DataDir());
+    ASSERT_TRUE(fs::exists(BestRun()));
+    const fs::path picture = dir / "ghost.png";
+    const GameRun run = RunGame("--mode levels --level 1 --autopilot --screenshot " + Quote(picture.string()) +
+                                    " --after 4 " + DataDir(),
+                                "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[info] ghost 1: Blaze  0:"), std::string::npos) << run.output;
+    EXPECT_GT(fs::file_size(picture), 10'000u);
+}
+#endif
 
 }  // namespace

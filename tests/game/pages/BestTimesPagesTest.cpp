@@ -89,3 +89,24 @@ TEST(BestTimesPages, ShareReplayWritesTheBestRunAndSaysWhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GhostsSwitch, TurnsTheGhostsOffAndOnAgainFromTheSettings) {
+    harness::Harness h;
+    h.LoadScene("MenuScene");
+    h.RunFor(1.5);
+    ASSERT_TRUE(h.Press("SettingsBtn"));
+    h.RunFor(0.5);
+    EXPECT_EQ(h.TextOf("GhostsLabel"), "Ghosts On") << "on by default";
+    ASSERT_TRUE(h.Press("GhostsBtn"));
+    h.Step();
+    EXPECT_EQ(h.TextOf("GhostsLabel"), "Ghosts Off");
+    EXPECT_EQ(engine::Prefs::GetInt("ghosts.shown", 1), 0);
+    ASSERT_TRUE(h.Press("GhostsBtn"));
+    h.Step();
+    EXPECT_EQ(h.TextOf("GhostsLabel"), "Ghosts On");
+    EXPECT_EQ(engine::Prefs::GetInt("ghosts.shown", 0), 1);
+}
+
+}  // namespace
