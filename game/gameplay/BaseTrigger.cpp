@@ -44,10 +44,8 @@ void BaseTrigger::OnTriggerEnter(physics::Collider& other) {
             break;
         case ModeType::Levels:
         case ModeType::specialEvent:
+        case ModeType::multiplayer:  // a ghost race rides the level by its rules
             EnterInLevels();
-            break;
-        case ModeType::multiplayer:
-            EnterInMultiplayer();
             break;
     }
 }
@@ -109,11 +107,6 @@ void BaseTrigger::EnterFailZone(engine::Component& scheduler) {
     }
     // One fall is one failure, however many fail volumes it passes through.
     if (manager && !manager->isPreLf) manager->EnablePrelevelFail();
-}
-
-void BaseTrigger::EnterInMultiplayer() {
-    if (themetype == ThemeType::levelComplete) Invoke("LevelComplete", 2);
-    if (themetype == ThemeType::levelFail) Invoke("LoadLevelFail", 2);
 }
 
 void BaseTrigger::ChangeCameraScript() {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMostGhosts = 3;
 constexpr float kLabelHeight = 2.0f;  // metres above the ghost's centre of mass
+constexpr float kLabelPitch = 34;     // canvas units between the labels of ghosts riding together
 // The ghosts' tints: the best run's, then a second and a third shared one.
 constexpr engine::Color kTints[kMostGhosts] = {
     {0.7f, 0.88f, 1.0f, 0.42f}, {0.72f, 1.0f, 0.78f, 0.42f}, {1.0f, 0.76f, 0.92f, 0.42f}};
@@ -101,8 +102,9 @@ void GhostRider::PlaceLabel() {
     const float tanHalf = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
     const float aspect = canvas.y > 0 ? canvas.x / canvas.y : 16.0f / 9.0f;
     const bool inView = local.z > 1.0f && local.z < 250.0f;
+    // Ghosts riding close together keep their labels apart: each one a line above the one before.
     const engine::Vec2 at{local.x / (local.z * tanHalf * aspect) * canvas.x * 0.5f,
-                          local.y / (local.z * tanHalf) * canvas.y * 0.5f};
+                          local.y / (local.z * tanHalf) * canvas.y * 0.5f + kLabelPitch * static_cast<float>(stack)};
     const bool onCanvas = std::abs(at.x) < canvas.x * 0.5f && std::abs(at.y) < canvas.y * 0.5f;
     pill->SetActive(inView && onCanvas);
     rect->anchoredPosition = at;
@@ -167,6 +169,7 @@ void AddGhosts(InGameManager& manager) {
         figure.SetName("Ghost" + std::to_string(i + 1));
         auto& ghost = figure.AddComponent<GhostRider>();
         if (manager.drivingCanvas) ghost.label = &MakeLabel(*manager.drivingCanvas, static_cast<int>(i), runs[i], tint);
+        ghost.stack = static_cast<int>(i);
         ghost.run = runs[i];
         ghost.PlaceAt(0);
         engine::Log::Info("ghost ", i + 1, ": ", LabelText(runs[i]));

@@ -36,6 +36,7 @@ public:
 
     replay::Replay run;
     engine::Handle<engine::GameObject> label;  // on the driving canvas; hidden when out of view
+    int stack = 0;                             // the ghost's place among those of the run
 
     // Where the ghost is after `steps` steps (and a fraction of the next).
     void PlaceAt(double steps);

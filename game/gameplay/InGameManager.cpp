@@ -124,12 +124,11 @@ void InGameManager::Start() {
             break;
         }
         case ModeType::Levels:
+        case ModeType::multiplayer:  // a ghost race rides the level by its rules
             StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, UpgradeManager::carIndex);
             break;
         case ModeType::freeRoam:
             StartFreeRoam(UpgradeManagerold::carIndex);
-            break;
-        case ModeType::multiplayer:
             break;
     }
     if (myPlayerCar) gameObject().AddComponent<RunTape>().Begin(*this, *myPlayerCar);
@@ -354,10 +353,8 @@ void InGameManager::FellOutOfWorld() {
             break;
         case ModeType::Levels:
         case ModeType::specialEvent:
-            BaseTrigger::EnterFailZone(*this);
-            break;
         case ModeType::multiplayer:
-            Invoke("LoadLevelFail", 2);
+            BaseTrigger::EnterFailZone(*this);
             break;
     }
 }
