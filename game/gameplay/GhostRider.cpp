@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kMostGhosts = 3;
 constexpr float kLabelHeight = 2.0f;  // metres above the ghost's centre of mass
-constexpr float kLabelPitch = 34;     // canvas units between the labels of ghosts riding together
+constexpr engine::Vec2 kLabelSize{170, 30};
 // The ghosts' tints: the best run's, then a second and a third shared one.
 constexpr engine::Color kTints[kMostGhosts] = {
     {0.7f, 0.88f, 1.0f, 0.42f}, {0.72f, 1.0f, 0.78f, 0.42f}, {1.0f, 0.76f, 0.92f, 0.42f}};
@@ -54,10 +54,10 @@ std::string LabelText(const replay::Replay& run) {
 
 engine::GameObject& MakeLabel(engine::GameObject& canvas, int index, const replay::Replay& run, engine::Color tint) {
     const std::string name = "GhostLabel" + std::to_string(index + 1);
-    engine::Image& pill = scenes::MakePanel(canvas, name, {0.5f, 0.5f}, {0, 0}, {170, 30},
+    engine::Image& pill = scenes::MakePanel(canvas, name, {0.5f, 0.5f}, {0, 0}, kLabelSize,
                                             engine::Color{0.06f, 0.08f, 0.14f, 0.7f}, 15);
     engine::Text& text = scenes::MakeText(pill.gameObject(), name + "Text", LabelText(run), {0.5f, 0.5f}, {0, 0},
-                                          {170, 30}, 17, engine::Color{tint.r, tint.g, tint.b, 1});
+                                          kLabelSize, 17, engine::Color{tint.r, tint.g, tint.b, 1});
     text.bold = true;
     pill.gameObject().SetActive(false);
     return pill.gameObject();
@@ -102,9 +102,16 @@ void GhostRider::PlaceLabel() {
     const float tanHalf = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
     const float aspect = canvas.y > 0 ? canvas.x / canvas.y : 16.0f / 9.0f;
     const bool inView = local.z > 1.0f && local.z < 250.0f;
-    // Ghosts riding close together keep their labels apart: each one a line above the one before.
-    const engine::Vec2 at{local.x / (local.z * tanHalf * aspect) * canvas.x * 0.5f,
-                          local.y / (local.z * tanHalf) * canvas.y * 0.5f + kLabelPitch * static_cast<float>(stack)};
+    engine::Vec2 at{local.x / (local.z * tanHalf * aspect) * canvas.x * 0.5f, local.y / (local.z * tanHalf) * canvas.y * 0.5f};
+    // Ghosts riding close together keep their labels apart: a label that would cover one placed
+    // before it this frame (an earlier ghost's) goes a line above it.
+    for (const GhostRider* other : engine::GameObject::FindObjectsOfType<GhostRider>()) {
+        if (other->stack >= stack || !other->label || !other->label->activeSelf()) continue;
+        const auto* placed = other->label->GetComponent<engine::RectTransform>();
+        if (!placed) continue;
+        const engine::Vec2 there = placed->anchoredPosition;
+        if (std::abs(there.x - at.x) < kLabelSize.x && std::abs(there.y - at.y) < kLabelSize.y) at.y = there.y + kLabelSize.y;
+    }
     const bool onCanvas = std::abs(at.x) < canvas.x * 0.5f && std::abs(at.y) < canvas.y * 0.5f;
     pill->SetActive(inView && onCanvas);
     rect->anchoredPosition = at;
