@@ -145,12 +145,13 @@ void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vecto
         return used++;
     };
     for (const MeshGroup& group : frame.groups) {
-        const std::size_t opaque = batchFor(group.texture, false);
-        std::size_t translucent = SIZE_MAX;
+        std::size_t pass[2] = {SIZE_MAX, SIZE_MAX};  // opaque, translucent: made when first needed
         const LibraryMesh& mesh = meshes.Get(group.mesh, group.detail);
         for (const MeshInstance& instance : group.instances) {
-            if (instance.color[3] < 1.0f && translucent == SIZE_MAX) translucent = batchFor(group.texture, true);
-            Append(mesh, instance, lighting, batches[instance.color[3] < 1.0f ? translucent : opaque], placedAt);
+            const bool translucent = instance.color[3] < 1.0f;
+            std::size_t& batch = pass[translucent ? 1 : 0];
+            if (batch == SIZE_MAX) batch = batchFor(group.texture, translucent);
+            Append(mesh, instance, lighting, batches[batch], placedAt);
         }
     }
     batches.resize(used);
