@@ -1,6 +1,7 @@
 // The tape of one run: records what the player's vehicle is given each physics step, or plays a
 // recorded run back through the same physics (`rampline --replay`), and keeps the run's digest
-// (vehicle::PathDigest's fold of the body's position, taken as each step begins). At the run's
+// (vehicle::PathHash's fold of the body's position, taken as each step begins; a finished run's
+// path ends at its finish, another's 8 steps before its end, see docs/replays.md). At the run's
 // end (the scene going, or the app stopping) a recorded run is kept: always as the last run, and
 // a finished level also as that level's best run when it beat the best time. A run that is
 // played back stores nothing.

@@ -37,7 +37,7 @@ struct SharedReplay {
     Replay replay;
 };
 // The readable shared replays of a level, fastest finish first; files that are not readable
-// replays, or are of another level, are skipped (and logged once each).
+// replays (each logged as it is skipped) or are of another level are left out.
 std::vector<SharedReplay> SharedReplaysOf(int level);
 // How many readable shared replays there are for any level.
 int SharedReplayCount();
