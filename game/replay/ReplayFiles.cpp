@@ -135,6 +135,12 @@ std::vector<SharedReplay> SharedReplaysOf(int level) {
 
 int SharedReplayCount() { return static_cast<int>(ReadSharedFolder().size()); }
 
+std::vector<int> SharedReplayCountsByLevel() {
+    std::vector<int> counts(layout::LayoutFiles::kLevelCount + 1, 0);
+    for (const SharedReplay& shared : ReadSharedFolder()) ++counts[static_cast<std::size_t>(shared.replay.level)];
+    return counts;
+}
+
 std::string ShareBestRun(int level, fs::path& written) {
     ReplayRead read = LoadReplayFile(BestRunPath(level));
     if (!read.replay) return "no best run of level " + std::to_string(level) + " to share";

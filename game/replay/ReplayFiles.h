@@ -39,8 +39,9 @@ struct SharedReplay {
 // The readable shared replays of a level, fastest finish first; files that are not readable
 // replays (each logged as it is skipped) or are of another level are left out.
 std::vector<SharedReplay> SharedReplaysOf(int level);
-// How many readable shared replays there are for any level.
+// How many readable shared replays there are for any level, and for each level (index = level).
 int SharedReplayCount();
+std::vector<int> SharedReplayCountsByLevel();
 
 // Copies the best run of `level` into the share folder under a name that says what it is;
 // `written` gets the path. Empty on success, else why not.

@@ -1,5 +1,7 @@
 #include "scenes/BestTimesParts.h"
 
+#include <algorithm>
+
 #include "pages/RunTimesCard.h"
 #include "replay/BestTimes.h"
 #include "scenes/PageLayout.h"
@@ -24,6 +26,16 @@ void MakeBestBadge(engine::GameObject& card, int level) {
                                      MedalColor(static_cast<int>(best->medal)), 12);
     MakeText(badge.gameObject(), name + "Time", replay::RaceTimeText(best->seconds), kCentre, {0, 0}, {84, 24}, 15,
              palette::kNight)
+        .bold = true;
+}
+
+void MakeGhostCountBadge(engine::GameObject& card, int level, int shared) {
+    shared = std::min(shared, 3);
+    if (shared <= 0) return;
+    const std::string name = "Level" + std::to_string(level) + "Ghosts";
+    engine::Image& badge = MakePanel(card, name, kTopRight, {-46, -16}, {84, 24}, engine::Color{0.7f, 0.88f, 1.0f}, 12);
+    MakeText(badge.gameObject(), name + "Count", std::to_string(shared) + (shared == 1 ? " GHOST" : " GHOSTS"), kCentre,
+             {0, 0}, {84, 24}, 14, palette::kNight)
         .bold = true;
 }
 

@@ -63,6 +63,7 @@ TEST(GhostRace, TheCardLeadsToALevelAndUpToThreeLabelledGhosts) {
     ASSERT_TRUE(h.RunUntilScene("LevelSelection", 3));
     EXPECT_EQ(game::ModeSelectManager::modetype, game::ModeType::multiplayer);
     h.Step(3);
+    EXPECT_EQ(h.TextOf("Level1GhostsCount"), "3 GHOSTS") << "four shared, three raced";
     ASSERT_TRUE(h.Press("Level1"));
     ASSERT_TRUE(h.RunUntilScene("Ingame_Levels", 3));
     h.Step(2);
