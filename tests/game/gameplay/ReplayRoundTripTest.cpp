@@ -127,4 +127,52 @@ TEST(ReplayRoundTrip, ARunRecordedAtAnUnevenFrameRateWithAResetRidesBackTheSame)
     EXPECT_EQ(ridden.digest, recording.digest);
 }
 
+// A ride on the keyboard, keys held and let go between frames of any length: the tape keeps
+// what the keys gave (ramped gas and steering, boost, handbrake, brake) and rides back to the
+// same digest.
+TEST(ReplayRoundTrip, AKeyboardRideRidesBackTheSame) {
+    Recording recording;
+    {
+        harness::Harness h;
+        ChooseLevelRun(2, 1, 4);
+        RunTape::AddRunEndedListener([&recording](const game::RunOutcome& o) { recording.digest = o.digest; });
+        h.LoadScene(kLevels);
+        h.Step(2);
+        using engine::Key;
+        struct Hold {
+            double from, to;
+            Key key;
+        };
+        const Hold holds[] = {{0.5, 6.0, Key::W},          {1.5, 2.1, Key::D},      {2.6, 3.0, Key::A},
+                              {3.0, 4.2, Key::LeftShift},  {4.5, 4.8, Key::Space},  {6.0, 6.6, Key::S}};
+        const float frames[] = {1 / 45.0f, 1 / 90.0f, 1 / 60.0f, 1 / 25.0f};
+        double t = 0;
+        for (int i = 0; t < 7.5; ++i) {
+            for (const Hold& hold : holds) h.engine().input().SetKey(hold.key, t >= hold.from && t < hold.to);
+            h.engine().Frame(frames[i % 4]);
+            h.engine().input().BeginFrame();
+            t += frames[i % 4];
+        }
+        RunTape::EndCurrentRun();
+        RunTape::ClearRunEndedListeners();
+        auto read = game::replay::LoadReplayFile(h.dataDir() / "replays" / "last.rpl");
+        ASSERT_TRUE(read.replay) << read.problem;
+        recording.replay = std::move(read.replay);
+    }
+    const auto& steps = recording.replay->steps;
+    auto any = [&steps](auto pred) { return std::any_of(steps.begin(), steps.end(), pred); };
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.gas == 1.0f; }));
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.gas > 0 && s.gas < 1; })) << "gas ramps up";
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.steer > 0.5f; }));
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.steer < -0.5f; }));
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.boost > 1; }));
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.handbrake > 0; }));
+    EXPECT_TRUE(any([](const game::replay::StepInputs& s) { return s.brake > 0; }));
+    EXPECT_FALSE(recording.replay->finished());
+    EXPECT_EQ(recording.digest.size(), 16u);
+    const Ridden ridden = PlayBack(*recording.replay);
+    EXPECT_TRUE(ridden.complete);
+    EXPECT_EQ(ridden.digest, recording.digest);
+}
+
 }  // namespace
