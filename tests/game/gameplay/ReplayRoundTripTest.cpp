@@ -175,4 +175,49 @@ TEST(ReplayRoundTrip, AKeyboardRideRidesBackTheSame) {
     EXPECT_EQ(ridden.digest, recording.digest);
 }
 
+// A free-roam run keeps its theme: the replay rides the same one, whatever the draw.
+TEST(ReplayRoundTrip, AFreeRoamRunRidesBackOnItsTheme) {
+    Recording recording;
+    {
+        harness::HarnessOptions options;
+        options.randomSeed = 777;
+        harness::Harness h(options);
+        game::ModeSelectManager::modetype = game::ModeType::freeRoam;
+        game::UpgradeManagerold::carIndex = 2;
+        RunTape::AddRunEndedListener([&recording](const game::RunOutcome& o) { recording.digest = o.digest; });
+        h.LoadScene("Ingame_FreeRoam");
+        h.Step(2);
+        vehicle::HandToAutopilot(*engine::GameObject::FindWithTag("Player"));
+        const float frames[] = {1 / 30.0f, 1 / 144.0f, 1 / 75.0f, 1 / 50.0f};
+        for (int i = 0; i < 1200; ++i) {
+            h.engine().Frame(frames[i % 4]);
+            h.engine().input().BeginFrame();
+        }
+        RunTape::EndCurrentRun();
+        RunTape::ClearRunEndedListeners();
+        auto read = game::replay::LoadReplayFile(h.dataDir() / "replays" / "last.rpl");
+        ASSERT_TRUE(read.replay) << read.problem;
+        recording.replay = std::move(read.replay);
+    }
+    ASSERT_EQ(recording.replay->kind, game::replay::RunKind::FreeRoam);
+    ASSERT_GE(recording.replay->theme, 0);
+    harness::HarnessOptions other;
+    other.randomSeed = 4242;  // another draw: the theme comes from the tape
+    harness::Harness h(other);
+    game::ModeSelectManager::modetype = game::ModeType::freeRoam;
+    game::UpgradeManagerold::carIndex = recording.replay->vehicle;
+    RunTape::pendingPlayback = *recording.replay;
+    Ridden ridden;
+    RunTape::AddRunEndedListener([&ridden](const game::RunOutcome& o) {
+        ridden.digest = o.digest;
+        ridden.complete = o.complete;
+    });
+    h.LoadScene("Ingame_FreeRoam");
+    for (int i = 0; i < 60 * 60 && !(RunTape::instance && RunTape::instance->playbackDone()); ++i) h.Step();
+    RunTape::EndCurrentRun();
+    RunTape::ClearRunEndedListeners();
+    EXPECT_TRUE(ridden.complete);
+    EXPECT_EQ(ridden.digest, recording.digest);
+}
+
 }  // namespace
