@@ -74,6 +74,8 @@ std::string UsageText() {
            "                        confighost/ of the assets)\n"
            "  --lint-config FILE    read a configuration, menu-ad or ad-order document as the game\n"
            "                        does and print what it takes; exit code 1 when the read stops early\n"
+           "  --replay FILE         ride a recorded run (a .rpl file) through the physics, print its\n"
+           "                        run digest and exit 1 when it differs from the recorded one\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
@@ -151,6 +153,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--lint-config needs a document file");
             if (v.empty()) return fail("--lint-config needs a document file, not \"\"");
             o.lintConfig = v;
+        } else if (flag == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a replay file");
+            o.replay = v;
         } else if (flag == "--mode") {
             if (!value(v)) return fail("--mode needs levels, free-roam or special-event");
             if (v == "levels") {
@@ -266,6 +271,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         o.level = o.benchLevel;
         if (std::find(given.begin(), given.end(), "--vehicle") == given.end()) o.vehicle = o.benchLevel - 1;
         o.autopilot = true;
+    }
+    if (!o.replay.empty() && (o.mode || o.autopilot || !given.empty())) {
+        return fail("--replay rides the run it recorded: leave out --mode, --level, --vehicle, --rider and --autopilot");
     }
     if (!given.empty() && !o.mode) return fail(given.front() + " needs --mode");
     if (o.theme >= 0 && o.mode != RunMode::FreeRoam) return fail("--theme needs --mode free-roam");

@@ -58,6 +58,7 @@ struct AppOptions {
     bool listNotifications = false;            // print the notification schedule and exit
     std::string configHost;                    // base address of the configuration host; empty: the bundled one
     std::filesystem::path lintConfig;          // read this remote document as the game would, print, exit
+    std::filesystem::path replay;              // ride this recorded run and check its digest
     // Desktop only.
     std::filesystem::path screenshot;          // write a PNG after `after` seconds of game time, then exit
     double after = 2.0;

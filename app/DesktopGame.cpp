@@ -14,6 +14,7 @@
 #include "HeldKeys.h"
 #include "LevelBenchmark.h"
 #include "RamplineVersion.h"
+#include "ReplayRun.h"
 #include "ScreenshotKey.h"
 #include "SdlKeyEvents.h"
 #include "WebPacing.h"
@@ -33,6 +34,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "gameplay/RunTape.h"
 #include "progress/SceneNames.h"
 #include "render/FrameTimes.h"
 #include "render/Image.h"
@@ -102,7 +104,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-int RunDesktop(const AppOptions& options) {
+int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     if (options.renderBenchmark) {
         render::BenchmarkOptions bench;
         bench.assetsDir = options.assetsDir;
@@ -239,7 +241,7 @@ int RunDesktop(const AppOptions& options) {
                 return 1;
             }
             engine::Log::Info("Screenshot written: ", options.screenshot.string());
-            session->LogRunSummary();
+            session->EndRun();
             return 0;
         }
         if (frame == 0) {  // the first frame goes on screen at once
@@ -250,9 +252,12 @@ int RunDesktop(const AppOptions& options) {
         }
         recent.Add(MillisecondsSince(start));
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
+        if (replay && replay->over()) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
-    session->LogRunSummary();
+    if (replay) return replay->Conclude();
+    // A run left by closing the window ends with its summary and digest too.
+    session->EndRun();
     return 0;
 }
 

@@ -6,7 +6,7 @@
 
 namespace app {
 
-int RunDesktop(const AppOptions&) {
+int RunDesktop(const AppOptions&, ReplayVerdict*) {
     std::fputs("rampline: this build has no window; run it with --headless\n", stderr);
     return 1;
 }

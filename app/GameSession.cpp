@@ -2,6 +2,7 @@
 
 #include "QuitSignals.h"
 #include "RamplineVersion.h"
+#include "RunDigest.h"
 
 #include "engine/Application.h"
 #include "engine/EngineConfig.h"
@@ -19,6 +20,7 @@
 #include "progress/GameEnumsManager.h"
 #include "pages/SaveNotice.h"
 #include "notify/DesktopNotifications.h"
+#include "gameplay/RunTape.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/RemoteSettings.h"
 #include "scenes/Assets.h"
@@ -63,6 +65,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
         vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");
     }
     auto session = std::unique_ptr<GameSession>(new GameSession(std::move(engine), options.presses));
+    PrintDigestAtEveryRunEnd([s = session.get()] { s->LogRunSummary(); });
     engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene& scene) { engine::Log::Info("Scene loaded: ", scene.name()); });
     engine::SceneManager::AddSceneLoadedListener([page = session->resultPage_](engine::Scene& scene) {
@@ -118,7 +121,22 @@ std::string GameSession::ChooseRun(const AppOptions& options) {
 
 GameSession::~GameSession() = default;
 
-void GameSession::LogRunSummary() const { engine::Log::Info(summary_.Line()); }
+void GameSession::LogRunSummary() {
+    engine::Log::Info(summary_.Line());
+    summaryLogged_ = true;
+}
+
+void GameSession::EndRun() {
+    // A run still under way ends here, its summary and digest logged as it ends; the proving
+    // ground, which keeps no tape, prints its vehicle's own digest.
+    if (game::RunTape::instance) {
+        game::RunTape::EndCurrentRun();
+        return;
+    }
+    if (summaryLogged_) return;
+    LogRunSummary();
+    PrintProvingGroundDigest();
+}
 
 bool GameSession::quitRequested() const { return engine_->app().quitRequested || QuitSignal() != 0; }
 

@@ -30,8 +30,11 @@ public:
     // The result page ("LevelComplete" or "LevelFail") loaded last, or "" before any.
     const std::string& resultPage() const { return *resultPage_; }
     bool pressesDone() const { return presses_.done(); }
-    // "run summary: ..." (RunSummary.h) as one log line; every run ends with it.
-    void LogRunSummary() const;
+    // "run summary: ..." (RunSummary.h) as one log line; every run ends with it, and with
+    // "run digest: ..." right after it.
+    void LogRunSummary();
+    // Ends the run under way (its summary and digest), at the end of the process.
+    void EndRun();
     const RunSummary& summary() const { return summary_; }
 
     // Sets the statics the pages would have set for a run in `options.mode`: the mode, the
@@ -43,16 +46,20 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     ButtonPresses presses_;
     RunSummary summary_;
+    bool summaryLogged_ = false;
     std::shared_ptr<std::string> resultPage_ = std::make_shared<std::string>();
     static constexpr int kAutopilotWaitFrames = 2;
     std::shared_ptr<int> autopilotWait_ = std::make_shared<int>(0);  // frames until the --autopilot hand-over
 };
 
+class ReplayVerdict;
+
 // The desktop window loop (platform/desktop, platform/render); returns the process exit code.
-int RunDesktop(const AppOptions& options);
+// With a replay, the run ends when it has been ridden and the exit code is its verdict.
+int RunDesktop(const AppOptions& options, ReplayVerdict* replay = nullptr);
 class KeyEvents;
 // The windowless loop: fixed steps of 1/60 s for options.seconds of game time, never ahead of
 // the wall clock while a web request is out (WebPacing.h); held keys go through `keys`.
-int RunHeadless(const AppOptions& options, KeyEvents& keys);
+int RunHeadless(const AppOptions& options, KeyEvents& keys, ReplayVerdict* replay = nullptr);
 
 }  // namespace app

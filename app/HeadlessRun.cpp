@@ -2,14 +2,14 @@
 
 #include "GameSession.h"
 #include "HeldKeys.h"
+#include "ReplayRun.h"
 #include "WebPacing.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "vehicle/Autopilot.h"
-#include "vehicle/PathDigest.h"
 
 namespace app {
 namespace {
@@ -25,16 +25,9 @@ bool AutopilotDone() {
     return false;
 }
 
-// The player's path, so two runs can be compared: the same build and inputs give the same line.
-void LogRunDigest() {
-    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
-    auto* digest = player ? player->GetComponent<vehicle::PathDigest>() : nullptr;
-    if (digest) engine::Log::Info("run digest: ", digest->Hex());
-}
-
 }  // namespace
 
-int RunHeadless(const AppOptions& options, KeyEvents& keys) {
+int RunHeadless(const AppOptions& options, KeyEvents& keys, ReplayVerdict* replay) {
     std::string error;
     engine::DeviceServices devices;  // sound stays the silent default
     devices.urlOpener = std::make_unique<engine::SystemUrlOpener>();
@@ -46,9 +39,9 @@ int RunHeadless(const AppOptions& options, KeyEvents& keys) {
     constexpr float kFrame = 1.0f / 60.0f;
     // A run started with --mode lasts until its result page (and the presses due) unless
     // --seconds says how long; an autopilot lap on a test track until the lap is done.
-    const bool untilResult = options.mode && !options.seconds;
+    const bool untilResult = options.mode && !options.seconds && !replay;
     const bool untilLap = options.autopilot && !options.seconds && !options.mode;
-    const double seconds = options.seconds.value_or(untilLap || untilResult ? kLongestAutopilotRun : 10.0);
+    const double seconds = options.seconds.value_or(untilLap || untilResult || replay ? kLongestAutopilotRun : 10.0);
     const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
     int framesOnResult = 0;
     WebPacing pacing;
@@ -61,6 +54,7 @@ int RunHeadless(const AppOptions& options, KeyEvents& keys) {
             keys.Apply(session->engine().input());
         }
         session->Frame(kFrame);
+        if (replay && replay->over()) break;
         if (untilLap && AutopilotDone()) break;
         // The page starts (opening the next level, showing the coins) in the frames after its load.
         if (untilResult && !session->resultPage().empty() && session->pressesDone() && ++framesOnResult > 2) {
@@ -68,8 +62,8 @@ int RunHeadless(const AppOptions& options, KeyEvents& keys) {
             break;
         }
     }
-    session->LogRunSummary();
-    LogRunDigest();
+    if (replay) return replay->Conclude();
+    session->EndRun();
     return 0;
 }
 

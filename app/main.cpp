@@ -12,6 +12,7 @@
 #include "HeldKeys.h"
 #include "NotificationsListing.h"
 #include "QuitSignals.h"
+#include "ReplayRun.h"
 #include "engine/AssetsRoot.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -52,13 +53,22 @@ int main(int argc, char** argv) {
     }
     engine::SetAssetsRoot(assets.root);
     options.assetsDir = assets.root;
+    std::shared_ptr<app::ReplayVerdict> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = app::ReplayVerdict::Prepare(options, error);
+        if (!replay) {
+            std::fprintf(stderr, "rampline: %s\n", error.c_str());
+            return 1;
+        }
+    }
     app::CatchQuitSignals();
     int code = 0;
     if (options.headless) {
         const std::unique_ptr<app::KeyEvents> keys = app::MakeKeyEvents();
-        code = app::RunHeadless(options, *keys);
+        code = app::RunHeadless(options, *keys, replay.get());
     } else {
-        code = app::RunDesktop(options);
+        code = app::RunDesktop(options, replay.get());
     }
     if (const int signal = app::QuitSignal()) {
         // Closed as on the quit page; the code says what ended the run, as a shell would.

@@ -10,14 +10,16 @@ set(layer_ui progress)
 set(layer_uianim progress)
 set(layer_remoteconfig progress)
 set(layer_ads progress remoteconfig)
+# Replays, best times and medals: read from the data folder and the layouts.
+set(layer_replay progress layout)
 # The run and the pages read each other's statics (the chosen mode, vehicle and rider, the run's
 # final score), so these four are peers above the services.
-set(layer_gameplay progress layout ui uianim remoteconfig ads pages garage rewards)
-set(layer_pages progress layout ui uianim remoteconfig ads gameplay garage rewards)
-set(layer_garage progress layout ui uianim remoteconfig ads gameplay pages rewards)
-set(layer_rewards progress layout ui uianim remoteconfig ads gameplay pages garage)
+set(layer_gameplay progress layout replay ui uianim remoteconfig ads pages garage rewards)
+set(layer_pages progress layout replay ui uianim remoteconfig ads gameplay garage rewards)
+set(layer_garage progress layout replay ui uianim remoteconfig ads gameplay pages rewards)
+set(layer_rewards progress layout replay ui uianim remoteconfig ads gameplay pages garage)
 # The scene table builds every scene, so it sits on top of everything.
-set(layer_scenes progress layout ui uianim gameplay remoteconfig ads pages garage rewards)
+set(layer_scenes progress layout replay ui uianim gameplay remoteconfig ads pages garage rewards)
 
 if(NOT GAME_DIR OR NOT IS_DIRECTORY "${GAME_DIR}")
   message(FATAL_ERROR "IncludeLayers.cmake needs -DGAME_DIR=<the game folder>")

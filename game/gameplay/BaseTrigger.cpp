@@ -7,6 +7,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
@@ -43,10 +44,8 @@ void BaseTrigger::OnTriggerEnter(physics::Collider& other) {
             break;
         case ModeType::Levels:
         case ModeType::specialEvent:
+        case ModeType::multiplayer:  // a ghost race rides the level by its rules
             EnterInLevels();
-            break;
-        case ModeType::multiplayer:
-            EnterInMultiplayer();
             break;
     }
 }
@@ -65,6 +64,7 @@ void BaseTrigger::EnterInLevels() {
     InGameManager* manager = InGameManager::instance.get();
     switch (themetype) {
         case ThemeType::levelComplete:
+            if (RunTape::instance) RunTape::instance->MarkFinish();
             if (manager) {
                 // The run is won: a timer running out during the celebration must not fail it.
                 manager->isStartLevelTimer = false;
@@ -80,6 +80,7 @@ void BaseTrigger::EnterInLevels() {
             if (manager && manager->topSet) manager->topSet->SetActive(false);
             break;
         case ThemeType::levelCheckpointTrigger:
+            if (RunTape::instance) RunTape::instance->MarkCheckpoint();
             if (manager && manager->myLevelData) manager->myLevelData->SetNextCheckpoint();
             break;
         default:
@@ -106,11 +107,6 @@ void BaseTrigger::EnterFailZone(engine::Component& scheduler) {
     }
     // One fall is one failure, however many fail volumes it passes through.
     if (manager && !manager->isPreLf) manager->EnablePrelevelFail();
-}
-
-void BaseTrigger::EnterInMultiplayer() {
-    if (themetype == ThemeType::levelComplete) Invoke("LevelComplete", 2);
-    if (themetype == ThemeType::levelFail) Invoke("LoadLevelFail", 2);
 }
 
 void BaseTrigger::ChangeCameraScript() {

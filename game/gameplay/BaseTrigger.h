@@ -43,7 +43,6 @@ private:
     static void WatchTheFinish(InGameManager& manager);
     void EnterInFreeRoam();
     void EnterInLevels();
-    void EnterInMultiplayer();
 
     bool missionPending_ = false;  // an entry waits for its mission card: a second one adds none
 };

@@ -11,8 +11,10 @@
 #include "engine/Time.h"
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
+#include "gameplay/GhostRider.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/RunCover.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
@@ -123,14 +125,15 @@ void InGameManager::Start() {
             break;
         }
         case ModeType::Levels:
+        case ModeType::multiplayer:  // a ghost race rides the level by its rules
             StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, UpgradeManager::carIndex);
             break;
         case ModeType::freeRoam:
             StartFreeRoam(UpgradeManagerold::carIndex);
             break;
-        case ModeType::multiplayer:
-            break;
     }
+    if (myPlayerCar) gameObject().AddComponent<RunTape>().Begin(*this, *myPlayerCar);
+    AddGhosts(*this);
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
         if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();
@@ -184,7 +187,13 @@ void InGameManager::StartFreeRoam(int carIndex) {
 }
 
 void InGameManager::EnableRandomTheme() {
-    const auto* theme = chosenTheme >= 0 ? PickOr0(themes, chosenTheme, "theme") : PickRandom(themes, "theme");
+    // The draw always happens, so the draws after it stay in step with a replay of the run.
+    const auto* theme = PickRandom(themes, "theme");
+    if (chosenTheme >= 0) theme = PickOr0(themes, chosenTheme, "theme");
+    // A replayed run rides the theme it was recorded on.
+    if (RunTape::pendingPlayback && RunTape::pendingPlayback->theme >= 0) {
+        theme = PickOr0(themes, RunTape::pendingPlayback->theme, "theme");
+    }
     if (!theme || !*theme) return;
     (*theme)->SetActive(true);
     myTheme = *theme;
@@ -252,6 +261,7 @@ void InGameManager::StepPreLevelFail(float delta) {
 }
 
 void InGameManager::PreLevelFailSuccessEvent() {
+    if (RunTape::instance) RunTape::instance->MarkReset();
     isPreLf = false;
     if (preLfProgressBar) preLfProgressBar->fillAmount = 1;
     prelfTimer = kPreLfSeconds;
@@ -273,6 +283,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 }
 
 void InGameManager::ResetCarBtnClicked() {
+    if (RunTape::instance) RunTape::instance->MarkReset();
     if (ModeSelectManager::modetype == ModeType::freeRoam) {
         ResetCarInFreeRoam();
     } else {
@@ -282,6 +293,8 @@ void InGameManager::ResetCarBtnClicked() {
 
 void InGameManager::ResetCarInFreeRoam() {
     myfreeroamData = spawnpointcontainer ? spawnpointcontainer->currentFreeRoamCheckpoint.get() : nullptr;
+    // A replay places the vehicle where and when the run had it.
+    if (RunTape::PlayingBack()) return;
     SetCarKinematic(true);
     if (myfreeroamData && myPlayerCar) {
         // Upright and facing along the checkpoint, as every other placement puts the vehicle.
@@ -307,6 +320,9 @@ void InGameManager::PlaceAtRandomSpawnPoint(engine::Handle<engine::GameObject>& 
 
 void InGameManager::PlaceCar(engine::GameObject& at, float releaseAfter) {
     if (!myPlayerCar) return;
+    // Once a replay's tape runs it places the vehicle where and when the run had it; the
+    // placement on the start, before the first step, is the game's in both.
+    if (RunTape::instance && RunTape::instance->playingBack()) return;
     SetCarKinematic(true);
     myPlayerCar->transform().SetPosition(at.transform().position());
     myPlayerCar->transform().SetRotation(at.transform().rotation());
@@ -318,7 +334,10 @@ void InGameManager::SetCarKinematic(bool kinematic) {
     if (auto* body = myPlayerCar->GetComponent<physics::Rigidbody>()) body->SetKinematic(kinematic);
 }
 
-void InGameManager::DisablePlayerCarKinematic() { SetCarKinematic(false); }
+void InGameManager::DisablePlayerCarKinematic() {
+    if (RunTape::PlayingBack()) return;  // a replay lets go of the vehicle at the step the run did
+    SetCarKinematic(false);
+}
 
 void InGameManager::RetargetDrivingCamera() {
     if (!drivingCamera) return;
@@ -337,10 +356,8 @@ void InGameManager::FellOutOfWorld() {
             break;
         case ModeType::Levels:
         case ModeType::specialEvent:
-            BaseTrigger::EnterFailZone(*this);
-            break;
         case ModeType::multiplayer:
-            Invoke("LoadLevelFail", 2);
+            BaseTrigger::EnterFailZone(*this);
             break;
     }
 }

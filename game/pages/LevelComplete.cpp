@@ -59,14 +59,15 @@ void LevelComplete::Start() {
             if (SpecialEvent* event = SpecialEvent::instance.get()) event->msToWait = kSpecialEventWaitMs;
             SetScoreForLevels();
             break;
+        case ModeType::multiplayer:  // a ghost race pays the level's coins, as riding it again does
+            SetScoreForLevels();
+            break;
         case ModeType::freeRoam:
             if (Gameconfigs::instance) {
                 Gameconfigs::instance->RunActions(Pagetype::levelcomplete, GameEnumsManager::currentLevelNumber,
                                                   GameEnumsManager::TotalCoins());
             }
             SetScoreForFreeRoam(InGameManager::FinalScore);
-            break;
-        case ModeType::multiplayer:
             break;
     }
 }
@@ -141,12 +142,11 @@ void LevelComplete::AddCoinsOfMode() {
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
         case ModeType::specialEvent:
+        case ModeType::multiplayer:
             AddCoinsToTotalLevels();
             break;
         case ModeType::freeRoam:
             AddCoinsToTotalFreeRoam();
-            break;
-        case ModeType::multiplayer:
             break;
     }
 }
@@ -167,7 +167,7 @@ void LevelComplete::OnButtonClickEvent(std::string BtnName) {
     if (BtnName == "NextBtn" || BtnName == "RetryBtn") {
         // After the double-coins video has paid, "NextBtn" adds nothing more; "RetryBtn" still does.
         if (BtnName == "RetryBtn" || VideoOfferShown()) AddCoinsOfMode();
-        if (mode == ModeType::Levels) SceneChange::ViaLoading("LevelSelection");
+        if (mode == ModeType::Levels || mode == ModeType::multiplayer) SceneChange::ViaLoading("LevelSelection");
         if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) SceneChange::ViaLoading("ModeSelection");
     }
     if (BtnName == "HomeBtn") {

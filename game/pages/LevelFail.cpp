@@ -32,7 +32,7 @@ void LevelFail::OnButtonClickEvent(std::string BtnName) {
     if (OrchidMoreGames::instance) OrchidMoreGames::instance->DisableLCAd();
     if (BtnName == "RetryBtn") {
         const ModeType mode = ModeSelectManager::modetype;
-        if (mode == ModeType::Levels) SceneChange::ViaLoading("LevelSelection");
+        if (mode == ModeType::Levels || mode == ModeType::multiplayer) SceneChange::ViaLoading("LevelSelection");
         // A special event is tried again from mode selection, as free roam is.
         if (mode == ModeType::freeRoam || mode == ModeType::specialEvent) SceneChange::ViaLoading("ModeSelection");
     }

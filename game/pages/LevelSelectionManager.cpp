@@ -6,6 +6,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "pages/ModeSelectManager.h"
 #include "pages/SceneChange.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
@@ -71,7 +72,9 @@ void LevelSelectionManager::ShowLatestLevelUnlocked() {
 void LevelSelectionManager::LevelIconClicked(int lvlNum) {
     if (!SceneChange::Available()) return;
     GameEnumsManager::currentLevelNumber = lvlNum;
-    SceneChange::ViaLoading(scenes::kCarselection);
+    // A ghost race rides the bike last chosen against the level's shared ghosts.
+    SceneChange::ViaLoading(ModeSelectManager::modetype == ModeType::multiplayer ? scenes::kIngameLevels
+                                                                                 : scenes::kCarselection);
 }
 
 void LevelSelectionManager::UnlockBikeHintPanel_OkayBtnClicked() { SceneChange::ViaLoading(scenes::kCharacterSelection); }

@@ -1,10 +1,13 @@
 #include "pages/ModeSelectManager.h"
 
+#include "engine/DeviceServices.h"
+#include "engine/Engine.h"
 #include "engine/MethodTable.h"
 #include "pages/SceneChange.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
+#include "replay/ReplayFiles.h"
 
 namespace game {
 namespace {
@@ -17,7 +20,7 @@ struct ModeButton {
 constexpr ModeButton kModeButtons[] = {
     {"SinglePlayerSelectBtn", ModeType::freeRoam, scenes::kCharacterSelection},
     {"CareerModeBtn", ModeType::Levels, scenes::kLevelSelection},
-    {"MultiplayerSelectBtn", ModeType::multiplayer, scenes::kCharacterSelection},
+    {"MultiplayerSelectBtn", ModeType::multiplayer, scenes::kLevelSelection},  // a ghost race
     {"SpecialEventBtn", ModeType::specialEvent, scenes::kCharacterSelection},
 };
 
@@ -46,6 +49,12 @@ void ModeSelectManager::OnButtonClickEvent(const std::string& BtnName) {
         // same frame cannot change the mode under the scene the first one chose.
         if (BtnName == button.name && SceneChange::Available()) {
             SoundManager::Click();
+            if (button.mode == ModeType::multiplayer && replay::SharedReplayCount() == 0) {
+                // Nothing to race yet: the card says how to get a ghost, and so does the press.
+                engine::Engine::Get().devices().toasts->Show("No shared replays yet: put a friend's .rpl file in " +
+                                                             replay::SharedFolder().string());
+                continue;
+            }
             modetype = button.mode;
             SceneChange::ViaLoading(button.scene);
         }

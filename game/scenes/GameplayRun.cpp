@@ -1,10 +1,14 @@
 #include "scenes/GameplayRun.h"
 
 #include "engine/Log.h"
+#include "gameplay/GhostRider.h"
+#include "gameplay/RunTape.h"
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/GameplayRig.h"
+#include "scenes/GhostFigure.h"
 #include "scenes/ReturnToMenu.h"
+#include "scenes/RiderFigures.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
@@ -36,6 +40,8 @@ InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
     }
     BuildRiders(scene);
     BuildShadow(scene);
+    RunTape::riderNameOf = [](int rider) { return std::string(RiderName(rider)); };
+    GhostRider::buildFigure = BuildGhostFigure;
     const GameplayCameras cameras = BuildGameplayCameras(scene);
     auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
     for (engine::GameObject* vehicle : vehicles) manager.inGameCars.emplace_back(vehicle);

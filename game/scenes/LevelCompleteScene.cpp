@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
 #include "rewards/RewardedAds.h"
+#include "scenes/BestTimesParts.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
@@ -80,6 +81,7 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         PageButton(panel, page, "CarsBtn", {205, -236}, {180, 64}, Look(tone::kQuiet, 32, "VEHICLES", 26));
 
         engine::GameObject& side = MakeSideButtons(*parts.page, page);
+        MakeRunTimesCard(*parts.page);
 
         auto& entrance = parts.page->AddComponent<LC_TweenUI>();
         entrance.ScaleObj = {parts.panel};

@@ -1,6 +1,9 @@
 // Scene "LevelSelection": the fifteen level cards with their idea and bike, a lock over each
 // level not open yet, the highlight on the latest open one, the coin balance and the way back.
 #include "pages/LevelSelectionManager.h"
+#include "pages/ModeSelectManager.h"
+#include "replay/ReplayFiles.h"
+#include "scenes/BestTimesParts.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/LevelSelection_TweenUI.h"
@@ -40,6 +43,8 @@ LevelSelectionManager& ManagerOf(engine::Scene& scene) {
 void BuildCards(engine::Scene& scene, int first, int last) {
     LevelSelectionManager& manager = ManagerOf(scene);
     GameObject& grid = *scene.FindObject("LevelGrid");
+    const bool race = ModeSelectManager::modetype == ModeType::multiplayer;
+    const std::vector<int> ghosts = race ? replay::SharedReplayCountsByLevel() : std::vector<int>();
     for (int i = first; i < last; ++i) {
         const int level = i + 1;
         const std::string name = "Level" + std::to_string(level);
@@ -49,6 +54,11 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         MakeText(face, name + "Number", std::to_string(level), kTop, {0, -40}, {180, 64}, 54, palette::kText).bold = true;
         MakeText(face, name + "Idea", kLevels[i].idea, kCentre, {0, -16}, {190, 28}, 20, palette::kText);
         MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
+        if (race) {
+            MakeGhostCountBadge(face, level, ghosts[static_cast<std::size_t>(level)]);
+        } else {
+            MakeBestBadge(face, level);
+        }
         manager.levelButtons.emplace_back(&card);
         GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
         MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},
@@ -86,7 +96,8 @@ void BuildLevelSelection(engine::SceneBuild& build) {
         auto& manager = scene.CreateObject("LevelSelectionManager").AddComponent<LevelSelectionManager>();
         manager.TotalLevelNo = LevelSelectionManager::kLevels;
 
-        entrance.MoveObj.emplace_back(&MakePageTitle(page, "SELECT A LEVEL").gameObject());
+        const bool race = ModeSelectManager::modetype == ModeType::multiplayer;
+        entrance.MoveObj.emplace_back(&MakePageTitle(page, race ? "PICK A GHOST RACE" : "SELECT A LEVEL").gameObject());
         engine::Button& back = MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager,
                                                "BackBtnClicked", {}, 28, palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());

@@ -5,6 +5,7 @@
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
+#include "pages/GhostsSwitch.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
@@ -60,6 +61,17 @@ engine::Text& LabelOf(engine::Button& button) {
     return *button.transform().Find(button.gameObject().name() + "Label")->gameObject().GetComponent<engine::Text>();
 }
 
+// The ghosts switch, a button like the sound one.
+void MakeGhostsSwitch(GameObject& body, engine::Vec2 position, engine::Vec2 size) {
+    engine::Button& button = MakeLabelledButton(body, "GhostsBtn", "", kCentre, position, size, 28, palette::kCard,
+                                                palette::kText);
+    button.gameObject().AddComponent<ButtonClickEffect>();
+    auto& ghosts = button.gameObject().AddComponent<GhostsSwitch>();
+    ghosts.label = &MakeText(button.gameObject(), "GhostsLabel", "Ghosts On", kCentre, {0, 0}, size, 28);
+    ghosts.label->bold = true;
+    button.Bind(ghosts, "Toggle");
+}
+
 void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     GameObject& page = MakePageRoot(canvas, "SettingsPage");
     MakeDimCover(page);
@@ -88,7 +100,8 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     row("KeysBtn", "KEYS & BUTTONS", {165, 72});
     settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", "FULLSCREEN", {-165, -6}));
     settings.vsyncLabel = &LabelOf(row("VsyncBtn", "VSYNC", {165, -6}));
-    row("MoreGamesBtn", "MORE GAMES", {0, -84}, {640, 66});
+    row("MoreGamesBtn", "MORE GAMES", {165, -84});
+    MakeGhostsSwitch(body, {-165, -84}, {310, 66});
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
              kCentre, {0, -152}, {620, 50}, 19, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 62}, {260, 74}, settings, 30);

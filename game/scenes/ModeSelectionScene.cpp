@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
+#include "replay/ReplayFiles.h"
 #include "rewards/SpecialEvent.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
@@ -27,8 +28,7 @@ const ModeCard kCards[] = {
     {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
      Color{0.2f, 0.55f, 0.85f}},
     {"CareerModeBtn", "CAREER", "Fifteen levels of ramps and gaps against the clock.", palette::kGo},
-    {"MultiplayerSelectBtn", "MULTIPLAYER", "Ride the same streets as other players.",
-     Color{0.6f, 0.36f, 0.85f}},
+    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}},
     {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
 };
 
@@ -42,6 +42,13 @@ void AddSpecialEventCountdown(GameObject& entry) {
     label.transform().SetAsLastSibling();
     auto& event = entry.AddComponent<SpecialEvent>();
     event.myTimerPref = kSpecialEventTimerKey;
+}
+
+// The multiplayer card races friends' ghosts; without any it says how to get one.
+std::string GhostRaceBlurb() {
+    const int shared = replay::SharedReplayCount();
+    if (shared == 0) return "Race a friend's ghost: put their shared replay in replays/shared in the data folder.";
+    return "Race up to three friends' ghosts. " + std::to_string(shared) + (shared == 1 ? " shared run." : " shared runs.");
 }
 
 }  // namespace
@@ -82,8 +89,11 @@ void BuildModeSelection(engine::SceneBuild& build) {
             MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -76}, {250, 60}, 32,
                      palette::kText)
                 .bold = true;
-            MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -40}, {230, 140}, 24,
-                     palette::kText);
+            const bool race = std::string_view(card.button) == "MultiplayerSelectBtn";
+            const std::string blurb = race ? GhostRaceBlurb() : card.blurb;
+            // The longer how-to line in a size that still fits the card.
+            MakeText(face, std::string(card.button) + "Blurb", blurb, kCentre, {0, -40}, {230, 140},
+                     blurb.size() > 60 ? 21 : 24, palette::kText);
             entrance.ScaleObj.emplace_back(&face);
         }
     });

@@ -85,7 +85,7 @@ std::string RunCaption() {
         case ModeType::specialEvent:
             return "SPECIAL EVENT";
         case ModeType::multiplayer:
-            return "MULTIPLAYER";
+            return "GHOST RACE  LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
     }
     return "";
 }

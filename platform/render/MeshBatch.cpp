@@ -1,5 +1,7 @@
 #include "render/MeshBatch.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -129,20 +131,28 @@ void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vecto
     const Lighting lighting = LightingOf(frame);
     std::vector<std::uint32_t> placedAt;  // per mesh vertex: where it went in the batch
     std::size_t used = 0;
+    // Found by index: a new batch may move the others.
+    auto batchFor = [&](const std::string& texture, bool translucent) {
+        for (std::size_t i = 0; i < used; ++i) {
+            if (batches[i].texture == texture && batches[i].translucent == translucent) return i;
+        }
+        if (used == batches.size()) batches.emplace_back();
+        MeshBatch& batch = batches[used];
+        batch.texture = texture;
+        batch.translucent = translucent;
+        batch.vertices.clear();
+        batch.indices.clear();
+        return used++;
+    };
     for (const MeshGroup& group : frame.groups) {
-        MeshBatch* batch = nullptr;
-        for (std::size_t i = 0; i < used && !batch; ++i) {
-            if (batches[i].texture == group.texture) batch = &batches[i];
-        }
-        if (!batch) {
-            if (used == batches.size()) batches.emplace_back();
-            batch = &batches[used++];
-            batch->texture = group.texture;
-            batch->vertices.clear();
-            batch->indices.clear();
-        }
+        std::size_t pass[2] = {SIZE_MAX, SIZE_MAX};  // opaque, translucent: made when first needed
         const LibraryMesh& mesh = meshes.Get(group.mesh, group.detail);
-        for (const MeshInstance& instance : group.instances) Append(mesh, instance, lighting, *batch, placedAt);
+        for (const MeshInstance& instance : group.instances) {
+            const bool translucent = instance.color[3] < 1.0f;
+            std::size_t& batch = pass[translucent ? 1 : 0];
+            if (batch == SIZE_MAX) batch = batchFor(group.texture, translucent);
+            Append(mesh, instance, lighting, batches[batch], placedAt);
+        }
     }
     batches.resize(used);
 }

@@ -26,6 +26,9 @@ struct BatchVertex {
 
 struct MeshBatch {
     std::string texture;  // empty: plain colour
+    // Instances whose colour is not fully opaque (a ghost): drawn after the rest, blended, and
+    // without writing depth, so what stands behind them shows through.
+    bool translucent = false;
     std::vector<BatchVertex> vertices;   // those of the camera-facing triangles
     std::vector<std::uint32_t> indices;  // the camera-facing triangles
 };
@@ -50,7 +53,8 @@ private:
 };
 
 // Fills `batches` (reusing its storage) from the frame's groups, keeping their order, lit by
-// the frame's light and ambient and culled against its camera position.
+// the frame's light and ambient and culled against its camera position. Translucent instances
+// go into batches of their own.
 void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vector<MeshBatch>& batches);
 
 }  // namespace render

@@ -39,6 +39,28 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// The see-through pair: the same plain colour with its alpha, for the blended pass.
+const char* kTranslucentMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uFog;  // start, end, on
+uniform vec3 uFogColor;
+out vec4 vColor;
+void main() {
+    float fog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vColor = vec4(mix(aColor.rgb, uFogColor, fog), aColor.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kTranslucentMeshFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // A separate textured pair, as a software rasteriser runs both sides of a branch for every
 // pixel: plain colours never pay for a texture fetch. The fog goes on after the texture.
 const char* kTexturedMeshVertex = R"(#version 330 core
@@ -171,6 +193,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     std::unique_ptr<SceneRenderer> r(new SceneRenderer);
     if (!r->plainMeshProgram_.Build(kPlainMeshVertex, kPlainMeshFragment, error) ||
         !r->texturedMeshProgram_.Build(kTexturedMeshVertex, kTexturedMeshFragment, error) ||
+        !r->translucentMeshProgram_.Build(kTranslucentMeshVertex, kTranslucentMeshFragment, error) ||
         !r->skyProgram_.Build(kSkyVertex, kSkyFragment, error) ||
         !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error)) {
         return nullptr;
@@ -239,9 +262,11 @@ SceneRenderer::~SceneRenderer() {
 
 // Meshes go first (front to back, see CollectScene) so the depth test spares the fragment
 // shader every hidden pixel, the sky's included; on a software rasteriser shading is the cost.
+// See-through meshes come after the sky, which would otherwise cover them: they write no depth.
 void SceneRenderer::Draw(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures) {
-    if (frame.hasCamera) DrawMeshes(frame, batches, textures);
+    if (frame.hasCamera) DrawMeshes(frame, batches, textures, false);
     DrawSky(frame);
+    if (frame.hasCamera) DrawMeshes(frame, batches, textures, true);
     if (frame.hasCamera) DrawParticles(frame);
 }
 
@@ -262,17 +287,22 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
 }
 
 void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBatch>& batches,
-                               TextureCache& textures) {
-    if (batches.empty()) return;
+                               TextureCache& textures, bool translucent) {
+    const auto inPass = [translucent](const MeshBatch& batch) { return batch.translucent == translucent; };
+    if (std::none_of(batches.begin(), batches.end(), inPass)) return;
 
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
+    glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    if (translucent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z (see Mat4.h)
 
     const Mat4 viewProjection = frame.projection * frame.view;
-    for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_}) {
+    for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_, &translucentMeshProgram_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
         SetVec3(program->Uniform("uCamera"), frame.cameraPosition);
@@ -286,12 +316,13 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
     glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
 
     for (const MeshBatch& batch : batches) {
+        if (!inPass(batch)) continue;
         const unsigned texture = batch.texture.empty() ? 0 : textures.Get(batch.texture).id;
         if (texture) {
             texturedMeshProgram_.Use();
             glBindTexture(GL_TEXTURE_2D, texture);
         } else {
-            plainMeshProgram_.Use();
+            (translucent ? translucentMeshProgram_ : plainMeshProgram_).Use();
         }
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
                      batch.vertices.data(), GL_STREAM_DRAW);
@@ -308,6 +339,10 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
         }
     }
     glDisable(GL_CULL_FACE);
+    if (translucent) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void SceneRenderer::DrawParticles(const SceneFrame& frame) {

@@ -30,14 +30,16 @@ public:
 private:
     SceneRenderer() = default;
     void DrawSky(const SceneFrame& frame);
-    void DrawMeshes(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures);
+    // The opaque batches, or (after the sky) the translucent ones, blended over what is drawn.
+    void DrawMeshes(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures,
+                    bool translucent);
     void DrawParticles(const SceneFrame& frame);
 
     unsigned meshVao_ = 0, meshVertices_ = 0, meshIndices_ = 0;
     unsigned skyVao_ = 0, skyVertices_ = 0, skyIndices_ = 0;
     int skyIndexCount_ = 0;
     unsigned particleVao_ = 0, particleCorners_ = 0, particleBuffer_ = 0;
-    GlProgram plainMeshProgram_, texturedMeshProgram_, skyProgram_, particleProgram_;
+    GlProgram plainMeshProgram_, texturedMeshProgram_, translucentMeshProgram_, skyProgram_, particleProgram_;
 };
 
 }  // namespace render

@@ -8,7 +8,7 @@
 
 namespace vehicle {
 
-void PathDigest::Add(engine::Vec3 position) {
+void PathHash::Add(engine::Vec3 position) {
     for (float c : {position.x, position.y, position.z}) {
         // Millimetres as a fixed-width integer: the same on every machine, and NaN folds as a
         // value of its own instead of breaking the hash.
@@ -27,7 +27,7 @@ void PathDigest::FixedUpdate() {
     Add(body ? body->position() : transform().position());
 }
 
-std::string PathDigest::Hex() const {
+std::string PathHash::Hex() const {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
     return text;

@@ -12,20 +12,32 @@
 
 namespace vehicle {
 
-class PathDigest : public engine::Component {
+// The fold itself, for whoever chooses the moments (a run's tape folds as each step begins).
+class PathHash {
 public:
     std::uint64_t value() const { return hash_; }
     std::string Hex() const;  // 16 hex digits
     long long steps() const { return steps_; }
-
     void Add(engine::Vec3 position);
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+    long long steps_ = 0;
+};
+
+class PathDigest : public engine::Component {
+public:
+    std::uint64_t value() const { return hash_.value(); }
+    std::string Hex() const { return hash_.Hex(); }
+    long long steps() const { return hash_.steps(); }
+
+    void Add(engine::Vec3 position) { hash_.Add(position); }
 
 protected:
     void FixedUpdate() override;
 
 private:
-    std::uint64_t hash_ = 14695981039346656037ull;
-    long long steps_ = 0;
+    PathHash hash_;
 };
 
 }  // namespace vehicle

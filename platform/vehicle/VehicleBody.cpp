@@ -49,6 +49,7 @@ void VehicleBody::Start() {
 void VehicleBody::FixedUpdate() {
     if (!Attach() || !controller_) return;
     DriveInputs in = controller_->ReadInputs();
+    if (beforeStep) beforeStep(in);
     const bool kinematic = rigidbody_->isKinematic();
     if (kinematic) in = DriveInputs{};
     if (wasKinematic_ && !kinematic) dynamics_->Reset();

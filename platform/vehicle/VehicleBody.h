@@ -4,11 +4,13 @@
 // While the body is kinematic (the game placing the vehicle) the dynamics rests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "vehicle/VehicleController.h"
 #include "vehicle/VehicleDefinition.h"
 
 namespace physics {
@@ -32,6 +34,11 @@ public:
     // Puts the vehicle at rest at a pose (its centre of mass there) and announces it again
     // as spawned.
     void Respawn(engine::Vec3 position, engine::Quat rotation);
+
+    // Called each fixed step with the inputs read from the controller, before the body's held
+    // (kinematic) state is read: a recorder sees what the step is given, a replay puts in its own
+    // and may hold or let go of the body. Empty: the controller's inputs as they are.
+    std::function<void(DriveInputs& inputs)> beforeStep;
 
     // The model's parts the dynamics moves (set by SpawnVehicle).
     engine::Handle<engine::GameObject> model;

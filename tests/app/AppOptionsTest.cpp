@@ -91,6 +91,10 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--bench-level", "16"}, "--bench-level"},
         {{"--headless", "--bench-level", "3"}, "--headless"},
         {{"--bench-level", "3", "--mode", "levels", "--level", "4"}, "--bench-level"},
+        {{"--replay"}, "--replay needs a replay file"},
+        {{"--replay", "run.rpl", "--mode", "levels"}, "--replay rides the run it recorded"},
+        {{"--replay", "run.rpl", "--autopilot"}, "--replay rides the run it recorded"},
+        {{"--replay", "run.rpl", "--bench-level", "3"}, "--replay rides the run it recorded"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

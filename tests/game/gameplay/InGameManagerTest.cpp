@@ -60,11 +60,13 @@ TEST_F(GameplayFixture, AnIndexBeyondTheScenesArraysFallsBackWithOneError) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
-TEST_F(GameplayFixture, MultiplayerStartsNoTimerAndNoVehicle) {
-    Build(ModeType::multiplayer);
+// A ghost race is a ride of the chosen level by its rules, against the shared ghosts.
+TEST_F(GameplayFixture, AGhostRaceStartsTheChosenLevelLikeTheLevelsMode) {
+    Build(ModeType::multiplayer, 2);
     h.RunFor(1);
-    EXPECT_FALSE(car->activeSelf());
-    EXPECT_FALSE(manager->isStartLevelTimer);
+    EXPECT_TRUE(car->activeSelf());
+    EXPECT_TRUE(h.IsActive("Level2"));
+    EXPECT_TRUE(manager->isStartLevelTimer);
     EXPECT_FALSE(manager->isTimerStart);
 }
 

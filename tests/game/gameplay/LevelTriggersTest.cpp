@@ -97,7 +97,7 @@ TEST_P(FailZone, FailsTwoSecondsLaterOnTheFirstTwoLevelsAndOffersASecondChanceLa
 INSTANTIATE_TEST_SUITE_P(Levels, FailZone,
                          ::testing::Values(FailCase{ModeType::Levels, 2, false}, FailCase{ModeType::Levels, 5, true},
                                            FailCase{ModeType::specialEvent, 12, true},
-                                           FailCase{ModeType::multiplayer, 5, false}));
+                                           FailCase{ModeType::multiplayer, 5, true}));  // a ghost race: the level's rules
 
 TEST_F(TriggerFixture, OneFallThroughTwoFailVolumesIsOneFailure) {
     Build(ModeType::Levels, 4);

@@ -41,7 +41,6 @@ TEST(MenuPages, EachButtonLeadsToItsSceneAndSetsTheMode) {
         {"ModeSelection", "BackBtn", false, "MenuScene", kBefore},
         {"ModeSelection", "SinglePlayerSelectBtn", true, "CharacterSelection", ModeType::freeRoam},
         {"ModeSelection", "CareerModeBtn", true, "LevelSelection", ModeType::Levels},
-        {"ModeSelection", "MultiplayerSelectBtn", true, "CharacterSelection", ModeType::multiplayer},
         {"ModeSelection", "SpecialEventBtn", true, "CharacterSelection", ModeType::specialEvent, true},
     };
     harness::Harness h;

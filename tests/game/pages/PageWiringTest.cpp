@@ -101,7 +101,7 @@ TEST_F(PageWiring, LeavingTheLevelCompletePageToastsTheCoinsAdded) {
         {ModeType::Levels, 3, 0, "NextBtn", {"350 Coins Added Successfully"}},
         {ModeType::Levels, 1, 0, "HomeBtn", {"250 Coins Added Successfully"}},
         {ModeType::freeRoam, 1, 700, "RetryBtn", {"700 Coins Added Successfully"}},
-        {ModeType::multiplayer, 1, 0, "HomeBtn", {}},  // nothing paid, nothing said
+        {ModeType::multiplayer, 1, 0, "HomeBtn", {"250 Coins Added Successfully"}},  // a ghost race pays its level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

@@ -104,4 +104,22 @@ TEST(MeshBatch, BakesTheDirectionalLightAndAmbientIntoVertexColours) {
     }
 }
 
+// A see-through instance (a ghost) goes into a batch of its own, flagged for the blended pass
+// after the sky; the opaque instances of the same group keep theirs.
+TEST(MeshBatch, SeeThroughInstancesGetABatchOfTheirOwn) {
+    render::SceneFrame frame = FrameWith(PrimitiveMesh::Box, {0, 0, 0}, {0, 0, -5});
+    render::MeshInstance ghost = frame.groups[0].instances[0];
+    ghost.color[3] = 0.42f;
+    frame.groups[0].instances.push_back(ghost);
+    frame.groups[0].instances.push_back(frame.groups[0].instances[0]);
+    const render::MeshLibrary meshes;
+    std::vector<render::MeshBatch> batches;
+    render::BuildBatches(frame, meshes, batches);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_FALSE(batches[0].translucent);
+    EXPECT_TRUE(batches[1].translucent);
+    EXPECT_EQ(batches[0].indices.size(), 2 * batches[1].indices.size()) << "two opaque boxes, one see-through";
+    for (const render::BatchVertex& v : batches[1].vertices) EXPECT_EQ(v.color[3], 107);
+}
+
 }  // namespace
