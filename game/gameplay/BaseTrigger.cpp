@@ -7,7 +7,9 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
+#include "gameplay/RideFeedback.h"
 #include "gameplay/SpawnpointContainer.h"
+#include "gameplay/StartCountdown.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
 #include "progress/GameEnumsManager.h"
@@ -68,6 +70,8 @@ void BaseTrigger::EnterInLevels() {
             if (manager) {
                 // The run is won: a timer running out during the celebration must not fail it.
                 manager->isStartLevelTimer = false;
+                RideFeedback::Play("finish");
+                StartCountdown::RecordFinish();
                 if (manager->myLevelData) manager->myLevelData->EnableConfettiParticles();
                 WatchTheFinish(*manager);
             }
@@ -81,6 +85,7 @@ void BaseTrigger::EnterInLevels() {
             break;
         case ThemeType::levelCheckpointTrigger:
             if (manager && manager->myLevelData) manager->myLevelData->SetNextCheckpoint();
+            RideFeedback::Play("checkpoint");
             break;
         default:
             break;

@@ -132,7 +132,7 @@ void InGameManager::Start() {
     }
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
-        if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();
+        if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) CountFall();
     });
 }
 
@@ -323,7 +323,7 @@ void InGameManager::RetargetDrivingCamera() {
     if (auto* camera = drivingCamera->GetComponent<vehicle::DrivingCamera>()) camera->Retarget();
 }
 
-void InGameManager::FellOutOfWorld() {
+void InGameManager::CountFall() {
     switch (ModeSelectManager::modetype) {
         case ModeType::freeRoam:
             if (spawnpointcontainer && spawnpointcontainer->currentFreeRoamCheckpoint) {

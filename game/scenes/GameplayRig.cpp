@@ -4,6 +4,8 @@
 #include "engine/scene3d/Light.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/EnableSuperheroes.h"
+#include "gameplay/JumpCamera.h"
+#include "gameplay/RiderTumble.h"
 #include "physics/Collision.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/RiderFigures.h"
@@ -47,6 +49,7 @@ std::vector<engine::GameObject*> BuildPlayerVehicles(engine::Scene& scene) {
 void BuildRiders(engine::Scene& scene) {
     engine::GameObject& riders = scene.CreateObject("Riders");
     riders.AddComponent<RiderMount>();
+    riders.AddComponent<RiderTumble>();
     auto& switcher = riders.AddComponent<EnableSuperheroes>();
     for (int index = 0; index < kRiderCount; ++index) {
         engine::GameObject& rider = BuildRider(riders, index, FigureAnim::Riding);
@@ -65,6 +68,13 @@ GameplayCameras BuildGameplayCameras(engine::Scene& scene) {
     follow.AddComponent<CameraFollow>();
     follow.SetActive(false);
     cameras.follow = &follow;
+
+    // Renders over the follow camera (higher depth) only while it watches a jump.
+    engine::GameObject& jump = scene.CreateObject("JumpCamera");
+    auto& jumpCamera = jump.AddComponent<engine::Camera>();
+    jumpCamera.farClipPlane = kFarClip;
+    jumpCamera.depth = 1;
+    jump.AddComponent<JumpCamera>();
 
     engine::GameObject& driving = scene.CreateObject("DrivingCamera");
     driving.transform().SetPosition({0, 3, -7});

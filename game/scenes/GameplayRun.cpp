@@ -1,6 +1,8 @@
 #include "scenes/GameplayRun.h"
 
 #include "engine/Log.h"
+#include "gameplay/RideFeedback.h"
+#include "gameplay/RideWatch.h"
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/GameplayRig.h"
@@ -37,6 +39,9 @@ InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
     BuildRiders(scene);
     BuildShadow(scene);
     const GameplayCameras cameras = BuildGameplayCameras(scene);
+    engine::GameObject& ride = scene.CreateObject("Ride");
+    ride.AddComponent<RideWatch>();
+    RideFeedback::AddTo(ride);
     auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
     for (engine::GameObject* vehicle : vehicles) manager.inGameCars.emplace_back(vehicle);
     manager.inGameCamera = cameras.follow;

@@ -3,6 +3,7 @@
 // exit pages the back key opens are on every page (ExitPages.cpp).
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
+#include "pages/JumpCameraButton.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
@@ -61,7 +62,7 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto& entrance = page.AddComponent<Settings_TweenUI>();
     manager.settingsPage = &page;
 
-    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {640, 560}, palette::kSheet, 28);
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {640, 680}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
@@ -74,6 +75,12 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     toggle.Btn_Sound = &sound.gameObject();
     toggle.Text_Sound = &soundLabel;
     sound.Bind(toggle, "SoundBtnAct");
+    engine::Button& jump = MakeLabelledButton(body, "JumpCameraBtn", "", kCentre, {0, 135}, {580, 60}, 26,
+                                              palette::kCard, palette::kText);
+    jump.gameObject().AddComponent<ButtonClickEffect>();
+    auto& jumpChoice = jump.gameObject().AddComponent<JumpCameraButton>();
+    jumpChoice.label = &MakeText(jump.gameObject(), "JumpCameraLabel", "", kCentre, {0, 0}, {580, 60}, 26);
+    jump.Bind(jumpChoice, "Toggle");
     MakeNamedButton(body, "LanguageBtn", "LANGUAGE", kCentre, {150, 50}, {280, 76}, settings, 30, palette::kCard,
                     palette::kText);
     MakeNamedButton(body, "MoreGamesBtn", "MORE GAMES", kCentre, {0, -40}, {580, 76}, settings, 30, palette::kCard,

@@ -1,0 +1,84 @@
+#include "gameplay/StartCountdown.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "gameplay/InGameManager.h"
+#include "gameplay/RideFeedback.h"
+#include "pages/ModeSelectManager.h"
+#include "physics/Rigidbody.h"
+#include "vehicle/VehicleController.h"
+
+namespace game {
+
+void StartCountdown::Awake() {
+    instance = this;
+    lastFinishSeconds = -1;
+}
+
+void StartCountdown::RecordFinish() {
+    if (StartCountdown* countdown = instance.get()) lastFinishSeconds = countdown->rideSeconds();
+}
+
+void StartCountdown::Hold(bool held) {
+    InGameManager* manager = InGameManager::instance.get();
+    if (!manager) return;
+    manager->isStartLevelTimer = !held;
+    if (manager->myPlayerCar) {
+        if (auto* controller = manager->myPlayerCar->GetComponent<vehicle::VehicleController>()) {
+            controller->canControl = !held;
+        }
+        // A bike held still long enough has gone to sleep in the physics world: the start wakes it.
+        if (auto* body = manager->myPlayerCar->GetComponent<physics::Rigidbody>(); body && !held) body->WakeUp();
+    }
+}
+
+void StartCountdown::Show(const char* text) {
+    if (label) label->text = text;
+}
+
+void StartCountdown::Update() {
+    InGameManager* manager = InGameManager::instance.get();
+    if (!manager) return;
+    const float dt = engine::Time::deltaTime();
+    switch (phase_) {
+        case Phase::Waiting:
+            // The run has started the level clock: take it back until the count is done.
+            if (!manager->isStartLevelTimer) return;
+            phase_ = Phase::Counting;
+            elapsed_ = 0;
+            shown_ = kFrom;
+            Hold(true);
+            engine::SetActive(card, true);
+            Show(std::to_string(kFrom).c_str());
+            RideFeedback::Play("countdown");
+            return;
+        case Phase::Counting: {
+            elapsed_ += dt;
+            const int number = kFrom - static_cast<int>(std::floor(elapsed_));
+            if (number <= 0) {
+                phase_ = Phase::Riding;
+                Hold(false);
+                Show("GO!");
+                RideFeedback::Play("go");
+                elapsed_ = 0;
+                return;
+            }
+            if (number != shown_) {
+                shown_ = number;
+                Show(std::to_string(number).c_str());
+                RideFeedback::Play("countdown");
+            }
+            return;
+        }
+        case Phase::Riding:
+            elapsed_ += dt;
+            if (card && card->activeSelf() && elapsed_ >= kGoShown) card->SetActive(false);
+            if (manager->isStartLevelTimer) ride_ += dt;
+            return;
+    }
+}
+
+}  // namespace game
