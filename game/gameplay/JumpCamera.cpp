@@ -21,7 +21,8 @@ using engine::Vec3;
 constexpr float kPredictEvery = 0.1f;  // s between landing predictions
 constexpr float kPredictStep = 0.05f;  // s of flight per ray of the predicted path
 constexpr float kAboveGround = 0.8f;   // m the camera keeps over what lies below it
-constexpr float kLandingWeight = 0.4f;  // how far from the bike towards the landing it aims
+constexpr float kLandingWeight = 0.3f;   // how far from the bike towards the landing it watches
+constexpr float kLeadSeconds = 0.35f;    // before the flight: how far ahead of the bike it watches
 
 float SmoothStep(float t) {
     t = engine::Clamp01(t);
@@ -135,20 +136,23 @@ void JumpCamera::Track(float dt, bool snap) {
     const Vec3 right{heading.z, 0, -heading.x};
     const float speed = velocity.Length();
 
+    // The landing is worked out in flight only: on the ramp the thrown path runs into the ramp.
+    const bool flying = !vehicle_->GetComponent<vehicle::VehicleController>()->grounded();
     predictIn_ -= dt;
-    if (predictIn_ <= 0) {
+    if (flying && predictIn_ <= 0) {
         predictIn_ = kPredictEvery;
         if (auto spot = PredictLanding(at, velocity, physics::PhysicsWorld::Get().gravity(), vehicle_.get())) {
             landing_ = spot;
         }
     }
 
-    Vec3 desired = at - heading * (back + backPerSpeed * speed) - right * (side + sidePerSpeed * speed) +
-                   Vec3::Up() * height;
+    const Vec3 watched = landing_ ? Vec3::Lerp(at, *landing_, kLandingWeight) : at + heading * (speed * kLeadSeconds);
+    Vec3 desired = watched - right * (side + sidePerSpeed * speed) - heading * (back + backPerSpeed * speed);
+    desired.y = std::min(at.y, watched.y) + height;
     if (auto ground = physics::PhysicsWorld::Get().Raycast(desired + Vec3::Up() * 4, {0, -1, 0}, 30)) {
         desired.y = std::max(desired.y, ground->point.y + kAboveGround);
     }
-    const Vec3 aimAt = landing_ ? Vec3::Lerp(at, *landing_, kLandingWeight) : at + heading * (speed * 0.3f);
+    const Vec3 aimAt = watched;
     const float t = snap ? 1 : 1 - std::exp(-response * dt);
     position_ = Vec3::Lerp(snap ? desired : position_, desired, t);
     aim_ = Vec3::Lerp(snap ? aimAt : aim_, aimAt, t);

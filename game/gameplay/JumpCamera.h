@@ -1,7 +1,8 @@
 // The levels' jump camera: while the player's vehicle climbs a ramp, flies and lands, it
 // renders instead of the follow camera (its Camera has the higher depth and is enabled only
-// then), low behind and beside the bike, aimed between the bike and where its flight comes
-// down, so the take-off, the arc and the landing spot share the frame with the horizon.
+// then). It rides low beside the road, a little behind, and looks across at a point between
+// the bike and where its flight comes down, so the take-off, the height of the arc and the
+// landing spot share the frame with the ground below and the horizon.
 // A second after the wheels are back down it glides over to the follow camera's view and
 // hands back to it. The follow camera keeps running underneath, framings and all, so the
 // hand-back lands on exactly what it would have shown.
@@ -38,12 +39,13 @@ public:
     static constexpr float kHandBackSeconds = 0.6f;
     static constexpr float kMaxSeconds = 10;         // a climb that never ends (stuck on a ramp)
 
-    // How far behind, beside and above the bike it rides (m), growing with speed.
-    float back = 5.5f;
-    float side = 2.6f;
-    float height = 1.2f;
-    float backPerSpeed = 0.12f;  // m per m/s
-    float sidePerSpeed = 0.06f;
+    // How far beside (to the left), behind and above what it watches it rides (m), further out
+    // the faster the bike goes, so a longer jump still fits.
+    float side = 7;
+    float back = 2.5f;
+    float height = 1.4f;
+    float sidePerSpeed = 0.25f;  // m per m/s
+    float backPerSpeed = 0.05f;
     float maxPitchDown = 22;     // degrees below level it may aim, so the horizon stays in view
     float response = 5;          // 1/s: how quickly it follows the bike
 

@@ -20,6 +20,9 @@ namespace game::scenes {
 namespace {
 
 constexpr float kFarClip = 900;
+// Narrower than the default 60 degrees: from the follow camera's normal offset the bike and
+// rider stand about a sixth of the screen tall.
+constexpr float kFollowFieldOfView = 52;
 
 std::optional<float> GroundBelow(engine::Vec3 from) {
     if (auto hit = physics::PhysicsWorld::Get().Raycast(from, {0, -1, 0}, 200)) return hit->point.y;
@@ -64,7 +67,9 @@ GameplayCameras BuildGameplayCameras(engine::Scene& scene) {
     GameplayCameras cameras;
     engine::GameObject& follow = scene.CreateObject("InGameCamera");
     follow.transform().SetPosition({0, 4.5f, -8.8f});
-    follow.AddComponent<engine::Camera>().farClipPlane = kFarClip;
+    auto& followCamera = follow.AddComponent<engine::Camera>();
+    followCamera.farClipPlane = kFarClip;
+    followCamera.fieldOfView = kFollowFieldOfView;
     follow.AddComponent<CameraFollow>();
     follow.SetActive(false);
     cameras.follow = &follow;
