@@ -15,10 +15,14 @@ struct Touchdown {
 class CrashRule {
 public:
     static constexpr float kSideLimit = 60;      // degrees of roll from upright
-    static constexpr float kSideSeconds = 0.4f;  // held that long (a wobble is not a fall)
-    static constexpr float kNoseTailLimit = 35;  // degrees
+    // Held that long (a one-frame glitch is not a fall). Short, as the bike's balance rights it
+    // within a few tenths of a second: a bike past the limit for a few frames is going down.
+    static constexpr float kSideSeconds = 0.05f;
+    // Wide enough that holding the brake down onto a landing ramp is no crash, while onto
+    // flat ground after a long drop it is.
+    static constexpr float kNoseTailLimit = 45;  // degrees
     static constexpr float kHardImpact = 6;      // m/s
-    static constexpr float kSteepLimit = 65;     // degrees
+    static constexpr float kSteepLimit = 70;     // degrees
     static constexpr float kSteepImpact = 3;     // m/s
     static constexpr float kHardLanding = 5;     // m/s: dust and a heavy thud, crash or not
 

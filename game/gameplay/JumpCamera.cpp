@@ -67,6 +67,10 @@ bool JumpCamera::FindVehicle() {
 
 bool JumpCamera::ShouldEngage(bool climbing, float airTime) const { return climbing || airTime > kAirToEngage; }
 
+bool JumpCamera::OnASlope(const engine::Transform& vehicle) {
+    return vehicle.forward().y > std::sin(kSlopeDegrees * engine::kDegToRad);
+}
+
 void JumpCamera::LateUpdate() {
     CameraFollow* follow = CameraFollow::instance.get();
     const bool followInUse = follow && follow->gameObject().activeInHierarchy() && !follow->holdPosition;
@@ -84,7 +88,9 @@ void JumpCamera::LateUpdate() {
         return;
     }
     const float dt = engine::Time::deltaTime();
-    const bool climbing = follow->changeoffsetAtStartRampTrigger;
+    // The ramp-entry framing lasts until the ramp's exit trigger, which may lie well past the
+    // landing: the climb itself is the bike going up the slope inside it.
+    const bool climbing = follow->changeoffsetAtStartRampTrigger && controller->grounded() && OnASlope(vehicle_->transform());
     const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
 
     if (phase_ != Phase::Watching && ShouldEngage(climbing, airTime)) {
@@ -104,6 +110,8 @@ void JumpCamera::LateUpdate() {
             landed_ += dt;
         } else if (!climbing) {
             pastLip_ += dt;
+        } else {
+            pastLip_ = 0;
         }
         const bool done = (flew_ && landed_ >= kLandedToHandBack) || (!flew_ && pastLip_ >= kRampWithoutFlight) ||
                           watched_ >= kMaxSeconds;

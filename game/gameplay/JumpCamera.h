@@ -7,9 +7,10 @@
 // hands back to it. The follow camera keeps running underneath, framings and all, so the
 // hand-back lands on exactly what it would have shown.
 //
-// It engages on the follow camera's climbing-a-ramp framing (set by the ramp-entry trigger)
-// or on any flight longer than kAirToEngage, and never with the "overhead" jump-camera
-// choice, which leaves the follow camera's own framing on screen.
+// It engages when the bike starts up a ramp's slope (kSlopeDegrees) under the follow camera's
+// climbing-a-ramp framing (set by the ramp-entry trigger), or on any flight longer than
+// kAirToEngage, and never with the "overhead" jump-camera choice, which leaves the follow
+// camera's own framing on screen.
 //
 //     auto& jump = scene.CreateObject("JumpCamera");
 //     jump.AddComponent<engine::Camera>().depth = 1;
@@ -22,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace engine {
 class Camera;
@@ -38,6 +40,7 @@ public:
     static constexpr float kRampWithoutFlight = 1.5f;  // s past a ramp's lip without leaving the ground
     static constexpr float kHandBackSeconds = 0.6f;
     static constexpr float kMaxSeconds = 10;         // a climb that never ends (stuck on a ramp)
+    static constexpr float kSlopeDegrees = 6;        // nose up this far on the ground: climbing
 
     // How far beside (to the left), behind and above what it watches it rides (m), further out
     // the faster the bike goes, so a longer jump still fits.
@@ -66,6 +69,7 @@ protected:
 private:
     bool FindVehicle();
     bool ShouldEngage(bool climbing, float airTime) const;
+    static bool OnASlope(const engine::Transform& vehicle);
     void Engage();
     void Track(float dt, bool snap);
     void HandBack(float dt);

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "gameplay/CameraFollow.h"
-#include "gameplay/InGameManager.h"
-#include "physics/Rigidbody.h"
 #include "vehicle/VehicleController.h"
 
 namespace game {
@@ -22,8 +17,6 @@ using engine::Color;
 using engine::Vec3;
 
 constexpr float kFlameEvery = 1.0f / 90;  // s between flame puffs at full particles
-constexpr float kSinkSpeed = 1.2f;         // m/s a bike settles through water
-constexpr float kWaterGrip = 4;            // 1/s: how fast water takes a bike's speed
 constexpr float kPullPerSecond = 3;        // how quickly the boost pull comes and goes (share a second)
 
 engine::ParticleSystem& Emitter(engine::GameObject& parent, const char* name) {
@@ -119,10 +112,12 @@ void RideFeedback::Pickup(Vec3 at) {
     Burst(sparkle_, at + Vec3{0, 0.6f, 0}, 26);
 }
 
-void RideFeedback::Watch(engine::GameObject& vehicle, float dt) {
-    Boost(vehicle, dt);
-    Water(vehicle);
+void RideFeedback::Splashed(Vec3 at) {
+    Cue("splash");
+    Burst(splash_, at, 48);
 }
+
+void RideFeedback::Watch(engine::GameObject& vehicle, float dt) { Boost(vehicle, dt); }
 
 void RideFeedback::Boost(engine::GameObject& vehicle, float dt) {
     auto* controller = vehicle.GetComponent<vehicle::VehicleController>();
@@ -152,51 +147,6 @@ void RideFeedback::Boost(engine::GameObject& vehicle, float dt) {
     const float target = boosting ? amount : 0;
     pull_ += std::clamp(target - pull_, -kPullPerSecond * dt, kPullPerSecond * dt);
     camera->fieldOfView = baseFov_ + kBoostPull * pull_;
-}
-
-void RideFeedback::FindWater() {
-    water_.clear();
-    const InGameManager* manager = InGameManager::instance.get();
-    waterOf_ = manager ? manager->currentLevelObj : nullptr;
-    if (!waterOf_) return;
-    engine::Transform* pieces = waterOf_->transform().Find("Pieces");
-    if (!pieces) return;
-    for (engine::Transform* child : pieces->children()) {
-        auto* surface = child->gameObject().GetComponent<engine::MeshRenderer>();
-        if (!surface || surface->texture != "water") continue;
-        const Vec3 scale = child->localScale();
-        water_.push_back({child->position(), child->rotation(), {scale.x / 2, scale.z / 2}});
-    }
-}
-
-void RideFeedback::Water(engine::GameObject& vehicle) {
-    const InGameManager* manager = InGameManager::instance.get();
-    if (!manager || manager->currentLevelObj.get() != waterOf_.get()) FindWater();
-    const Vec3 at = vehicle.transform().position();
-    const WaterSurface* under = nullptr;
-    for (const WaterSurface& surface : water_) {
-        const Vec3 local = surface.rotation.Inverse() * (at - surface.centre);
-        if (std::fabs(local.x) <= surface.half.x && std::fabs(local.z) <= surface.half.y && local.y < 0.2f) {
-            under = &surface;
-            break;
-        }
-    }
-    if (!under) {
-        inWater_ = false;
-        return;
-    }
-    auto* body = vehicle.GetComponent<physics::Rigidbody>();
-    if (!inWater_) {
-        inWater_ = true;
-        Cue("splash");
-        Burst(splash_, {at.x, under->centre.y, at.z}, 48);
-    }
-    // Water takes the bike's speed and lets it settle slowly to the bottom.
-    if (body && !body->isKinematic()) {
-        const float keep = std::exp(-kWaterGrip * engine::Time::deltaTime());
-        const Vec3 v = body->velocity();
-        body->SetVelocity({v.x * keep, std::max(v.y * keep, -kSinkSpeed), v.z * keep});
-    }
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // What the player hears and sees when something happens on a ride: the landing's thud by its
 // impact (and dust on a hard one), the crash, a prop's sparkle and pop with the coin chime,
-// the checkpoint, the finish, the countdown, a splash and the bike sinking when it drops into
-// water, and the boost: a flame out of the back, its sound and the cameras' view widening.
+// the checkpoint, the finish, the countdown, a splash when the bike drops into water, and the
+// boost: a flame out of the back, its sound and the follow camera's view widening.
 // One per gameplay scene; RideWatch hands it the ride's events, the triggers and the countdown
 // reach it through `instance`. The sounds are the clips rampline_soundgen writes.
 //
@@ -9,7 +9,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -40,6 +39,8 @@ public:
     void Landed(const Touchdown& touchdown, engine::Vec3 at);
     void Crashed(engine::Vec3 at);
     void Pickup(engine::Vec3 at);
+    // The bike meets the water at `at` (on its surface).
+    void Splashed(engine::Vec3 at);
     // "checkpoint", "finish", "countdown", "go": a clip played once.
     void Cue(const std::string& clip);
     // A clip through the live feedback, when there is one.
@@ -53,16 +54,8 @@ protected:
     void Awake() override;
 
 private:
-    struct WaterSurface {
-        engine::Vec3 centre;
-        engine::Quat rotation;
-        engine::Vec2 half;  // half extents across and along
-    };
-
     void Burst(engine::ParticleSystem* system, engine::Vec3 at, int count);
     void Boost(engine::GameObject& vehicle, float dt);
-    void Water(engine::GameObject& vehicle);
-    void FindWater();
 
     engine::AudioSource* audio_ = nullptr;
     engine::ParticleSystem* dust_ = nullptr;
@@ -75,9 +68,6 @@ private:
     float flameDue_ = 0;
     float pull_ = 0;
     float baseFov_ = 0;
-    bool inWater_ = false;
-    engine::Handle<engine::GameObject> waterOf_;  // the level whose water is in `water_`
-    std::vector<WaterSurface> water_;
 };
 
 }  // namespace game

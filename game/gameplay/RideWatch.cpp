@@ -78,11 +78,18 @@ void RideWatch::Update() {
     if (!vehicle_ || !vehicle_->activeInHierarchy()) return;
     auto* body = vehicle_->GetComponent<physics::Rigidbody>();
     if (!body) return;
+    const float dt = engine::Time::deltaTime();
+    if (sinking_) {
+        Sink(*vehicle_, dt);
+        return;
+    }
     const bool placed = body->isKinematic();
-    if (placed && !wasKinematic_) BackOnTheBike(*vehicle_);
+    // Let go after the game placed it: a new start for the ride.
+    if (!placed && wasKinematic_) BackOnTheBike(*vehicle_);
     wasKinematic_ = placed;
     if (placed || crashed_ || fallCounted_) return;
-    Watch(*vehicle_, engine::Time::deltaTime());
+    if (Water(*vehicle_)) return;
+    Watch(*vehicle_, dt);
 }
 
 void RideWatch::Watch(engine::GameObject& vehicle, float dt) {
@@ -99,7 +106,7 @@ void RideWatch::Watch(engine::GameObject& vehicle, float dt) {
     } else if (flight_ >= kMinFlight) {
         flight_ = 0;
         if (std::optional<Touchdown> touchdown = MeasureTouchdown(vehicle)) {
-            if (feedback) feedback->Landed(*touchdown, vehicle.transform().position());
+                    if (feedback) feedback->Landed(*touchdown, vehicle.transform().position());
             if (Live() && CrashRule::IsCrashLanding(*touchdown)) {
                 Crash(vehicle);
                 return;
@@ -147,9 +154,48 @@ std::optional<Touchdown> RideWatch::MeasureTouchdown(engine::GameObject& vehicle
     return touchdown;
 }
 
+bool RideWatch::Water(engine::GameObject& vehicle) {
+    const InGameManager* manager = InGameManager::instance.get();
+    if (!manager || !manager->currentLevelObj) return false;
+    if (waterOf_.get() != manager->currentLevelObj.get()) {
+        waterOf_ = manager->currentLevelObj;
+        water_.Find(*waterOf_);
+    }
+    const Vec3 at = vehicle.transform().position();
+    const std::optional<float> surface = water_.SurfaceUnder(at);
+    if (!surface || at.y > *surface + kWaterReach) return false;
+    sinking_ = true;
+    sinkTo_ = *surface - kSinkDepth;
+    sunkAt_ = at;
+    TakeControl(vehicle);
+    // Held by the game from here: the water's floor is not the road's ground.
+    vehicle.GetComponent<physics::Rigidbody>()->SetKinematic(true);
+    wasKinematic_ = true;
+    if (RideFeedback* feedback = RideFeedback::instance.get()) feedback->Splashed({at.x, *surface, at.z});
+    Invoke("CountFall", kSinkSeconds);
+    return true;
+}
+
+void RideWatch::Sink(engine::GameObject& vehicle, float dt) {
+    const Vec3 at = vehicle.transform().position();
+    // Moved from where it sank to: the game placed it (a second chance, free roam), and it
+    // rides on once the game lets go.
+    if (Vec3::Distance(at, sunkAt_) > kPlacedDistance) {
+        sinking_ = false;
+        return;
+    }
+    if (at.y > sinkTo_) vehicle.transform().SetPosition({at.x, std::max(sinkTo_, at.y - kSinkSpeed * dt), at.z});
+    sunkAt_ = vehicle.transform().position();
+}
+
+void RideWatch::TakeControl(engine::GameObject& vehicle) {
+    tookControl_ = true;
+    if (auto* controller = vehicle.GetComponent<vehicle::VehicleController>()) controller->canControl = false;
+}
+
 void RideWatch::Crash(engine::GameObject& vehicle) {
     crashed_ = true;
-    if (auto* controller = vehicle.GetComponent<vehicle::VehicleController>()) controller->canControl = false;
+    TakeControl(vehicle);
     const Vec3 velocity = vehicle.GetComponent<physics::Rigidbody>()->velocity();
     if (RiderTumble* rider = RiderTumble::instance.get()) rider->Throw(velocity);
     if (RideFeedback* feedback = RideFeedback::instance.get()) feedback->Crashed(vehicle.transform().position());
@@ -158,16 +204,22 @@ void RideWatch::Crash(engine::GameObject& vehicle) {
 
 void RideWatch::CountFall() {
     fallCounted_ = true;
-    if (InGameManager* manager = InGameManager::instance.get()) manager->CountFall();
+    InGameManager* manager = InGameManager::instance.get();
+    // A fail volume the bike met on its way down may have counted this fall already.
+    if (manager && !manager->isPreLf) manager->CountFall();
 }
 
 void RideWatch::BackOnTheBike(engine::GameObject& vehicle) {
-    if (crashed_) {
+    if (tookControl_) {
         if (auto* controller = vehicle.GetComponent<vehicle::VehicleController>()) controller->canControl = true;
+    }
+    if (crashed_) {
         engine::Transform* seat = vehicle.transform().Find("Model/RiderSeat");
         if (RiderTumble* rider = RiderTumble::instance.get(); rider && seat) rider->Remount(*seat);
     }
+    tookControl_ = false;
     crashed_ = false;
+    sinking_ = false;
     fallCounted_ = false;
     flight_ = 0;
     side_.Reset();

@@ -38,7 +38,7 @@ class VehicleDynamics : public btActionInterface {
 public:
     static constexpr float kIdleRpm = 1100;
     static constexpr float kMaxRpm = 9500;
-    static constexpr float kAirPitchReach = 0.5f;     // rad at full input and air control 1
+    static constexpr float kAirPitchReach = 0.35f;    // rad at full input and air control 1
     static constexpr float kMaxAirPitchReach = 0.6f;  // rad, whatever the air control
 
     // Adds itself to `world` as an action; `chassis` must already be in the world. Both outlive it.
