@@ -1,6 +1,8 @@
 #include "gameplay/StartCountdown.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -20,6 +22,14 @@ void StartCountdown::Awake() {
 
 void StartCountdown::RecordFinish() {
     if (StartCountdown* countdown = instance.get()) lastFinishSeconds = countdown->rideSeconds();
+}
+
+std::string StartCountdown::FinishTimeText(float seconds) {
+    // Up to 99:59.9; a ride never lasts that long (the level clock ends it first).
+    const int tenths = static_cast<int>(std::lround(std::clamp(seconds, 0.0f, 5999.9f) * 10));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+    return text;
 }
 
 void StartCountdown::Hold(bool held) {

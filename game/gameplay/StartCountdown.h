@@ -6,6 +6,8 @@
 // time the ride took (`lastFinishSeconds`, set at the finish line, read by the result page).
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -29,6 +31,8 @@ public:
     float rideSeconds() const { return ride_; }
     // Called by the finish line: keeps this run's ride time for the result page.
     static void RecordFinish();
+    // A ride time as the result page shows it: "00:42.7", minutes, seconds and tenths.
+    static std::string FinishTimeText(float seconds);
 
 protected:
     void Awake() override;

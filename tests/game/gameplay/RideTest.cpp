@@ -22,6 +22,7 @@
 #include "gameplay/RideWatch.h"
 #include "gameplay/RiderTumble.h"
 #include "gameplay/Speedometer.h"
+#include "gameplay/StartCountdown.h"
 #include "garage/UpgradeManager.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/Rigidbody.h"
@@ -336,6 +337,21 @@ TEST(RideFeedback, PropsSparkleAndGatesChime) {
     EXPECT_TRUE(coin) << "a prop taken plays the coin chime";
     EXPECT_TRUE(sparkle);
     EXPECT_TRUE(checkpoint);
+}
+
+TEST(FinishTime, TheLevelCompletePageShowsTheRideTime) {
+    EXPECT_EQ(game::StartCountdown::FinishTimeText(0), "00:00.0");
+    EXPECT_EQ(game::StartCountdown::FinishTimeText(65.34f), "01:05.3");
+    EXPECT_EQ(game::StartCountdown::FinishTimeText(59.96f), "01:00.0") << "tenths round into the next second";
+
+    LevelRun run(1);
+    vehicle::HandToAutopilot(*run.bike);
+    ASSERT_TRUE(run.h.RunUntilScene("LevelComplete", 90));
+    const float ride = game::StartCountdown::lastFinishSeconds;
+    EXPECT_GT(ride, 20);
+    EXPECT_LT(ride, 60) << "the clock's minute, counted from the start, not from the scene's load";
+    run.h.Step(2);
+    EXPECT_EQ(run.h.TextOf("Subtitle"), "LEVEL 1   TIME " + game::StartCountdown::FinishTimeText(ride));
 }
 
 // The reference driver takes level 3's first jump: the jump camera renders from the climb to
