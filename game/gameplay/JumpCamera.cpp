@@ -23,6 +23,7 @@ constexpr float kPredictStep = 0.05f;  // s of flight per ray of the predicted p
 constexpr float kAboveGround = 0.8f;   // m the camera keeps over what lies below it
 constexpr float kLandingWeight = 0.3f;   // how far from the bike towards the landing it watches
 constexpr float kLeadSeconds = 0.35f;    // before the flight: how far ahead of the bike it watches
+constexpr float kMaxLead = 5;            // m
 
 float SmoothStep(float t) {
     t = engine::Clamp01(t);
@@ -154,7 +155,10 @@ void JumpCamera::Track(float dt, bool snap) {
         }
     }
 
-    const Vec3 watched = landing_ ? Vec3::Lerp(at, *landing_, kLandingWeight) : at + heading * (speed * kLeadSeconds);
+    // Ahead of the bike, towards its landing, but never so far that the bike leaves the frame.
+    Vec3 lead = landing_ ? (*landing_ - at) * kLandingWeight : heading * (speed * kLeadSeconds);
+    if (lead.Length() > kMaxLead) lead = lead.Normalized() * kMaxLead;
+    const Vec3 watched = at + lead;
     Vec3 desired = watched - right * (side + sidePerSpeed * speed) - heading * (back + backPerSpeed * speed);
     desired.y = std::min(at.y, watched.y) + height;
     if (auto ground = physics::PhysicsWorld::Get().Raycast(desired + Vec3::Up() * 4, {0, -1, 0}, 30)) {

@@ -50,7 +50,7 @@ public:
     float sidePerSpeed = 0.25f;  // m per m/s
     float backPerSpeed = 0.05f;
     float maxPitchDown = 22;     // degrees below level it may aim, so the horizon stays in view
-    float response = 5;          // 1/s: how quickly it follows the bike
+    float response = 9;          // 1/s: how quickly it follows the bike (fast: a boosted jump outruns a slow one)
 
     Phase phase() const { return phase_; }
     // Where the current flight is expected to come down, when known.
