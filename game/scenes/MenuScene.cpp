@@ -79,7 +79,9 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
                                               palette::kCard, palette::kText);
     jump.gameObject().AddComponent<ButtonClickEffect>();
     auto& jumpChoice = jump.gameObject().AddComponent<JumpCameraButton>();
-    jumpChoice.label = &MakeText(jump.gameObject(), "JumpCameraLabel", "", kCentre, {0, 0}, {580, 60}, 26);
+    engine::Text& jumpLabel = MakeText(jump.gameObject(), "JumpCameraLabel", "", kCentre, {0, 0}, {580, 60}, 26);
+    jumpLabel.bold = true;
+    jumpChoice.label = &jumpLabel;
     jump.Bind(jumpChoice, "Toggle");
     MakeNamedButton(body, "LanguageBtn", "LANGUAGE", kCentre, {150, 50}, {280, 76}, settings, 30, palette::kCard,
                     palette::kText);

@@ -138,9 +138,9 @@ TEST(Screenshot, TheJumpCameraShowsTheBikeInTheAirAboveTheGroundWithTheHorizon) 
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
     ASSERT_EQ(image->height, 720);
-    auto sky = [](std::array<int, 3> c) { return c[2] > c[0] + 30 && c[2] > 150; };
+    // The sky is a light blue over pale haze; the water is a deeper, darker blue.
+    auto sky = [](std::array<int, 3> c) { return c[2] > c[0] + 30 && c[2] > 200 && c[1] > 150; };
     auto grass = [](std::array<int, 3> c) { return c[1] > c[0] + 20 && c[1] > c[2] + 20; };
-    auto water = [](std::array<int, 3> c) { return c[2] > c[0] + 60 && c[2] > c[1] + 20; };
     auto red = [](std::array<int, 3> c) { return c[0] > 150 && c[1] < 80 && c[2] < 80; };
     // The horizon: sky across the top of the frame, grass in a band below it.
     int skyAbove = 0, grassBelow = 0;
@@ -168,11 +168,10 @@ TEST(Screenshot, TheJumpCameraShowsTheBikeInTheAirAboveTheGroundWithTheHorizon) 
     for (int y = lowest + 60; y < std::min(lowest + 260, 560); y += 4) {
         for (int x = left; x <= right; x += 2) {
             ++looked;
-            const auto c = Rgb(*image, x, y);
-            if (water(c) || grass(c)) ++groundUnder;
+            if (!sky(Rgb(*image, x, y))) ++groundUnder;
         }
     }
-    EXPECT_GT(groundUnder, looked / 2) << "water or grass under the flying bike";
+    EXPECT_GT(groundUnder, looked * 9 / 10) << "the ground (water, ramps, grass), not sky, under the flying bike";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
