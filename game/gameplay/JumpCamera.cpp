@@ -91,7 +91,10 @@ void JumpCamera::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     // The ramp-entry framing lasts until the ramp's exit trigger, which may lie well past the
     // landing: the climb itself is the bike going up the slope inside it.
-    const bool climbing = follow->changeoffsetAtStartRampTrigger && controller->grounded() && OnASlope(vehicle_->transform());
+    // Slow or rolling back down, no jump is coming: the follow camera watches that.
+    const bool underWay = controller->speed() >= kMinSpeed;
+    const bool climbing =
+        follow->changeoffsetAtStartRampTrigger && controller->grounded() && underWay && OnASlope(vehicle_->transform());
     const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
 
     if (phase_ != Phase::Watching && ShouldEngage(climbing, airTime)) {
@@ -114,8 +117,9 @@ void JumpCamera::LateUpdate() {
         } else {
             pastLip_ = 0;
         }
+        const bool stopped = controller->grounded() && !underWay;
         const bool done = (flew_ && landed_ >= kLandedToHandBack) || (!flew_ && pastLip_ >= kRampWithoutFlight) ||
-                          watched_ >= kMaxSeconds;
+                          stopped || watched_ >= kMaxSeconds;
         if (done) {
             phase_ = Phase::HandingBack;
             handBack_ = 0;

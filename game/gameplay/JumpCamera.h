@@ -41,6 +41,7 @@ public:
     static constexpr float kHandBackSeconds = 0.6f;
     static constexpr float kMaxSeconds = 10;         // a climb that never ends (stuck on a ramp)
     static constexpr float kSlopeDegrees = 6;        // nose up this far on the ground: climbing
+    static constexpr float kMinSpeed = 4;            // m/s forward; slower on the ground it hands back
 
     // How far beside (to the left), behind and above what it watches it rides (m), further out
     // the faster the bike goes, so a longer jump still fits.

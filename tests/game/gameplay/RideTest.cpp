@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "gameplay/CameraFollow.h"
 #include "gameplay/CrashRule.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/JumpCamera.h"
@@ -391,6 +392,37 @@ TEST(JumpCamera, TakesOverAJumpAndHandsBackAfterTheLanding) {
         EXPECT_EQ(jumpCameraInFlight, choice == game::JumpCameraChoice::Action);
         EXPECT_TRUE(handedBack) << "the follow camera again after the landing";
     }
+}
+
+// Braking to a stop half way up a ramp: no jump is coming, and rolling back down under the
+// jump camera would put it behind the bike's way: the follow camera takes over again.
+TEST(JumpCamera, HandsBackWhenTheBikeStopsOnTheRamp) {
+    LevelRun run(3);
+    engine::GameObject* ramp = nullptr;
+    for (engine::Transform* piece : run.manager().currentLevelObj->transform().Find("Pieces")->children()) {
+        if (piece->gameObject().name().starts_with("Ramp")) {
+            ramp = &piece->gameObject();
+            break;
+        }
+    }
+    ASSERT_TRUE(ramp);
+    const Vec3 size = ramp->transform().localScale();
+    const float slope = std::atan2(size.y, size.z) * engine::kRadToDeg;
+    const Quat up = ramp->transform().rotation() * Quat::Euler({-slope, 0, 0});
+    const Vec3 along = up * Vec3::Forward();
+    run.manager().SetCameraFollowCamera();  // as the start line's camera trigger does
+    run.h.Step();
+    ASSERT_TRUE(game::CameraFollow::instance);
+    game::CameraFollow::instance->changeoffsetAtStartRampTrigger = true;  // under the ramp's framing
+    run.Place(ramp->transform().position() - along * (size.z * 0.3f) + up * Vec3::Up() * 0.9f, up);
+    run.bike->GetComponent<physics::Rigidbody>()->SetVelocity(along * 5.5f);
+    run.h.Step(3);
+    auto* jump = run.h.Find("JumpCamera")->GetComponent<game::JumpCamera>();
+    EXPECT_EQ(jump->phase(), game::JumpCamera::Phase::Watching) << "climbing at speed";
+    run.controller().brakeInput = 1;
+    run.h.RunFor(1.4);
+    EXPECT_EQ(jump->phase(), game::JumpCamera::Phase::Idle);
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "InGameCamera");
 }
 
 }  // namespace
