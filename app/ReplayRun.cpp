@@ -59,12 +59,13 @@ int ReplayVerdict::Conclude() {
         engine::Log::Info("replay matches: run digest ", riddenDigest_, " as recorded");
         return 0;
     }
+    // What changed under the run comes first: a changed level also ends a run early.
     std::string why;
-    if (!complete_) {
+    if (levelChanged_) {
+        why = "its level file has changed since it was recorded";
+    } else if (!complete_) {
         why = "the run ended after " + std::to_string(stepsRidden_) + " of its " + std::to_string(stepsRecorded_) +
               " steps";
-    } else if (levelChanged_) {
-        why = "its level file has changed since it was recorded";
     } else if (recordedVersion_ != RAMPLINE_VERSION) {
         why = "it was recorded by version " + recordedVersion_ + ", this is " + RAMPLINE_VERSION;
     } else {

@@ -4,7 +4,18 @@
 //   menu_music  a calm four-bar loop (arpeggiated chords over a bass line)
 //   game_music  a driving four-bar loop (bass, lead and hi-hat)
 //   engine      a one-second hum that loops seamlessly (every partial has a whole number of cycles)
+//   land_soft   a light thud of the tyres meeting the road
+//   land_hard   a heavy thud with a clank of the frame
+//   crash       a crunch of metal and a scrape that fades
+//   coin        a bright two-note chime (a coin or prop picked up)
+//   checkpoint  a rising three-note ding
+//   finish      a short fanfare
+//   boost       a whoosh that rises
+//   countdown   a beep for 3, 2 and 1
+//   go          a higher, longer beep for the start
+//   splash      a burst of water noise
 // Deterministic: the same program writes the same bytes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -102,6 +113,86 @@ Samples EngineHum() {
     return s;
 }
 
+// Noise through a one-pole low-pass whose cut-off runs from `from` to `to` (0..1 per sample).
+Samples FilteredNoise(double seconds, double from, double to, double decay, std::uint32_t seed) {
+    Samples s(static_cast<std::size_t>(seconds * kRate));
+    Noise noise;
+    noise.state = seed;
+    double low = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double k = from + (to - from) * (t / seconds);
+        low += k * (noise.Next() - low);
+        s[i] = low * std::exp(-decay * t) * std::min(1.0, t / 0.004);
+    }
+    return s;
+}
+
+Samples Thud(double seconds, double hz, double gain, double clank) {
+    Samples s = FilteredNoise(seconds, 0.08, 0.02, 14, 777);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double drop = hz * (1.0 - 0.4 * t / seconds);  // the pitch sags as the tyre squashes
+        s[i] = gain * (1.4 * s[i] + 0.8 * std::exp(-t * 18) * std::sin(2 * kPi * drop * t));
+        if (clank > 0) s[i] += clank * std::exp(-t * 30) * std::sin(2 * kPi * 730 * t) * std::sin(2 * kPi * 1130 * t);
+    }
+    return s;
+}
+
+Samples LandSoft() { return Thud(0.25, 90, 0.7, 0); }
+Samples LandHard() { return Thud(0.45, 70, 0.95, 0.35); }
+
+Samples Crash() {
+    Samples s = FilteredNoise(1.1, 0.6, 0.05, 3.2, 4242);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double bang = std::exp(-t * 12) * std::sin(2 * kPi * 60 * t);
+        const double ring = 0.25 * std::exp(-t * 5) * std::sin(2 * kPi * 523 * t) * std::sin(2 * kPi * 1371 * t);
+        s[i] = 0.9 * s[i] + 0.7 * bang + ring;
+    }
+    return s;
+}
+
+Samples Chime(const std::vector<int>& notes, double step, double length, double gain) {
+    Samples s(static_cast<std::size_t>((step * static_cast<double>(notes.size() - 1) + length) * kRate));
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        AddNote(s, static_cast<double>(n) * step, length, NoteHz(notes[n]), gain,
+                [](double p) { return std::sin(2 * kPi * p) + 0.25 * std::sin(6 * kPi * p); }, 6.0);
+    }
+    return s;
+}
+
+Samples Coin() { return Chime({83, 88}, 0.07, 0.3, 0.45); }
+Samples Checkpoint() { return Chime({76, 79, 84}, 0.09, 0.45, 0.4); }
+
+Samples Finish() {
+    Samples s = Chime({72, 76, 79, 84}, 0.14, 0.5, 0.32);
+    AddNote(s, 0.42, 0.6, NoteHz(48), 0.3, [](double p) { return Triangle(p); }, 2.0);
+    return s;
+}
+
+Samples Boost() {
+    Samples s = FilteredNoise(0.7, 0.03, 0.35, 2.5, 99);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        s[i] = 1.6 * s[i] * std::min(1.0, t / 0.12) + 0.18 * std::exp(-t * 3) * Square(180 * t + 120 * t * t);
+    }
+    return s;
+}
+
+Samples Beep(double seconds, double hz) {
+    Samples s(static_cast<std::size_t>(seconds * kRate));
+    AddNote(s, 0, seconds, hz, 0.45, [](double p) { return Square(p) * 0.5 + std::sin(2 * kPi * p) * 0.5; }, 2.5);
+    return s;
+}
+
+Samples Splash() {
+    Samples s = FilteredNoise(0.9, 0.5, 0.08, 4.5, 2024);
+    Samples drops = FilteredNoise(0.9, 0.9, 0.9, 9, 31337);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 1.1 * s[i] + 0.25 * drops[i];
+    return s;
+}
+
 void PutU32(std::ofstream& out, std::uint32_t v) {
     const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
     out.write(b, 4);
@@ -145,7 +236,11 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         Samples samples;
-    } clips[] = {{"click", Click()}, {"menu_music", MenuMusic()}, {"game_music", GameMusic()}, {"engine", EngineHum()}};
+    } clips[] = {{"click", Click()},           {"menu_music", MenuMusic()},   {"game_music", GameMusic()},
+                 {"engine", EngineHum()},      {"land_soft", LandSoft()},     {"land_hard", LandHard()},
+                 {"crash", Crash()},           {"coin", Coin()},              {"checkpoint", Checkpoint()},
+                 {"finish", Finish()},         {"boost", Boost()},            {"countdown", Beep(0.18, 880)},
+                 {"go", Beep(0.5, 1320)},      {"splash", Splash()}};
     for (const auto& clip : clips) {
         const std::string path = dir + "/" + clip.name + ".wav";
         if (!WriteWav(path, clip.samples)) {

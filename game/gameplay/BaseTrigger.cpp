@@ -8,7 +8,9 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
 #include "gameplay/RunTape.h"
+#include "gameplay/RideFeedback.h"
 #include "gameplay/SpawnpointContainer.h"
+#include "gameplay/StartCountdown.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
 #include "progress/GameEnumsManager.h"
@@ -68,6 +70,8 @@ void BaseTrigger::EnterInLevels() {
             if (manager) {
                 // The run is won: a timer running out during the celebration must not fail it.
                 manager->isStartLevelTimer = false;
+                RideFeedback::Play("finish");
+                StartCountdown::RecordFinish();
                 if (manager->myLevelData) manager->myLevelData->EnableConfettiParticles();
                 WatchTheFinish(*manager);
             }
@@ -82,6 +86,7 @@ void BaseTrigger::EnterInLevels() {
         case ThemeType::levelCheckpointTrigger:
             if (RunTape::instance) RunTape::instance->MarkCheckpoint();
             if (manager && manager->myLevelData) manager->myLevelData->SetNextCheckpoint();
+            RideFeedback::Play("checkpoint");
             break;
         default:
             break;

@@ -136,7 +136,7 @@ void InGameManager::Start() {
     AddGhosts(*this);
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::playarea, 1, 0);
     fallSubscription_ = physics::PhysicsWorld::Get().SubscribeFellOutOfWorld([this](physics::Rigidbody& body) {
-        if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) FellOutOfWorld();
+        if (myPlayerCar && &body.gameObject() == myPlayerCar.get()) CountFall();
     });
 }
 
@@ -344,7 +344,7 @@ void InGameManager::RetargetDrivingCamera() {
     if (auto* camera = drivingCamera->GetComponent<vehicle::DrivingCamera>()) camera->Retarget();
 }
 
-void InGameManager::FellOutOfWorld() {
+void InGameManager::CountFall() {
     switch (ModeSelectManager::modetype) {
         case ModeType::freeRoam:
             if (spawnpointcontainer && spawnpointcontainer->currentFreeRoamCheckpoint) {

@@ -116,6 +116,9 @@ public:
     void DisablePlayerCarKinematic();
     void LoadLevelFail();
     void OnButtonClickEvent(std::string BtnName);
+    // A fall: below the physics kill height, a crash or a long ride off the road. Answered as a
+    // fail zone in the level modes, by putting the vehicle back in free roam.
+    void CountFall();
 
     const engine::MethodTable& Methods() const override;
 
@@ -137,9 +140,6 @@ private:
     void PlaceAtRandomSpawnPoint(engine::Handle<engine::GameObject>& chosen);
     void RetargetDrivingCamera();
     void SetCarKinematic(bool kinematic);
-    // Below the physics kill height: answered as a fail zone in the level modes, by putting the
-    // vehicle back in free roam.
-    void FellOutOfWorld();
     void ToggleCharacter();
 
     std::uint64_t fallSubscription_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/scene3d/Animator.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/PlayerTag.h"
+#include "gameplay/RideFeedback.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/Collision.h"
 
@@ -43,6 +44,7 @@ void ObjectTrigger::Score() {
     if (!InGameManager::instance) return;
     InGameManager::instance->IncrementScore(scoreForThisObj);
     InGameManager::instance->EnablePointsText();
+    if (RideFeedback* feedback = RideFeedback::instance.get()) feedback->Pickup(transform().position());
 }
 
 }  // namespace game

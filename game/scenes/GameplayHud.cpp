@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
 #include "scenes/DrivingHud.h"
+#include "scenes/RideHud.h"
 #include "vehicle/VehicleSettings.h"
 #include "progress/GameEnumsManager.h"
 #include "rewards/RewardedAds.h"
@@ -242,6 +243,7 @@ void BuildGameplayHud(engine::Scene& scene, InGameManager& manager, HudMode mode
     canvas.GetComponent<engine::Canvas>()->navigation = false;  // the arrows drive here
     BuildTopBar(canvas, manager, mode);
     BuildStartBanner(canvas, manager, mode);
+    BuildRideHud(canvas, mode == HudMode::Levels);
     if (mode == HudMode::FreeRoam) BuildMissionCard(canvas, manager);
     BuildPreLevelFail(canvas, manager);
     manager.prelevelComplete = &MakeFreeRoamResult(canvas);

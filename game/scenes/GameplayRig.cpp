@@ -4,6 +4,8 @@
 #include "engine/scene3d/Light.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/EnableSuperheroes.h"
+#include "gameplay/JumpCamera.h"
+#include "gameplay/RiderTumble.h"
 #include "physics/Collision.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/RiderFigures.h"
@@ -18,6 +20,9 @@ namespace game::scenes {
 namespace {
 
 constexpr float kFarClip = 900;
+// Narrower than the default 60 degrees: from the follow camera's normal offset the bike and
+// rider stand about a sixth of the screen tall.
+constexpr float kFollowFieldOfView = 52;
 
 std::optional<float> GroundBelow(engine::Vec3 from) {
     if (auto hit = physics::PhysicsWorld::Get().Raycast(from, {0, -1, 0}, 200)) return hit->point.y;
@@ -47,6 +52,7 @@ std::vector<engine::GameObject*> BuildPlayerVehicles(engine::Scene& scene) {
 void BuildRiders(engine::Scene& scene) {
     engine::GameObject& riders = scene.CreateObject("Riders");
     riders.AddComponent<RiderMount>();
+    riders.AddComponent<RiderTumble>();
     auto& switcher = riders.AddComponent<EnableSuperheroes>();
     for (int index = 0; index < kRiderCount; ++index) {
         engine::GameObject& rider = BuildRider(riders, index, FigureAnim::Riding);
@@ -61,10 +67,19 @@ GameplayCameras BuildGameplayCameras(engine::Scene& scene) {
     GameplayCameras cameras;
     engine::GameObject& follow = scene.CreateObject("InGameCamera");
     follow.transform().SetPosition({0, 4.5f, -8.8f});
-    follow.AddComponent<engine::Camera>().farClipPlane = kFarClip;
+    auto& followCamera = follow.AddComponent<engine::Camera>();
+    followCamera.farClipPlane = kFarClip;
+    followCamera.fieldOfView = kFollowFieldOfView;
     follow.AddComponent<CameraFollow>();
     follow.SetActive(false);
     cameras.follow = &follow;
+
+    // Renders over the follow camera (higher depth) only while it watches a jump.
+    engine::GameObject& jump = scene.CreateObject("JumpCamera");
+    auto& jumpCamera = jump.AddComponent<engine::Camera>();
+    jumpCamera.farClipPlane = kFarClip;
+    jumpCamera.depth = 1;
+    jump.AddComponent<JumpCamera>();
 
     engine::GameObject& driving = scene.CreateObject("DrivingCamera");
     driving.transform().SetPosition({0, 3, -7});

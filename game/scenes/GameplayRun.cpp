@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "gameplay/GhostRider.h"
+#include "gameplay/RideFeedback.h"
+#include "gameplay/RideWatch.h"
 #include "gameplay/RunTape.h"
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
@@ -43,6 +45,9 @@ InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
     RunTape::riderNameOf = [](int rider) { return std::string(RiderName(rider)); };
     GhostRider::buildFigure = BuildGhostFigure;
     const GameplayCameras cameras = BuildGameplayCameras(scene);
+    engine::GameObject& ride = scene.CreateObject("Ride");
+    ride.AddComponent<RideWatch>();
+    RideFeedback::AddTo(ride);
     auto& manager = scene.CreateObject("InGameManager").AddComponent<InGameManager>();
     for (engine::GameObject* vehicle : vehicles) manager.inGameCars.emplace_back(vehicle);
     manager.inGameCamera = cameras.follow;

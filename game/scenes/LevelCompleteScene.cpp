@@ -1,6 +1,8 @@
 // Scene "LevelComplete": the earned coins, the balance, the double-coins video offer, and
 // next, retry, home and vehicles; share, more games and rate beside the panel.
 #include "engine/ui/RectTransform.h"
+#include "gameplay/StartCountdown.h"
+#include "pages/ModeSelectManager.h"
 #include "pages/LevelComplete.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/BestTimesParts.h"
@@ -25,6 +27,13 @@ engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, cons
     return button;
 }
 
+// The run and, after a level ridden to its finish, the time the ride took: "LEVEL 3   TIME 00:42.7".
+std::string FinishCaption() {
+    const bool level = ModeSelectManager::modetype == ModeType::Levels || ModeSelectManager::modetype == ModeType::specialEvent;
+    if (!level || StartCountdown::lastFinishSeconds < 0) return RunCaption();
+    return RunCaption() + "   TIME " + StartCountdown::FinishTimeText(StartCountdown::lastFinishSeconds);
+}
+
 }  // namespace
 
 void BuildLevelComplete(engine::SceneBuild& build) {
@@ -37,7 +46,7 @@ void BuildLevelComplete(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = *scene.FindObject("Canvas");
         auto& page = *scene.FindObject("LevelCompletePage")->GetComponent<LevelComplete>();
-        ResultPanel parts = MakeResultPanel(canvas, "LEVEL COMPLETE", palette::kAccent, RunCaption());
+        ResultPanel parts = MakeResultPanel(canvas, "LEVEL COMPLETE", palette::kAccent, FinishCaption());
         engine::GameObject& panel = *parts.panel;
 
         MakeText(panel, "EarnedLabel", "COINS EARNED", {0.5f, 0.5f}, {0, 150}, {500, 36}, 26, palette::kMuted);

@@ -2,10 +2,11 @@
 // the settings panel over it. The
 // exit pages the back key opens are on every page (ExitPages.cpp).
 #include "RamplineVersion.h"
+#include "pages/GhostsSwitch.h"
+#include "pages/JumpCameraButton.h"
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
-#include "pages/GhostsSwitch.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
 #include "progress/SceneNames.h"
@@ -79,31 +80,39 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto& entrance = page.AddComponent<Settings_TweenUI>();
     manager.settingsPage = &page;
 
-    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {700, 660}, palette::kSheet, 28);
+    engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {700, 680}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -48}, {500, 60}, 44, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -116});
-    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-165, 150}, {310, 66}, 28,
+    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-165, 90}, {310, 60}, 28,
                                                palette::kCard, palette::kText);
     sound.gameObject().AddComponent<ButtonClickEffect>();
-    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {310, 66}, 28);
+    engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {310, 60}, 28);
     soundLabel.bold = true;
     auto& toggle = sound.gameObject().AddComponent<SoundBtn>();
     toggle.Btn_Sound = &sound.gameObject();
     toggle.Text_Sound = &soundLabel;
     sound.Bind(toggle, "SoundBtnAct");
-    auto row = [&](const char* name, const char* label, engine::Vec2 at, engine::Vec2 size = {310, 66}) -> engine::Button& {
+    engine::Button& jump = MakeLabelledButton(body, "JumpCameraBtn", "", kCentre, {0, 160}, {640, 60}, 24,
+                                              palette::kCard, palette::kText);
+    jump.gameObject().AddComponent<ButtonClickEffect>();
+    auto& jumpChoice = jump.gameObject().AddComponent<JumpCameraButton>();
+    engine::Text& jumpLabel = MakeText(jump.gameObject(), "JumpCameraLabel", "", kCentre, {0, 0}, {640, 60}, 24);
+    jumpLabel.bold = true;
+    jumpChoice.label = &jumpLabel;
+    jump.Bind(jumpChoice, "Toggle");
+    auto row = [&](const char* name, const char* label, engine::Vec2 at, engine::Vec2 size = {310, 60}) -> engine::Button& {
         return MakeNamedButton(body, name, label, kCentre, at, size, settings, 24, palette::kCard, palette::kText);
     };
-    row("LanguageBtn", "LANGUAGE", {165, 150});
-    settings.controlTypeLabel = &LabelOf(row("ControlTypeBtn", "CONTROLS", {-165, 72}));
-    row("KeysBtn", "KEYS & BUTTONS", {165, 72});
-    settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", "FULLSCREEN", {-165, -6}));
-    settings.vsyncLabel = &LabelOf(row("VsyncBtn", "VSYNC", {165, -6}));
-    row("MoreGamesBtn", "MORE GAMES", {165, -84});
-    MakeGhostsSwitch(body, {-165, -84}, {310, 66});
+    row("LanguageBtn", "LANGUAGE", {165, 90});
+    settings.controlTypeLabel = &LabelOf(row("ControlTypeBtn", "CONTROLS", {-165, 20}));
+    row("KeysBtn", "KEYS & BUTTONS", {165, 20});
+    settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", "FULLSCREEN", {-165, -50}));
+    settings.vsyncLabel = &LabelOf(row("VsyncBtn", "VSYNC", {165, -50}));
+    row("MoreGamesBtn", "MORE GAMES", {165, -120});
+    MakeGhostsSwitch(body, {-165, -120}, {310, 60});
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
-             kCentre, {0, -152}, {620, 50}, 19, palette::kMuted);
+             kCentre, {0, -180}, {620, 44}, 19, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 62}, {260, 74}, settings, 30);
     close.focusFirst = true;
     MakeText(body, "VersionText", "Rampline " RAMPLINE_VERSION, kBottom, {0, 17}, {500, 24}, 18, palette::kMuted);

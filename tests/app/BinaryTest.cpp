@@ -136,9 +136,10 @@ TEST_F(BinaryTest, AFirstHeadlessRunWalksFromTheSplashThroughTheAgreementAndTheB
 }
 
 TEST_F(BinaryTest, PressesCarryAFirstRunFromTheSplashThroughACareerLevelAndItsResultPageBackToTheLevels) {
-    GameRun run = RunGame("--headless --autopilot --seconds 55 --press GuestBtn@1.5 --press TakeBtn@3.5 "
+    GameRun run = RunGame("--headless --autopilot --seconds 58 --press GuestBtn@1.5 --press TakeBtn@3.5 "
                           "--press OkayBtn@4 --press ModesBtn@6 --press CareerModeBtn@7 --press Level1@10 "
-                          "--press FreeGiftBtn@12 --press SelectBtn@13 --press ShareBtn@45 --press NextBtn@50 " +
+                          "--press FreeGiftBtn@12 --press CloseBtn@12.5 --press SelectBtn@13 --press MenuAdCloseBtn@16 "
+                          "--press ShareBtn@48 --press NextBtn@53 " +
                               DataDir(),
                           "timeout 120");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -146,7 +147,7 @@ TEST_F(BinaryTest, PressesCarryAFirstRunFromTheSplashThroughACareerLevelAndItsRe
     for (const char* step : {"Scene loaded: MenuScene", "Scene loaded: ModeSelection", "Scene loaded: LevelSelection",
                              "Scene loaded: Carselection", "press FreeGiftBtn at 12 s: answered by button FreeGiftBtn",
                              "Scene loaded: Ingame_Levels", "Scene loaded: LevelComplete", "sharing pop up",
-                             "press ShareBtn at 45 s: answered by button ShareBtn",
+                             "press ShareBtn at 48 s: answered by button ShareBtn",
                              "Toast: 250 Coins Added Successfully", "Scene loaded: LevelSelection"}) {
         const std::size_t found = run.output.find(step, at);
         ASSERT_NE(found, std::string::npos) << "missing, in order: " << step << "\n" << run.output;
@@ -449,7 +450,7 @@ TEST_F(BinaryTest, HeldKeysRideAndPauseALevelAndTheRunSummarySaysSo) {
     EXPECT_GT(distance, 20);
     EXPECT_GT(speed, 5);
     EXPECT_EQ(falls, 0);
-    EXPECT_NEAR(clock, 60 - 9, 0.5);
+    EXPECT_NEAR(clock, 60 - 9 + 3, 0.5) << "the clock runs from the end of the 3-2-1 start";
 
     GameRun paused = RunGame("--headless --mode levels --level 1 --seconds 9 --hold Escape@1-1.2 --hold P@6-6.2 " + DataDir());
     const auto at = paused.output.find("run summary: ");
@@ -457,7 +458,7 @@ TEST_F(BinaryTest, HeldKeysRideAndPauseALevelAndTheRunSummarySaysSo) {
     ASSERT_EQ(std::sscanf(paused.output.c_str() + at, "run summary: distance %lf m, top speed %lf m/s, falls %d, clock %lf s",
                           &distance, &speed, &falls, &clock),
               4);
-    EXPECT_NEAR(clock, 60 - 9 + 5, 0.5) << "the clock stood still for the five seconds of the pause";
+    EXPECT_NEAR(clock, 60 - 9 + 3 + 5, 0.5) << "the clock and the 3-2-1 start stood still for the five seconds of the pause";
 }
 
 }  // namespace

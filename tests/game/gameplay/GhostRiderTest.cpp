@@ -54,11 +54,12 @@ TEST(Ghosts, TheBestRunRidesBesideThePlayerSeeThroughAndUntouchable) {
     for (const engine::MeshRenderer* shape : shapes) EXPECT_LT(shape->color.a, 1.0f);
     EXPECT_EQ(h.TextOf("GhostLabel1Text"), "Blaze  " + game::replay::RaceTimeText(best.finishSeconds()));
 
-    // On the player's steps: after 150 of them the ghost is where its run was then.
-    for (int i = 0; i < 400 && game::RunTape::instance->stepsRidden() < 150; ++i) h.Step();
-    ASSERT_EQ(game::RunTape::instance->stepsRidden(), 150u);
+    // On the player's steps: after 330 of them (the 3-2-1 start and 3.6 s of riding) the ghost is
+    // where its run was then.
+    for (int i = 0; i < 800 && game::RunTape::instance->stepsRidden() < 330; ++i) h.Step();
+    ASSERT_EQ(game::RunTape::instance->stepsRidden(), 330u);
     const engine::Vec3 at = ghost->transform().position();
-    const engine::Vec3 expected = best.poses[30].position;
+    const engine::Vec3 expected = best.poses[66].position;
     EXPECT_NEAR(at.z, expected.z, 0.6f) << "within the frame's share of a step";
     EXPECT_NEAR(at.x, expected.x, 0.1f);
     EXPECT_GT(at.z - best.poses[0].position.z, 10.0f) << "it has ridden off while the player waited";

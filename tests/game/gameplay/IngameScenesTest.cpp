@@ -17,6 +17,7 @@
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
 #include "vehicle/Autopilot.h"
+#include "vehicle/VehicleController.h"
 
 namespace {
 
@@ -42,10 +43,18 @@ TEST(IngameLevels, LevelOneWithTheStarterBikeRunsItsTimer) {
     EXPECT_NEAR(bike->transform().position().y, 0.8, 0.7) << "resting on the road at the start";
 
     ASSERT_TRUE(InGameManager::instance);
+    // Two seconds into the 3-2-1 start: the clock waits at the full minute and the bike is held.
+    EXPECT_FALSE(Manager().isStartLevelTimer);
+    EXPECT_NEAR(Manager().totalTime, 60, 0.1);
+    EXPECT_EQ(h.TextOf("CountdownText"), "2");
+    EXPECT_FALSE(bike->GetComponent<vehicle::VehicleController>()->canControl);
+    h.RunFor(3);
     EXPECT_TRUE(Manager().isStartLevelTimer);
     EXPECT_NEAR(Manager().totalTime, 58, 0.1);
     EXPECT_EQ(h.TextOf("LevelTimerText"), "00:58");
     EXPECT_TRUE(h.IsActive("LevelTimerBg"));
+    EXPECT_FALSE(h.IsActive("CountdownCard")) << "gone once the ride is under way";
+    EXPECT_TRUE(bike->GetComponent<vehicle::VehicleController>()->canControl);
 
     game::LevelData& level = *Manager().myLevelData;
     ASSERT_GE(level.checkpoints.size(), 3u);

@@ -143,11 +143,12 @@ TEST(ReplayRoundTrip, AKeyboardRideRidesBackTheSame) {
             double from, to;
             Key key;
         };
-        const Hold holds[] = {{0.5, 6.0, Key::W},          {1.5, 2.1, Key::D},      {2.6, 3.0, Key::A},
-                              {3.0, 4.2, Key::LeftShift},  {4.5, 4.8, Key::Space},  {6.0, 6.6, Key::S}};
+        // After the 3-2-1 start, which holds the bike for its first 3 s.
+        const Hold holds[] = {{3.5, 9.0, Key::W},          {4.5, 5.1, Key::D},      {5.6, 6.0, Key::A},
+                              {6.0, 7.2, Key::LeftShift},  {7.5, 7.8, Key::Space},  {9.0, 9.6, Key::S}};
         const float frames[] = {1 / 45.0f, 1 / 90.0f, 1 / 60.0f, 1 / 25.0f};
         double t = 0;
-        for (int i = 0; t < 7.5; ++i) {
+        for (int i = 0; t < 10.5; ++i) {
             for (const Hold& hold : holds) h.engine().input().SetKey(hold.key, t >= hold.from && t < hold.to);
             h.engine().Frame(frames[i % 4]);
             h.engine().input().BeginFrame();

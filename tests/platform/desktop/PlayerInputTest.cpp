@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "gameplay/InGameManager.h"
+#include "gameplay/StartCountdown.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ModeSelectManager.h"
@@ -170,7 +171,8 @@ TEST_F(PlayerInput, EveryControlTouchedAfterAWaitRidesTheBike) {
             vehicle::VehicleSettings::SetTiltSteering(kind.steering == 1);
             vehicle::VehicleSettings::SetWheelSteering(kind.steering == 2);
             Start(ModeType::Levels, kind.controls);
-            Play(wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
+            // The wait counts from GO, the end of the 3-2-1 start.
+            Play(game::StartCountdown::kFrom + wait + (kind.controls == vehicle::ControlType::OnScreen ? kPedalsIn : 0.1));
             const engine::Vec3 start = BikeAt();
             kind.press(*this, true);
             Play(4);
@@ -217,7 +219,7 @@ TEST_F(PlayerInput, ThePauseKeysStopTheClockInEveryKindOfRunAndResumeIt) {
         for (const PauseKey& key : keys) {
             SCOPED_TRACE(std::string(key.name) + " in mode " + std::to_string(static_cast<int>(mode)));
             Start(mode);
-            Play(1);
+            Play(mode == ModeType::freeRoam ? 1 : 4);  // levels: past the 3-2-1 start
             if (mode == ModeType::freeRoam) Manager().OnButtonClickEvent("Mission_CloseBtn");  // the clock starts
             Play(0.5);
             key.press(*this);
@@ -240,7 +242,7 @@ TEST_F(PlayerInput, LeavingTheWindowPausesTheRunUntilThePlayerResumes) {
     for (SDL_WindowEventID leave : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         SCOPED_TRACE(leave == SDL_WINDOWEVENT_MINIMIZED ? "minimised" : "focus lost");
         Start(ModeType::Levels);
-        Play(1);
+        Play(4);  // past the 3-2-1 start
         Window(leave);
         Play(0.5);
         ASSERT_TRUE(h.IsActive("PausePopUp"));
@@ -281,7 +283,7 @@ TEST_F(PlayerInput, ResetKeysPutTheBikeBackAsTheResetButtonDoes) {
     for (const RunKey& key : keys) {
         SCOPED_TRACE(key.name);
         Start(ModeType::Levels);
-        Play(1);
+        Play(4);  // past the 3-2-1 start
         const engine::Vec3 start = BikeAt();
         Key(SDLK_w, true);
         Play(2);
@@ -401,10 +403,10 @@ TEST_F(PlayerInput, TheBackKeyClosesTheFeaturedPanelOverALevelAndTheClockStartsT
     EXPECT_TRUE(featured.activeSelf()) << "not before it can be closed";
     close.SetActive(true);
     Tap(SDLK_ESCAPE);
-    Play(1);
+    Play(4);
     EXPECT_FALSE(featured.activeSelf());
     EXPECT_FALSE(h.IsActive("PausePopUp")) << "the press was the panel's";
-    EXPECT_NEAR(Clock(), 59, 0.1);
+    EXPECT_NEAR(Clock(), 59, 0.1) << "the 3-2-1 start, then a second of the clock";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
 // written as a PNG that shows the title, not an empty frame, the 3D pass reaches the window
-// under the UI, and a level shows the bike, the ground and the HUD. Skipped where xvfb-run is missing.
+// under the UI, a level shows the bike, the ground and the HUD, and a jump is seen from beside
+// it. Skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -126,6 +127,51 @@ TEST(Screenshot, ALevelShowsTheBikeOnTheGroundUnderTheHud) {
     EXPECT_GT(share(420, 480, 580, 640, asphalt), 0.8) << "the road under the bike";
     EXPECT_GT(share(530, 20, 750, 95, panel), 0.5) << "the level clock's panel";
     EXPECT_GT(share(575, 50, 705, 92, white), 0.1) << "the clock's digits";
+}
+
+// Level 3's first jump, mid-air over the water, under the jump camera: the bike high in the
+// frame with the water and grass below it, and the horizon between the sky and the ground
+// (from the follow camera's overhead framing there would be no sky at all).
+TEST(Screenshot, TheJumpCameraShowsTheBikeInTheAirAboveTheGroundWithTheHorizon) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("jump", "--mode levels --level 3 --vehicle 0 --autopilot --after 12.3");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    ASSERT_EQ(image->height, 720);
+    // The sky is a light blue over pale haze; the water is a deeper, darker blue.
+    auto sky = [](std::array<int, 3> c) { return c[2] > c[0] + 30 && c[2] > 200 && c[1] > 150; };
+    auto grass = [](std::array<int, 3> c) { return c[1] > c[0] + 20 && c[1] > c[2] + 20; };
+    auto red = [](std::array<int, 3> c) { return c[0] > 150 && c[1] < 80 && c[2] < 80; };
+    // The horizon: sky across the top of the frame, grass in a band below it.
+    int skyAbove = 0, grassBelow = 0;
+    for (int x = 240; x < 1040; x += 4) {
+        if (sky(Rgb(*image, x, 160))) ++skyAbove;
+    }
+    for (int x = 0; x < 600; x += 4) {
+        if (grass(Rgb(*image, x, 320))) ++grassBelow;
+    }
+    EXPECT_GT(skyAbove, 180) << "sky across the top";
+    EXPECT_GT(grassBelow, 100) << "the ground below the horizon";
+    // The bike and rider (the rider's red suit) in the upper half, with the ground under them.
+    int riderPixels = 0, lowest = 0, left = 1280, right = 0;
+    for (int y = 120; y < 420; ++y) {
+        for (int x = 300; x < 1100; ++x) {
+            if (!red(Rgb(*image, x, y))) continue;
+            ++riderPixels;
+            lowest = std::max(lowest, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GT(riderPixels, 300) << "the rider in the air";
+    int groundUnder = 0, looked = 0;
+    for (int y = lowest + 60; y < std::min(lowest + 260, 560); y += 4) {
+        for (int x = left; x <= right; x += 2) {
+            ++looked;
+            if (!sky(Rgb(*image, x, y))) ++groundUnder;
+        }
+    }
+    EXPECT_GT(groundUnder, looked * 9 / 10) << "the ground (water, ramps, grass), not sky, under the flying bike";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
