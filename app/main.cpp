@@ -8,6 +8,7 @@
 #include "AppOptions.h"
 #include "ConfigLint.h"
 #include "GameSession.h"
+#include "LevelCommands.h"
 #include "NotificationsListing.h"
 #include "engine/SceneManager.h"
 #include "scenes/SceneBuilders.h"
@@ -35,5 +36,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = RAMPLINE_DEFAULT_ASSETS_DIR;
+    if (const std::string problem = app::SettleLevelChoice(options); !problem.empty()) {
+        std::fprintf(stderr, "rampline: %s\n%s", problem.c_str(), app::UsageText().c_str());
+        return 2;
+    }
+    if (!options.checkLevels.empty()) return app::CheckLevelFiles(options, std::cout);
+    if (options.listLevels) return app::ListLevels(options, std::cout);
+    if (const std::string fault = app::LevelFileFault(options); !fault.empty()) {
+        std::fprintf(stderr, "rampline: %s\n", fault.c_str());
+        return 1;
+    }
     return options.headless ? app::RunHeadless(options) : app::RunDesktop(options);
 }

@@ -20,6 +20,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "vehicle/DrivingCamera.h"
 
@@ -116,7 +117,7 @@ void InGameManager::Start() {
         case ModeType::specialEvent: {
             // The drawn level is the one played: the level clock, the fail rules and the
             // level-complete page's coins all go by it, not by a level chosen earlier.
-            const int drawn = engine::Random::Range(10, 15);
+            const int drawn = engine::Random::Range(std::max(0, LevelCatalog::Count() - kSpecialEventLevels), LevelCatalog::Count());
             GameEnumsManager::currentLevelNumber = drawn + 1;
             StartLevels(drawn, UpgradeManagerold::carIndex);
             break;

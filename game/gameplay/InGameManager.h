@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ class SpawnpointContainer;
 class InGameManager : public engine::Component {
 public:
     static inline engine::Handle<InGameManager> instance;
-    static inline int FinalScore = 0;  // handed to the level-complete page
+    static inline int& FinalScore = RunChoice::finalScore;  // handed to the level-complete page
+    static constexpr int kSpecialEventLevels = 5;  // a special event draws one of the last five levels
 
     // Free-roam runs started on this device (key "ingamesessions").
     static int IngameSessions();

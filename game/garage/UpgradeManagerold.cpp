@@ -14,6 +14,7 @@
 #include "pages/ModeSelectManager.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
 #include "remoteconfig/Gameconfigs.h"
@@ -212,7 +213,7 @@ void UpgradeManagerold::SetCharacterToSpawn() {
                                  : "";
     engine::Log::Info("car unlock string::", vehicleBoughtString, "tempchar of carindex::", mark,
                       "currentLevlNum::", level);
-    if (level < 2 || level > 15) {
+    if (level < 2 || level > LevelCatalog::Count()) {
         PlaceRider(characterDefaultPos.get());
         return;
     }
@@ -221,11 +222,13 @@ void UpgradeManagerold::SetCharacterToSpawn() {
         if (level == 2) PlaceRider(characterDefaultPos.get());
         return;
     }
-    carIndex = level - 1;
+    carIndex = LevelCatalog::Level(level)->bike;  // the bike the level is built around
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     engine::Log::Info(unlocked ? "car is unlocked" : "car in locked");
     ShowCarPrice();
-    PlaceRider(charBikeSpawnPos[static_cast<std::size_t>(level)].get());
+    // The spots stand beside the bikes in the yard: bike b's is number b + 1.
+    const auto spot = static_cast<std::size_t>(carIndex + 1);
+    PlaceRider(spot < charBikeSpawnPos.size() ? charBikeSpawnPos[spot].get() : characterDefaultPos.get());
     CarUnlockCheck(carIndex);
     engine::Prefs::SetString(key, "false");
 }

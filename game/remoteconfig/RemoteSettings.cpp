@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/AssetsRoot.h"
+
 namespace game {
 
 RemoteSettings& RemoteSettings::Current() {
@@ -9,7 +11,7 @@ RemoteSettings& RemoteSettings::Current() {
     return settings;
 }
 
-std::filesystem::path RemoteSettings::BundledHost() { return RAMPLINE_ASSETS_DIR "/confighost"; }
+std::filesystem::path RemoteSettings::BundledHost() { return engine::AssetPath("confighost"); }
 
 std::string RemoteSettings::Resolve(const std::string& address) const {
     if (address.empty() || address.find("://") != std::string::npos) return address;

@@ -141,7 +141,9 @@ void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) 
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
     const std::string title = special  ? "SPECIAL EVENT"
-                              : levels ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                              : levels ? (RunChoice::levelFile.empty()
+                                              ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                                              : "YOUR LEVEL")
                                        : "FREE ROAM";
     Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {740, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",

@@ -16,7 +16,10 @@ void BuildGameplayWorld(engine::Scene& scene) {
 }
 
 std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const std::string& file) {
-    layout::LoadResult loaded = layout::LayoutFiles::Load(file);
+    return BuildLayout(scene, layout::LayoutFiles::Load(file));
+}
+
+std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const layout::LoadResult& loaded) {
     if (!loaded) {
         engine::Log::Error(sceneName, ": ", loaded.error);
         failed = true;

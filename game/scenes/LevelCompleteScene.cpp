@@ -2,6 +2,7 @@
 // next, retry, home and vehicles; share, more games and rate beside the panel.
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
+#include "progress/LevelCatalog.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ResultPageParts.h"
@@ -14,8 +15,11 @@
 namespace game::scenes {
 namespace {
 
-// Coins per level, as the level table of the game's content sets them.
-const std::vector<int> kScoreForLevels{250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+std::vector<int> CoinsPerLevel() {
+    std::vector<int> coins;
+    for (const LevelEntry& level : LevelCatalog::BuiltIn()) coins.push_back(level.coins);
+    return coins;
+}
 
 engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, const char* name, engine::Vec2 position,
                            engine::Vec2 size, ButtonLook look) {
@@ -30,7 +34,7 @@ void BuildLevelComplete(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeResultBackdrop(scene, palette::kAccent);
         auto& page = scene.CreateObject("LevelCompletePage").AddComponent<LevelComplete>();
-        page.scoreForLevels = kScoreForLevels;
+        page.scoreForLevels = CoinsPerLevel();
         page.totalCoinsText = &MakeBalanceChip(canvas);
     });
     build.AddStep([](engine::Scene& scene) {

@@ -13,7 +13,6 @@ void BuildLevelSelectionSample(engine::SceneBuild& build) {
         auto& levels = page.AddComponent<LevelSelectionSample>();
         MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, levels, "BackBtnClicked", {}, 28,
                         palette::kPanel, palette::kText);
-        levels.TotalLevelNo = 15;
         for (int i = 0; i < levels.TotalLevelNo; ++i) {
             const std::string number = std::to_string(i + 1);
             engine::GameObject& entry = MakePageRoot(page, "LevelEntry" + number);

@@ -79,7 +79,8 @@ ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title
 std::string RunCaption() {
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
-            return "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
+            return RunChoice::levelFile.empty() ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                                                : "YOUR LEVEL";
         case ModeType::freeRoam:
             return "FREE ROAM";
         case ModeType::specialEvent:
