@@ -15,6 +15,7 @@
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/Economy.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/LevelCatalog.h"
 #include "pages/SaveNotice.h"
@@ -51,6 +52,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
     if (!options.assetsDir.empty()) engine::SetAssetsRoot(options.assetsDir);
+    game::Economy::Current();  // read now, so a faulty field is named at start
     game::RemoteSettings::Current().configHost =
         options.configHost.empty() ? game::RemoteSettings::FileUrl(game::RemoteSettings::BundledHost()) : options.configHost;
     auto session = std::unique_ptr<GameSession>(new GameSession(std::move(engine), options.presses));

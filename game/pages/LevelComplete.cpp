@@ -113,7 +113,7 @@ void LevelComplete::SetScoreForFreeRoam(int value) {
         }
         PreLC::freeRoamLoose = false;
     } else {
-        value += kSessionBonus * InGameManager::IngameSessions();
+        value += sessionBonus * InGameManager::IngameSessions();
     }
     if (levelScoreText) levelScoreText->text = std::to_string(value);
     ShowBalance();

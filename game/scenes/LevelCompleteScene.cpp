@@ -2,6 +2,7 @@
 // next, retry, home and vehicles; share, more games and rate beside the panel.
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
+#include "progress/Economy.h"
 #include "progress/LevelCatalog.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/PageButtons.h"
@@ -35,6 +36,8 @@ void BuildLevelComplete(engine::SceneBuild& build) {
         engine::GameObject& canvas = MakeResultBackdrop(scene, palette::kAccent);
         auto& page = scene.CreateObject("LevelCompletePage").AddComponent<LevelComplete>();
         page.scoreForLevels = CoinsPerLevel();
+        page.randFreeRoamScore = Economy::Current().freeRoamConsolation;
+        page.sessionBonus = Economy::Current().freeRoamSessionBonus;
         page.totalCoinsText = &MakeBalanceChip(canvas);
     });
     build.AddStep([](engine::Scene& scene) {

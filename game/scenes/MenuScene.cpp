@@ -6,6 +6,7 @@
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
 #include "pages/SoundManager.h"
+#include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
@@ -99,7 +100,9 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
         });
     MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
-    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
+    const int videoCoins = Economy::Current().videoCoins;
+    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+" + std::to_string(videoCoins) + " COINS",
+                                      RewardType::coins, videoCoins,
                                       kMidLeft, {140, -140}, {240, 68});
 }
 

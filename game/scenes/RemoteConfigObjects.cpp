@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
@@ -60,7 +61,7 @@ Gameconfigs& AddGameconfigs(engine::Scene& scene) {
     config.xmlLink = settings.configHost + settings.configDocument;
     config.loadingTime = 1;
     config.NextSceneName = kMenu;
-    config.WelcomeBonus = 500;
+    config.WelcomeBonus = Economy::Current().welcomeBonus;
     config.menuAdDelay = 1.0f;
 
     engine::GameObject& popup = Dimmer(root, "MenuAdPopup");

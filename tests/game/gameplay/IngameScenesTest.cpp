@@ -317,6 +317,7 @@ TEST_P(ABadLayoutFile, IsNamedOnceAndTheRunGoesBackToTheMenuChangingNothing) {
         std::filesystem::create_directories(assets / folder);
         std::filesystem::copy(engine::AssetPath(folder), assets / folder);
     }
+    std::filesystem::copy_file(engine::AssetPath("economy.xml"), assets / "economy.xml");
     std::ofstream(assets / GetParam().file) << "<level title=\"Broken\" time=\"60\"><track start=\"0 0 0\"><road length=\"x\"/>";
     engine::SetAssetsRoot(assets);
     game::ModeSelectManager::modetype = GetParam().mode;
