@@ -16,7 +16,7 @@
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"

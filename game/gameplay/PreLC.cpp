@@ -4,7 +4,7 @@
 
 #include "engine/SceneManager.h"
 #include "gameplay/InGameManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"

@@ -7,7 +7,7 @@
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"

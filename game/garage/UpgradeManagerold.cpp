@@ -12,7 +12,7 @@
 #include "garage/UpgradeManager.h"
 #include "garage/VehicleStats.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"

@@ -6,7 +6,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "gameplay/InGameManager.h"
 #include "pages/LevelComplete.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/Coins.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPayout.h"

@@ -5,7 +5,7 @@
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"

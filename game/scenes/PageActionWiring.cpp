@@ -3,7 +3,7 @@
 #include "garage/UpgradeManagerold.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "rewards/DailyBonusController.h"
 #include "scenes/SceneBuilders.h"

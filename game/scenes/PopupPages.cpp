@@ -4,7 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "pages/LangButtonCount.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
 #include "rewards/UserAgreement.h"

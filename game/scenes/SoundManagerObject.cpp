@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game::scenes {
 namespace {

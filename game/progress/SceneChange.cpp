@@ -1,4 +1,4 @@
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
