@@ -8,9 +8,9 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/PlayerTag.h"
 #include "gameplay/SpawnpointContainer.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/RunChoice.h"
 #include "vehicle/DrivingCamera.h"
 
 namespace game {
@@ -37,7 +37,7 @@ const engine::MethodTable& BaseTrigger::Methods() const {
 
 void BaseTrigger::OnTriggerEnter(physics::Collider& other) {
     if (!IsPlayer(other)) return;
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             EnterInFreeRoam();
             break;

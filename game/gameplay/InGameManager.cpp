@@ -13,9 +13,7 @@
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/SpawnpointContainer.h"
-#include "garage/UpgradeManager.h"
-#include "garage/UpgradeManagerold.h"
-#include "pages/ModeSelectManager.h"
+#include "progress/RunChoice.h"
 #include "ui/SoundManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
@@ -113,20 +111,20 @@ void InGameManager::Start() {
         SoundManager::instance->StopAll();
         SoundManager::instance->PlaySound(SoundManager::instance->Sound_InGameBG.get());
     }
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::specialEvent: {
             // The drawn level is the one played: the level clock, the fail rules and the
             // level-complete page's coins all go by it, not by a level chosen earlier.
             const int drawn = engine::Random::Range(std::max(0, LevelCatalog::Count() - kSpecialEventLevels), LevelCatalog::Count());
             GameEnumsManager::currentLevelNumber = drawn + 1;
-            StartLevels(drawn, UpgradeManagerold::carIndex);
+            StartLevels(drawn, RunChoice::yardVehicle);
             break;
         }
         case ModeType::Levels:
-            StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, UpgradeManager::carIndex);
+            StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, RunChoice::vehicle);
             break;
         case ModeType::freeRoam:
-            StartFreeRoam(UpgradeManagerold::carIndex);
+            StartFreeRoam(RunChoice::yardVehicle);
             break;
         case ModeType::multiplayer:
             break;
@@ -272,7 +270,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 }
 
 void InGameManager::ResetCarBtnClicked() {
-    if (ModeSelectManager::modetype == ModeType::freeRoam) {
+    if (RunChoice::mode == ModeType::freeRoam) {
         ResetCarInFreeRoam();
     } else {
         PreLevelFailSuccessEvent();
@@ -325,7 +323,7 @@ void InGameManager::RetargetDrivingCamera() {
 }
 
 void InGameManager::FellOutOfWorld() {
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             if (spawnpointcontainer && spawnpointcontainer->currentFreeRoamCheckpoint) {
                 ResetCarInFreeRoam();
@@ -414,7 +412,7 @@ void InGameManager::ToggleCharacter() {
             EnableSuperheroes::instance->DisableCharacter();
         }
     }
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::Levels:
             engine::SetActive(levelscharBtnTickImg, shown);
             break;

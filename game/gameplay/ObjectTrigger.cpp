@@ -4,8 +4,8 @@
 #include "engine/scene3d/Animator.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/PlayerTag.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/Collision.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void ObjectTrigger::OnCollisionEnter(const physics::Collision& collision) {
 void ObjectTrigger::OnTriggerEnter(physics::Collider& other) {
     if (!IsPlayer(other)) return;
     if (isCharacter) {
-        switch (ModeSelectManager::modetype) {
+        switch (RunChoice::mode) {
             case ModeType::Levels:
                 KnockDown(false);
                 break;

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
-#include "pages/ModeSelectManager.h"
+#include "progress/RunChoice.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
@@ -125,7 +125,7 @@ void CharacterManager::SelectBtnClicked() {
 
 void CharacterManager::BackBtnClicked() {
     SoundManager::Click();
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
         case ModeType::specialEvent:
             Leave(scenes::kModeSelection, false);

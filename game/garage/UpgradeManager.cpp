@@ -6,7 +6,7 @@
 #include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
-#include "pages/ModeSelectManager.h"
+#include "progress/RunChoice.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
@@ -43,7 +43,7 @@ void UpgradeManager::Start() {
     engine::SetActive(nextBtn, carCount() > 1);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    ModeSelectManager::modetype = ModeType::Levels;
+    RunChoice::mode = ModeType::Levels;
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::upgrade, 1, 1);
 }
 

@@ -11,7 +11,7 @@
 #include "garage/CoinPurchase.h"
 #include "garage/UpgradeManager.h"
 #include "garage/VehicleStats.h"
-#include "pages/ModeSelectManager.h"
+#include "progress/RunChoice.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/LevelCatalog.h"
@@ -154,7 +154,7 @@ void UpgradeManagerold::BuyBtnClick(int) {
 void UpgradeManagerold::SelectBtnClicked() {
     SoundManager::Click();
     if (!UnlockString::IsUnlocked(GameEnumsManager::VehiclesUnlocked(), carIndex)) return;
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             Leave(scenes::kIngameFreeRoam);
             break;

@@ -1,11 +1,14 @@
-// Gives the page actions their reach into the folders above game/remoteconfig.
+// Gives the page actions their reach into the folders above game/remoteconfig, and the rewards
+// theirs into the pages.
 #include "ads/AdsController.h"
 #include "garage/UpgradeManagerold.h"
+#include "pages/LevelComplete.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "rewards/DailyBonusController.h"
+#include "rewards/RewardHooks.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
@@ -24,6 +27,14 @@ void WirePageActions() {
         if (LevelSelectionManager::Instance) return LevelSelectionManager::Instance->totalCoinsText.get();
         if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
         return nullptr;
+    };
+    RewardHooks& rewards = RewardHooks::Get();
+    rewards.levelCompleteOfferCoins = []() -> std::optional<int> {
+        if (!LevelComplete::instance) return std::nullopt;
+        return LevelComplete::instance->fourTimesScore;
+    };
+    rewards.closeLevelCompleteOffer = [] {
+        if (LevelComplete::instance) engine::SetActive(LevelComplete::instance->fourtimesScorevideoBtn, false);
     };
 }
 
