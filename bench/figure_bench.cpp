@@ -5,8 +5,8 @@
 #include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
 
 namespace {
 

@@ -9,11 +9,12 @@ cmake_minimum_required(VERSION 3.25)
 # or above it; a lower folder that must reach up does it through a hooks table the scenes fill
 # (remoteconfig/PageActionHooks, rewards/RewardHooks). The values that cross scenes live in
 # progress/RunChoice, so the run, the garages and the pages need not read each other.
-# Of the lowest folders only ui and uianim lean on progress (the coins, the scene names).
+# Of the lowest folders ui and uianim lean on progress (the coins, the scene names), and the
+# page kit in ui on the button and title effects of uianim.
 set(layer_progress "")
 set(layer_layout "")
 set(layer_art "")
-set(layer_ui progress)
+set(layer_ui progress uianim)
 set(layer_uianim progress)
 set(base progress layout ui uianim art)
 set(layer_remoteconfig ${base})

@@ -21,7 +21,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/Layers.h"
 #include "scenes/GarageParts.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"

@@ -9,7 +9,7 @@
 #include "garage/CharacterManager.h"
 #include "progress/SceneNames.h"
 #include "scenes/GarageParts.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
 #include "ui/SceneKit.h"

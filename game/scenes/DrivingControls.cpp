@@ -6,7 +6,7 @@
 #include "gameplay/MobileButtons.h"
 #include "pages/SoundBtn.h"
 #include "scenes/DrivingHud.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "uianim/InGame_TweenUI.h"
 #include "uianim/Pause_TweenUI.h"

@@ -4,7 +4,7 @@
 
 #include "pages/ExitPage.h"
 #include "remoteconfig/RemoteSettings.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 
 namespace game::scenes {
 namespace {

@@ -4,7 +4,7 @@
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/GameplayRig.h"
-#include "scenes/ReturnToMenu.h"
+#include "gameplay/ReturnToMenu.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {

@@ -1,8 +1,8 @@
 // Scene "InGameSample": the sample set's stand-in for a level: buttons that end it either way,
 // the second-chance popup with its draining bar, a pause page and free coins.
 #include "pages/InGameSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

@@ -2,8 +2,8 @@
 // double-coins offer.
 #include "pages/LCSample.h"
 #include "progress/LevelCatalog.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

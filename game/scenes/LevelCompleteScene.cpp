@@ -5,7 +5,7 @@
 #include "progress/Economy.h"
 #include "progress/LevelCatalog.h"
 #include "rewards/RewardedAds.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"

@@ -1,7 +1,7 @@
 // Scene "LevelFailSample": the sample set's level-fail page.
 #include "pages/LFSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

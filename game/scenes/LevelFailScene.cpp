@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelFail.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"

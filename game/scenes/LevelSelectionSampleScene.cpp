@@ -1,8 +1,8 @@
 // Scenes "LevelSelectionSample" and "0_LevelSelection": the sample set's level selection, one
 // level at a time, browsed with previous and next.
 #include "pages/LevelSelectionSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

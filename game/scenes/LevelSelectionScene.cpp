@@ -9,7 +9,7 @@
 #include "pages/LevelSelectionManager.h"
 #include "progress/LevelCatalog.h"
 #include "scenes/LevelFileCheck.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/LevelSelection_TweenUI.h"
 #include "vehicle/VehicleCatalog.h"

@@ -1,7 +1,7 @@
 // Scene "MenuSample": the sample set's menu, with the coin balance and the way to its levels.
 #include "pages/MenuSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {

@@ -11,7 +11,7 @@
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
 #include "scenes/MenuBackdrop.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
 #include "uianim/ButtonClickEffect.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
 #include "rewards/SpecialEvent.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/ModeSelection_TweenUI.h"
 

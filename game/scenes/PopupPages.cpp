@@ -9,7 +9,7 @@
 #include "rewards/SharePopup.h"
 #include "rewards/UserAgreement.h"
 #include "rewards/WelcomeBonus.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/RatePopup_TweenUI.h"

@@ -17,7 +17,7 @@
 #include "physics/MeshCollider.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/ProvingGroundLayout.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/DrivingLine.h"

@@ -2,7 +2,7 @@
 
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"

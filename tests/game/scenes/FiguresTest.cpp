@@ -15,10 +15,10 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "gameplay/CreatesCubes.h"
 #include "gameplay/GenerateRandomChar.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
-#include "scenes/FigureBody.h"
-#include "scenes/RiderFigures.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
+#include "art/FigureBody.h"
+#include "art/RiderFigures.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "garage/CharacterManager.h"
-#include "scenes/StageFraming.h"
+#include "art/StageFraming.h"
 #include "uianim/TitleGlowAnimation.h"
 
 namespace {

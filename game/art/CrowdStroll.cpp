@@ -1,11 +1,11 @@
-#include "scenes/CrowdStroll.h"
+#include "art/CrowdStroll.h"
 
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/scene3d/Animator.h"
-#include "scenes/FigureAnimations.h"
+#include "art/FigureAnimations.h"
 
 namespace game {
 

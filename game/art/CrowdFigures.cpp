@@ -1,6 +1,6 @@
-#include "scenes/CrowdFigures.h"
+#include "art/CrowdFigures.h"
 
-#include "scenes/FigureBody.h"
+#include "art/FigureBody.h"
 
 namespace game::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/StageFraming.h"
+#include "art/StageFraming.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/RiderMount.h"
+#include "gameplay/RiderMount.h"
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -1,4 +1,4 @@
-#include "scenes/FigureBody.h"
+#include "art/FigureBody.h"
 
 #include "engine/Scene.h"
 

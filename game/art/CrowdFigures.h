@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "scenes/FigureAnimations.h"
+#include "art/FigureAnimations.h"
 
 namespace game::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 
 #include <utility>
 

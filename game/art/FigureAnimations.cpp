@@ -1,8 +1,8 @@
-#include "scenes/FigureAnimations.h"
+#include "art/FigureAnimations.h"
 
 #include <utility>
 
-#include "scenes/FigureBody.h"
+#include "art/FigureBody.h"
 
 namespace game::scenes {
 

@@ -1,9 +1,9 @@
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 
 #include <string>
 
 #include "engine/Log.h"
-#include "scenes/FigureBody.h"
+#include "art/FigureBody.h"
 
 namespace game::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/ReturnToMenu.h"
+#include "gameplay/ReturnToMenu.h"
 
 #include "engine/SceneManager.h"
 #include "progress/SceneNames.h"

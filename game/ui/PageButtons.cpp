@@ -1,4 +1,4 @@
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 
 #include "engine/ui/Graphic.h"
 #include "ui/SceneKit.h"

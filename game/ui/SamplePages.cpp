@@ -1,6 +1,6 @@
-#include "scenes/SamplePages.h"
+#include "ui/SamplePages.h"
 
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 
 namespace game::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/ShadowBlob.h"
+#include "art/ShadowBlob.h"
 
 #include <algorithm>
 
