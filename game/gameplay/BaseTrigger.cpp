@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/SceneManager.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
@@ -11,6 +10,8 @@
 #include "physics/BoxCollider.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
 #include "vehicle/DrivingCamera.h"
 
 namespace game {
@@ -140,8 +141,8 @@ void BaseTrigger::ChangeCameraScript() {
     }
 }
 
-void BaseTrigger::LevelComplete() { engine::SceneManager::LoadScene("LevelComplete"); }
+void BaseTrigger::LevelComplete() { SceneChange::Load(scenes::kLevelComplete); }
 
-void BaseTrigger::LoadLevelFail() { engine::SceneManager::LoadScene("LevelFail"); }
+void BaseTrigger::LoadLevelFail() { SceneChange::Load(scenes::kLevelFail); }
 
 }  // namespace game

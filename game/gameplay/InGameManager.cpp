@@ -7,13 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
 #include "ui/SoundManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
@@ -214,7 +215,7 @@ void InGameManager::StepLevelTimer(float delta) {
     const int level = GameEnumsManager::currentLevelNumber;
     if (level == 1 || level == 2) {
         isStartLevelTimer = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
         return;
     }
     addTimer = true;
@@ -226,7 +227,7 @@ void InGameManager::EnablePrelevelFail() {
     if (preLfCount > 2) {
         isStartLevelTimer = false;
         isPreLf = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
         return;
     }
     engine::SetActive(preLevelFail, true);
@@ -244,7 +245,7 @@ void InGameManager::StepPreLevelFail(float delta) {
     SetText(preLFCountdownText, WholeSeconds(prelfTimer));
     if (fill <= 0) {
         isPreLf = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
     }
 }
 
@@ -342,7 +343,7 @@ void InGameManager::FellOutOfWorld() {
     }
 }
 
-void InGameManager::LoadLevelFail() { engine::SceneManager::LoadScene("LevelFail"); }
+void InGameManager::LoadLevelFail() { SceneChange::Load(scenes::kLevelFail); }
 
 void InGameManager::IncrementScore(int points) { score += points; }
 
@@ -360,10 +361,10 @@ void InGameManager::SetCameraFollowCamera() {
 
 void InGameManager::LoadLevelComplete() {
     FinalScore = score;
-    engine::SceneManager::LoadScene("LevelComplete");
+    SceneChange::Load(scenes::kLevelComplete);
 }
 
-void InGameManager::LoadLCBtnClicked() { engine::SceneManager::LoadScene("LevelComplete"); }
+void InGameManager::LoadLCBtnClicked() { SceneChange::Load(scenes::kLevelComplete); }
 
 void InGameManager::EnableTimeScale() { engine::Time::SetTimeScale(1); }
 
@@ -380,13 +381,11 @@ void InGameManager::OnButtonClickEvent(std::string BtnName) {
     }
     if (BtnName == "Pause_RetryBtn") {
         EnableTimeScale();
-        GameEnumsManager::_SceneToLoad = "LevelFail";
-        engine::SceneManager::LoadScene("Loading");
+        SceneChange::ViaLoading(scenes::kLevelFail);
     }
     if (BtnName == "Pause_HomeBtn") {
         EnableTimeScale();
-        GameEnumsManager::_SceneToLoad = "MenuScene";
-        engine::SceneManager::LoadScene("Loading");
+        SceneChange::ViaLoading(scenes::kMenu);
     }
     if (BtnName == "Pause_CloseBtn") {
         engine::SetActive(pausePage, false);

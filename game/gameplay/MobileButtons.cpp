@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "gameplay/InGameManager.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
 #include "tween/Tween.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/VehicleSettings.h"
@@ -236,7 +238,7 @@ void MobileButtons::Close() { LeavePause(); }
 
 void MobileButtons::Home() {
     LeavePause();
-    engine::SceneManager::LoadScene("MenuScene");
+    SceneChange::Load(scenes::kMenu);
 }
 
 void MobileButtons::MoreGames() {
@@ -246,9 +248,9 @@ void MobileButtons::MoreGames() {
 
 void MobileButtons::Restart() {
     engine::Time::SetTimeScale(1);
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    SceneChange::Load(engine::SceneManager::GetActiveScene().name());
 }
 
-void MobileButtons::LoadGame(std::string) { engine::SceneManager::LoadScene("Loading"); }
+void MobileButtons::LoadGame(std::string) { SceneChange::Load(scenes::kLoading); }
 
 }  // namespace game

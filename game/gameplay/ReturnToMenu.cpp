@@ -1,10 +1,10 @@
 #include "gameplay/ReturnToMenu.h"
 
-#include "engine/SceneManager.h"
+#include "progress/SceneChange.h"
 #include "progress/SceneNames.h"
 
 namespace game {
 
-void ReturnToMenu::Start() { engine::SceneManager::LoadScene(scenes::kMenu); }
+void ReturnToMenu::Start() { SceneChange::Load(scenes::kMenu); }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
@@ -85,7 +85,7 @@ void CharacterManager::Browse(int step) {
     SoundManager::Click();
     const int target = characterIndex + step;
     // The buttons are hidden at the ends; a press that still arrives is ignored.
-    if (leaving_ || target < 0 || target >= riderCount()) return;
+    if (!SceneChange::Available() || target < 0 || target >= riderCount()) return;
     engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
     characterIndex = target;
     engine::GameObject* camera = mycamera.get();
@@ -102,7 +102,7 @@ void CharacterManager::Browse(int step) {
 
 void CharacterManager::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || characterIndex < 0 || characterIndex >= static_cast<int>(characterCostAry.size())) return;
+    if (!SceneChange::Available() || characterIndex < 0 || characterIndex >= static_cast<int>(characterCostAry.size())) return;
     const int price = characterCostAry[static_cast<std::size_t>(characterIndex)];
     const Purchase purchase = BuyWithCoins(GameEnumsManager::kCharacterKey, GameEnumsManager::CharactersUnlocked(),
                                            characterIndex, price);
@@ -145,16 +145,10 @@ void CharacterManager::ShowCoins(int coins) {
 }
 
 void CharacterManager::Leave(const std::string& scene, bool throughLoading) {
-    if (leaving_ || scene.empty()) return;
-    if (throughLoading) {
-        GameEnumsManager::_SceneToLoad = scene;
-        engine::SceneManager::LoadScene(scenes::kLoading);
-        leaving_ = true;
-    } else {
-        // A name the scene table lacks is logged and changes nothing; the page stays usable.
-        engine::SceneManager::LoadScene(scene);
-        leaving_ = engine::SceneTable::Contains(scene);
-    }
+    if (scene.empty()) return;
+    // A name the scene table lacks is logged and changes nothing; the page stays usable.
+    if (throughLoading) SceneChange::ViaLoading(scene);
+    else SceneChange::Load(scene);
 }
 
 }  // namespace game

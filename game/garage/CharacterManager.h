@@ -66,7 +66,6 @@ private:
     void ShowCoins(int coins);
     void Leave(const std::string& scene, bool throughLoading);
 
-    bool leaving_ = false;  // a scene change is on its way: further presses do nothing
 };
 
 }  // namespace game

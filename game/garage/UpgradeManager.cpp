@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
 #include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
@@ -72,7 +72,7 @@ void UpgradeManager::ShowOnly(int index) {
 
 void UpgradeManager::NextBtnClicked() {
     SoundManager::Click();
-    if (leaving_ || carIndex >= carCount() - 1) return;
+    if (!SceneChange::Available() || carIndex >= carCount() - 1) return;
     engine::SetActive(prevBtn, true);
     ++carIndex;
     ShowOnly(carIndex);
@@ -83,7 +83,7 @@ void UpgradeManager::NextBtnClicked() {
 
 void UpgradeManager::PrevBtnClicked() {
     SoundManager::Click();
-    if (leaving_ || carIndex <= 0) return;
+    if (!SceneChange::Available() || carIndex <= 0) return;
     if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, true);
     --carIndex;
     ShowOnly(carIndex);
@@ -94,7 +94,7 @@ void UpgradeManager::PrevBtnClicked() {
 
 void UpgradeManager::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    if (!SceneChange::Available() || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
     const Purchase purchase = BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex,
                                            carCostAry[static_cast<std::size_t>(carIndex)]);
     if (purchase.outcome == PurchaseOutcome::Bought) {
@@ -125,10 +125,7 @@ void UpgradeManager::UpdateCoinsText(int) {
 }
 
 void UpgradeManager::Leave(const std::string& scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    GameEnumsManager::_SceneToLoad = scene;
-    engine::SceneManager::LoadScene(scenes::kLoading);
+    SceneChange::ViaLoading(scene);
 }
 
 }  // namespace game

@@ -63,7 +63,6 @@ private:
     void ShowOnly(int index);
     void Leave(const std::string& scene);
 
-    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -7,11 +7,11 @@
 #include "character/ThirdPersonCharacter.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "garage/UpgradeManager.h"
 #include "garage/VehicleStats.h"
 #include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
 #include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/LevelCatalog.h"
@@ -121,7 +121,7 @@ void UpgradeManagerold::UpdateCoinsText(int coins) {
 
 void UpgradeManagerold::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    if (!SceneChange::Available() || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
     const int price = carCostAry[static_cast<std::size_t>(carIndex)];
     const Purchase purchase =
         BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnumsManager::VehiclesUnlocked(), carIndex, price);
@@ -182,10 +182,7 @@ void UpgradeManagerold::BackBtnClicked() {
 void UpgradeManagerold::UnlockBikePanel_OkayBtnClicked() { engine::SetActive(unlockBikePanel, false); }
 
 void UpgradeManagerold::Leave(const std::string& scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    GameEnumsManager::_SceneToLoad = scene;
-    engine::SceneManager::LoadScene(scenes::kLoading);
+    SceneChange::ViaLoading(scene);
 }
 
 void UpgradeManagerold::PlaceRider(engine::GameObject* spot) {

@@ -82,7 +82,6 @@ private:
     void PlaceRider(engine::GameObject* spot);
     void Leave(const std::string& scene);
 
-    bool leaving_ = false;
 };
 
 }  // namespace game

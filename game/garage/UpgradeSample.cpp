@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/SceneChange.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
 #include "ui/PageDots.h"
@@ -66,7 +66,7 @@ void UpgradeSample::PrevBtnClicked() { Browse(-1); }
 
 void UpgradeSample::Browse(int step) {
     const int target = carIndex + step;
-    if (leaving_ || target < 0 || target >= carCount()) return;
+    if (!SceneChange::Available() || target < 0 || target >= carCount()) return;
     engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
     if (engine::GameObject* away = carArray[static_cast<std::size_t>(carIndex)].get()) {
         engine::Vec3 at = away->transform().position();
@@ -83,7 +83,7 @@ void UpgradeSample::Browse(int step) {
 }
 
 void UpgradeSample::BuyBtnClick(int) {
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    if (!SceneChange::Available() || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
     const Purchase purchase = BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex,
                                            carCostAry[static_cast<std::size_t>(carIndex)]);
     if (purchase.outcome == PurchaseOutcome::Bought) {
@@ -106,10 +106,8 @@ void UpgradeSample::UpdateCoinsText(int) {
 }
 
 void UpgradeSample::Leave(const std::string& scene) {
-    if (leaving_ || scene.empty()) return;
     // A name the scene table lacks is logged and changes nothing; the page stays usable.
-    engine::SceneManager::LoadScene(scene);
-    leaving_ = engine::SceneTable::Contains(scene);
+    if (!scene.empty()) SceneChange::Load(scene);
 }
 
 }  // namespace game
