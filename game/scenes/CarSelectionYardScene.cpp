@@ -25,7 +25,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/Upgrade_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
 

@@ -14,7 +14,7 @@
 #include "ui/PageDots.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/Upgrade_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
 namespace {

@@ -8,8 +8,7 @@
 #include "scenes/DrivingHud.h"
 #include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
-#include "uianim/InGame_TweenUI.h"
-#include "uianim/Pause_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
 namespace {

@@ -13,9 +13,7 @@
 #include "rewards/RewardedAds.h"
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
-#include "uianim/InGame_TweenUI.h"
-#include "uianim/MissionPopup_TweenUI.h"
-#include "uianim/PreLF_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
 namespace {

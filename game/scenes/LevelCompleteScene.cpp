@@ -10,7 +10,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/LC_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "uianim/PingPongAnim.h"
 
 namespace game::scenes {

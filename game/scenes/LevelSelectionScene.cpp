@@ -11,7 +11,7 @@
 #include "scenes/LevelFileCheck.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
-#include "uianim/LevelSelection_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {

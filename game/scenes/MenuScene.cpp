@@ -15,7 +15,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
 #include "uianim/ButtonClickEffect.h"
-#include "uianim/Menu_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "uianim/Settings_TweenUI.h"
 
 namespace game::scenes {

@@ -7,7 +7,7 @@
 #include "rewards/SpecialEvent.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
-#include "uianim/ModeSelection_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
 namespace {

@@ -12,9 +12,7 @@
 #include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/RatePopup_TweenUI.h"
-#include "uianim/UserAgreement_TweenUI.h"
-#include "uianim/WelcomeBonus_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
 namespace {
