@@ -4,6 +4,7 @@
 #include "ui/PageLayout.h"
 #include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/ShopKit.h"
 
 namespace game::scenes {
 namespace {
@@ -51,7 +52,7 @@ void BuildInGameSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         GameObject& page = MakeSamplePage(scene, "RIDING");
         auto& run = page.AddComponent<InGameSample>();
-        run.coinsText = &MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        run.coinsText = &MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         MakeBoundButton(page, "PauseBtn", "II", kTopLeft, {70, -62}, {84, 84}, run, "PauseBtnClicked", {}, 34,
                         palette::kPanel, palette::kText);
         struct Action {

@@ -11,6 +11,7 @@
 #include "scenes/LevelFileCheck.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 
@@ -144,7 +145,7 @@ void BuildLevelSelection(engine::SceneBuild& build) {
         engine::Button& back = MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager,
                                                "BackBtnClicked", {}, 28, palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());
-        engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         manager.totalCoinsText = &coins;
         entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 

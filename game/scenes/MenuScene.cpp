@@ -5,6 +5,7 @@
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
+#include "ui/ShopKit.h"
 #include "ui/SoundManager.h"
 #include "progress/Economy.h"
 #include "progress/SceneNames.h"
@@ -43,7 +44,7 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
         MakeText(page, "Tagline", "Stunt riding on the wildest ramps", kTop, {0, -215}, {900, 44}, 30, palette::kMuted);
     entrance.MoveObj = {&title.gameObject(), &tagline.gameObject()};
 
-    engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -50});
+    engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -50}, "CoinsAmount");
     manager.totalCoinsText = &coins;
     entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 
@@ -65,7 +66,7 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {640, 560}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -52}, {500, 64}, 46, palette::kAccent).bold = true;
-    settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -130});
+    settings.totalCoinsText = &MakeCoinBalance(body, "SettingsCoins", kTop, {0, -130}, "SettingsCoinsAmount");
     engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-150, 50}, {280, 76}, 30,
                                                palette::kCard, palette::kText);
     sound.gameObject().AddComponent<ButtonClickEffect>();

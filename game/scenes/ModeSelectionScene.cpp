@@ -7,6 +7,7 @@
 #include "rewards/SpecialEvent.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
 
 namespace game::scenes {
@@ -57,7 +58,7 @@ void BuildModeSelection(engine::SceneBuild& build) {
         engine::Button& back = MakeNamedButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager, 28,
                                                palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());
-        engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         manager.totalCoinsText = &coins;
         entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 

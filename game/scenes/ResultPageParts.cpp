@@ -39,14 +39,7 @@ engine::GameObject& MakeResultBackdrop(engine::Scene& scene, engine::Color glow)
 }
 
 engine::Text& MakeBalanceChip(engine::GameObject& canvas) {
-    engine::Image& chip = MakeImage(canvas, "BalanceChip", {1, 1}, {-160, -52}, {250, 64}, palette::kPanel);
-    chip.cornerRadius = 32;
-    chip.raycastTarget = false;
-    MakeCoinIcon(chip.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 48);
-    engine::Text& total = MakeText(chip.gameObject(), "TotalCoinsText", "0", {0, 0.5f}, {155, 2}, {170, 56}, 32);
-    total.bold = true;
-    total.alignment = engine::TextAnchor::MiddleLeft;
-    return total;
+    return MakeCoinBalance(canvas, "BalanceChip", {1, 1}, {-160, -52}, "TotalCoinsText");
 }
 
 ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title, engine::Color ribbonColor,

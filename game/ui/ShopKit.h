@@ -29,9 +29,10 @@ engine::Button& MakeShopButton(engine::GameObject& parent, const std::string& na
 // A gold coin of two discs.
 engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 position, float diameter);
-// The balance in a pill: a coin and the amount. Returns the amount's text.
+// The coin balance of every page, in a pill: a coin and the amount. Returns the amount's text,
+// an object named `amountName`.
 engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 position);
+                              engine::Vec2 position, const std::string& amountName = "Amount");
 // A coin and an amount side by side, centred on `position` (a price on a buy button). Returns
 // the amount's text.
 engine::Text& MakePriceTag(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
