@@ -61,6 +61,7 @@ protected:
 
 private:
     void ShowOnly(int index);
+    void Browse(int step);  // +1 next, -1 previous
     void Leave(const std::string& scene);
 
 };
