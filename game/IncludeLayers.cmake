@@ -63,5 +63,5 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "game/ includes that break its layers (docs/architecture.md, Game folders):${problems}")
+  message(FATAL_ERROR "game/ includes that break its layers (docs/architecture.md, Layers):${problems}")
 endif()
