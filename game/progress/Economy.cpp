@@ -21,11 +21,11 @@ int LineAt(std::string_view text, std::ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
-std::optional<int> Amount(std::string_view word) {
+std::optional<int> Amount(std::string_view word, int least = 0) {
     int value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    if (value < 0 || value > Economy::kMaxAmount) return std::nullopt;
+    if (value < least || value > Economy::kMaxAmount) return std::nullopt;
     return value;
 }
 
@@ -61,7 +61,7 @@ public:
         One(rewards, "rewards", "video", economy.videoCoins);
         List(rewards, "rewards", "social", economy.socialRewards, Economy::kSocialRewards, Economy::kSocialRewards);
         const pugi::xml_node freeRoam = root.child("freeRoam");
-        List(freeRoam, "freeRoam", "seconds", economy.freeRoamSeconds, 1, 8);
+        List(freeRoam, "freeRoam", "seconds", economy.freeRoamSeconds, 1, 8, 1);  // a run lasts a second at least
         List(freeRoam, "freeRoam", "targets", economy.freeRoamTargets, 1, 8);
         List(freeRoam, "freeRoam", "consolation", economy.freeRoamConsolation, 1, 8);
         One(freeRoam, "freeRoam", "sessionBonus", economy.freeRoamSessionBonus);
@@ -92,18 +92,19 @@ private:
         value = *amount;
     }
 
+    // `least` to `most` numbers, each from `lowest` up.
     void List(pugi::xml_node node, const char* element, const char* field, std::vector<int>& values, int least,
-              int most) {
+              int most, int lowest = 0) {
         const pugi::xml_attribute a = node.attribute(field);
         if (!a) return;
         std::istringstream in(a.value());
         std::vector<int> read;
         std::string word;
         while (in >> word) {
-            const std::optional<int> amount = Amount(word);
+            const std::optional<int> amount = Amount(word, lowest);
             if (!amount) {
                 Fault(node, element, field,
-                      "\"" + word.substr(0, 20) + "\" is not a whole number from 0 to " +
+                      "\"" + word.substr(0, 20) + "\" is not a whole number from " + std::to_string(lowest) + " to " +
                           std::to_string(Economy::kMaxAmount));
                 return;
             }

@@ -60,6 +60,8 @@ TEST(Economy, ABadValueIsNamedAndKeepsItsBuiltInValue) {
          "attribute 'riders': expected 6 numbers, got 7"},
         {"<economy><freeRoam seconds=\"\"/><rewards video=\"150\"/></economy>",
          "attribute 'seconds': expected 1 to 8 numbers, got 0"},
+        {"<economy><freeRoam seconds=\"60 0\"/><rewards video=\"150\"/></economy>",
+         "attribute 'seconds': \"0\" is not a whole number from 1"},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
