@@ -2,7 +2,7 @@
 
 #include "art/FigureBody.h"
 
-namespace game::scenes {
+namespace game::art {
 
 using engine::Color;
 using engine::GameObject;
@@ -92,4 +92,4 @@ GameObject& BuildTownsperson(GameObject& parent, int variant, FigureAnim anim) {
     return Build(parent.scene(), &parent, variant, anim);
 }
 
-}  // namespace game::scenes
+}  // namespace game::art

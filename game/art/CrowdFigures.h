@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "art/FigureAnimations.h"
 
-namespace game::scenes {
+namespace game::art {
 
 inline constexpr int kCrowdVariants = 6;
 
@@ -15,4 +15,4 @@ inline constexpr int kCrowdVariants = 6;
 engine::GameObject& BuildTownsperson(engine::Scene& scene, int variant, FigureAnim anim = FigureAnim::Walk);
 engine::GameObject& BuildTownsperson(engine::GameObject& parent, int variant, FigureAnim anim = FigureAnim::Walk);
 
-}  // namespace game::scenes
+}  // namespace game::art

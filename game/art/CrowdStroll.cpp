@@ -12,7 +12,7 @@ namespace game {
 using engine::Vec3;
 
 void CrowdStroll::Start() {
-    if (auto* animator = GetComponent<engine::Animator>()) animator->SetFloat(scenes::kSpeedParameter, speed);
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetFloat(art::kSpeedParameter, speed);
 }
 
 void CrowdStroll::Update() {

@@ -4,7 +4,7 @@
 
 #include "art/FigureBody.h"
 
-namespace game::scenes {
+namespace game::art {
 
 using engine::AnimationClip;
 using engine::LimbMotion;
@@ -128,4 +128,4 @@ engine::Animator& AddFigureAnimator(engine::GameObject& figure, FigureAnim anim)
     return animator;
 }
 
-}  // namespace game::scenes
+}  // namespace game::art

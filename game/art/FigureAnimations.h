@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/scene3d/Animator.h"
 
-namespace game::scenes {
+namespace game::art {
 
 enum class FigureAnim { Idle = 0, Walk = 1, Run = 2, Wave = 3, Victory = 4, Riding = 5 };
 
@@ -19,4 +19,4 @@ inline constexpr float kRunSpeed = 4.0f;   // and at or above which it is all ru
 // feet on pegs about 0.5 m below the seat and hands about 0.7 m ahead of it.
 engine::Animator& AddFigureAnimator(engine::GameObject& figure, FigureAnim anim);
 
-}  // namespace game::scenes
+}  // namespace game::art

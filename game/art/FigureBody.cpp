@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 
-namespace game::scenes {
+namespace game::art {
 
 using engine::GameObject;
 using engine::PrimitiveMesh;
@@ -75,4 +75,4 @@ Body BuildBody(GameObject& root, const BodyLook& look) {
     return body;
 }
 
-}  // namespace game::scenes
+}  // namespace game::art

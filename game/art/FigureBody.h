@@ -15,7 +15,7 @@
 #include "engine/Math.h"
 #include "engine/scene3d/MeshRenderer.h"
 
-namespace game::scenes {
+namespace game::art {
 
 // Metres above the feet of the hip joint, and the hip joint's height above a seat it sits on.
 inline constexpr float kHipHeight = 0.95f;
@@ -52,4 +52,4 @@ Body BuildBody(engine::GameObject& root, const BodyLook& look);
 engine::GameObject& AddPart(engine::GameObject& parent, std::string name, engine::PrimitiveMesh mesh,
                             engine::Color color, engine::Vec3 position, engine::Vec3 size, engine::Vec3 angles = {});
 
-}  // namespace game::scenes
+}  // namespace game::art

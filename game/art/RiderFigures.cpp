@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "art/FigureBody.h"
 
-namespace game::scenes {
+namespace game::art {
 
 using engine::Color;
 using engine::GameObject;
@@ -199,4 +199,4 @@ GameObject& BuildRider(GameObject& parent, int riderIndex, FigureAnim anim) {
     return Build(parent.scene(), &parent, riderIndex, anim);
 }
 
-}  // namespace game::scenes
+}  // namespace game::art

@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 #include "art/FigureAnimations.h"
 
-namespace game::scenes {
+namespace game::art {
 
 inline constexpr int kRiderCount = 6;
 
@@ -22,4 +22,4 @@ const char* RiderName(int riderIndex);
 engine::GameObject& BuildRider(engine::Scene& scene, int riderIndex, FigureAnim anim = FigureAnim::Idle);
 engine::GameObject& BuildRider(engine::GameObject& parent, int riderIndex, FigureAnim anim = FigureAnim::Riding);
 
-}  // namespace game::scenes
+}  // namespace game::art

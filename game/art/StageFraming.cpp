@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/scene3d/Camera.h"
 
-namespace game::scenes {
+namespace game::art {
 
 float StageFraming::FieldOfViewFor(float fieldOfView, float composedAspect, float aspect) {
     if (!(aspect > 0) || aspect >= composedAspect) return fieldOfView;
@@ -27,4 +27,4 @@ void StageFraming::Frame() {
     camera->fieldOfView = FieldOfViewFor(fieldOfView, composedAspect, aspect);
 }
 
-}  // namespace game::scenes
+}  // namespace game::art

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 
-namespace game::scenes {
+namespace game::art {
 
 class StageFraming : public engine::Component {
 public:
@@ -24,4 +24,4 @@ private:
     void Frame();
 };
 
-}  // namespace game::scenes
+}  // namespace game::art

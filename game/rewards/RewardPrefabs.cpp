@@ -11,9 +11,9 @@ namespace game::rewards {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using scenes::MakeImage;
-using scenes::MakeText;
-namespace palette = scenes::palette;
+using ui::MakeImage;
+using ui::MakeText;
+namespace palette = ui::palette;
 
 namespace {
 
@@ -108,7 +108,7 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     MakeText(p, "DailyBonusTitle", "DAILY REWARDS", kCentre, {0, 196}, {900, 60}, 46, palette::kAccent).bold = true;
     MakeText(p, "DailyBonusHint", "Come back every day: each day in a row pays more", kCentre, {0, 150}, {900, 34},
              24, palette::kMuted);
-    GameObject& row = scenes::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
+    GameObject& row = ui::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
     for (int i = 0; i < Economy::kDailySlots; ++i) BuildDaySlot(bonus, row, i);
     MakeButton(p, "DailyBonusCloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)

@@ -30,6 +30,10 @@
 #include "vehicle/VehicleModel.h"
 
 namespace game::scenes {
+
+using namespace ui;
+using namespace art;
+
 namespace {
 
 using engine::Color;

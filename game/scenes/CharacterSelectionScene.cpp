@@ -17,6 +17,10 @@
 #include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+using namespace art;
+
 namespace {
 
 using engine::GameObject;

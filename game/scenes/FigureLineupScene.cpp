@@ -20,6 +20,10 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
+using namespace art;
+
 using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveMesh;

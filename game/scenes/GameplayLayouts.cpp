@@ -16,6 +16,9 @@
 #include "vehicle/DrivingLine.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::GameObject;

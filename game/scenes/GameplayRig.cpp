@@ -15,6 +15,9 @@
 #include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 constexpr float kFarClip = 900;

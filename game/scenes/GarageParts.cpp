@@ -17,6 +17,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;

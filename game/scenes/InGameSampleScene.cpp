@@ -7,6 +7,9 @@
 #include "ui/ShopKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;

@@ -8,6 +8,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildLevelCompleteSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& page = MakeSamplePage(scene, "LEVEL COMPLETE");

@@ -14,6 +14,9 @@
 #include "uianim/PingPongAnim.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 std::vector<int> CoinsPerLevel() {

@@ -6,6 +6,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildLevelFailSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& page = MakeSamplePage(scene, "LEVEL FAILED");

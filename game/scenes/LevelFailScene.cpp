@@ -10,6 +10,9 @@
 #include "uianim/LF_TweenUI.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 engine::Button& PageButton(engine::GameObject& parent, LevelFail& page, const char* name, engine::Vec2 position,

@@ -7,6 +7,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildLevelSelectionSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& page = MakeSamplePage(scene, "LEVELS");

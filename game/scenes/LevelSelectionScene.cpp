@@ -16,6 +16,9 @@
 #include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;

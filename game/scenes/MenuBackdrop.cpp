@@ -14,6 +14,9 @@
 #include "vehicle/VehicleModel.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::Color;

@@ -7,6 +7,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildMenuSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& page = MakeSamplePage(scene, "MENU");

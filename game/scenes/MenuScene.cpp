@@ -20,6 +20,9 @@
 #include "uianim/Settings_TweenUI.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;

@@ -11,6 +11,9 @@
 #include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;

@@ -15,6 +15,9 @@
 #include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::GameObject;

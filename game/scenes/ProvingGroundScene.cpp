@@ -24,6 +24,9 @@
 #include "vehicle/SpawnVehicle.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::GameObject;

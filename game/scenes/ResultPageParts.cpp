@@ -9,6 +9,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 namespace {
 constexpr engine::Vec2 kPanelSize{660, 580};
 

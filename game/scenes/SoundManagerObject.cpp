@@ -5,6 +5,7 @@
 #include "ui/SoundManager.h"
 
 namespace game::scenes {
+
 namespace {
 
 engine::AudioSource& Source(engine::GameObject& parent, const char* name, const char* clip, bool loop) {

@@ -4,7 +4,7 @@
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Vec2;
 
@@ -45,4 +45,4 @@ engine::GameObject& MakeGlassControl(engine::GameObject& parent, const std::stri
     return go;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

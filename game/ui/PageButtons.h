@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 namespace tone {
 inline constexpr engine::Color kGo{0.18f, 0.72f, 0.34f};       // next, collect, the video offer
@@ -41,4 +41,4 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& MakeGlassControl(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                      engine::Vec2 position, float diameter, const std::string& glyph, int fontSize);
 
-}  // namespace game::scenes
+}  // namespace game::ui

@@ -6,7 +6,7 @@
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/TitleGlowAnimation.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Color;
 using engine::Vec2;
@@ -100,4 +100,4 @@ engine::Image& MakeDimCover(engine::GameObject& popup) {
     return dim;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/SceneKit.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kTopLeft{0, 1};
@@ -45,4 +45,4 @@ engine::Button& MakeNamedButton(engine::GameObject& parent, const std::string& n
 // A dimmed full-screen cover that keeps taps from the page under a popup.
 engine::Image& MakeDimCover(engine::GameObject& popup);
 
-}  // namespace game::scenes
+}  // namespace game::ui

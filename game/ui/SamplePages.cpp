@@ -2,7 +2,7 @@
 
 #include "ui/PageLayout.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 engine::GameObject& MakeSamplePage(engine::Scene& scene, const std::string& title) {
     engine::GameObject& canvas = MakePageCanvas(scene);
@@ -12,4 +12,4 @@ engine::GameObject& MakeSamplePage(engine::Scene& scene, const std::string& titl
     return page;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

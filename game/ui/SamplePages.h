@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 // The canvas and the page root of a sample page, titled.
 engine::GameObject& MakeSamplePage(engine::Scene& scene, const std::string& title);
 
-}  // namespace game::scenes
+}  // namespace game::ui

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Vec2;
 
@@ -78,4 +78,4 @@ engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name
     return lock;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

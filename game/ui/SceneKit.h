@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 namespace palette {
 inline constexpr engine::Color kNight{0.06f, 0.08f, 0.14f};
@@ -46,4 +46,4 @@ engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, en
 engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size);
 
-}  // namespace game::scenes
+}  // namespace game::ui

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/PageDots.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Vec2;
 
@@ -122,4 +122,4 @@ engine::GameObject& MakeDotRow(engine::GameObject& parent, const std::string& na
     return row;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/SceneKit.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 namespace shop {
 inline constexpr engine::Color kGo{0.18f, 0.72f, 0.34f};     // select, ride
@@ -47,4 +47,4 @@ engine::Image& MakeStatBar(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& MakeDotRow(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 position, int count);
 
-}  // namespace game::scenes
+}  // namespace game::ui
