@@ -1,9 +1,11 @@
 // Scene "ModeSelection": four mode cards (free roam, career, multiplayer, special event), the
 // coin balance and the way back to the menu. The special event opens once its countdown is over.
+#include <string>
 #include <string_view>
 
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/LevelCatalog.h"
 #include "rewards/SpecialEvent.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
@@ -30,11 +32,15 @@ struct ModeCard {
 const ModeCard kCards[] = {
     {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
      Color{0.2f, 0.55f, 0.85f}},
-    {"CareerModeBtn", "CAREER", "Fifteen levels of ramps and gaps against the clock.", palette::kGo},
+    {"CareerModeBtn", "CAREER", "", palette::kGo},  // the blurb counts the levels (CareerBlurb)
     {"MultiplayerSelectBtn", "MULTIPLAYER", "Ride the same streets as other players.",
      Color{0.6f, 0.36f, 0.85f}},
     {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
 };
+
+std::string CareerBlurb() {
+    return std::to_string(LevelCatalog::Count()) + " levels of ramps and gaps against the clock.";
+}
 
 // The special-event entry waits out its countdown on every opening of the page. The countdown
 // is the entry's first text: the button's own label, moved into the pill and drawn over it.
@@ -86,7 +92,7 @@ void BuildModeSelection(engine::SceneBuild& build) {
             MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -76}, {250, 60}, 32,
                      palette::kText)
                 .bold = true;
-            MakeText(face, std::string(card.button) + "Blurb", card.blurb, kCentre, {0, -40}, {230, 140}, 24,
+            MakeText(face, std::string(card.button) + "Blurb", *card.blurb ? card.blurb : CareerBlurb(), kCentre, {0, -40}, {230, 140}, 24,
                      palette::kText);
             entrance.ScaleObj.emplace_back(&face);
         }
