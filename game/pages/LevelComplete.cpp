@@ -100,6 +100,10 @@ void LevelComplete::PayNothingForPlayerLevel() {
     if (levelScoreText) levelScoreText->text = "0";
     engine::SetActive(fourtimesScorevideoBtn, false);
     ShowBalance();
+    if (Gameconfigs::instance) {
+        Gameconfigs::instance->RunActions(Pagetype::levelcomplete, GameEnumsManager::currentLevelNumber,
+                                          GameEnumsManager::TotalCoins());
+    }
 }
 
 void LevelComplete::SetScoreForFreeRoam(int value) {
