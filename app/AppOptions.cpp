@@ -58,7 +58,12 @@ std::string UsageText() {
            "  --autopilot           the reference driver drives the player's vehicle along the\n"
            "                        scene's driving line (headless: until it finishes a lap)\n"
            "  --mode MODE           start a run directly: levels, free-roam or special-event\n"
-           "  --level N             the level of a levels run, 1 to 15 (default: 1)\n"
+           "  --level N             the level of a levels run, 1 to the number of levels (default: 1)\n"
+           "  --level-file FILE     ride the level in FILE (a levels run that pays and opens nothing)\n"
+           "  --check-level FILE... read each level file as the game does, print every fault as\n"
+           "                        FILE:LINE: element: problem; exit code 1 on any fault\n"
+           "  --list-levels         print each level (built-in and the player's): number or file,\n"
+           "                        title, time, whether open, source; then exit\n"
            "  --vehicle K           the vehicle, 0 to 14 (default: 0)\n"
            "  --rider R             the rider, 0 to 5 (default: 0)\n"
            "                        (headless, a run stops once its result page has loaded,\n"
@@ -168,15 +173,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
             }
         } else if (flag == "--bench-level") {
-            const std::string needs = "--bench-level needs a level from 1 to " + std::to_string(AppOptions::kLevels);
+            const std::string needs = "--bench-level needs a level number";
             if (!value(v)) return fail(needs);
-            if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kLevels) {
+            if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kMaxLevel) {
                 return fail(needs + ", not \"" + v + "\"");
             }
         } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
             const bool level = flag == "--level";
             const int first = level ? 1 : 0;
-            const int last = level ? AppOptions::kLevels : flag == "--vehicle" ? AppOptions::kVehicles - 1
+            const int last = level ? AppOptions::kMaxLevel : flag == "--vehicle" ? AppOptions::kVehicles - 1
                                                                              : AppOptions::kRiders - 1;
             const std::string range = std::to_string(first) + " to " + std::to_string(last);
             int n = 0;
@@ -185,7 +190,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail(flag + " needs a number from " + range + ", not \"" + v + "\"");
             }
             (level ? o.level : flag == "--vehicle" ? o.vehicle : o.rider) = n;
+            o.vehicleGiven = o.vehicleGiven || flag == "--vehicle";
             given.push_back(flag);
+        } else if (flag == "--level-file") {
+            if (!value(v) || v.empty()) return fail("--level-file needs a level file");
+            o.levelFile = v;
+        } else if (flag == "--check-level") {
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkLevels.emplace_back(args[++i]);
+            if (o.checkLevels.empty()) return fail("--check-level needs one or more level files");
+        } else if (flag == "--list-levels") {
+            o.listLevels = true;
         } else if (flag == "--press") {
             if (!value(v)) return fail("--press needs NAME@SECONDS");
             const auto at = v.rfind('@');
@@ -269,11 +283,17 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         }
         o.mode = RunMode::Levels;
         o.level = o.benchLevel;
-        if (std::find(given.begin(), given.end(), "--vehicle") == given.end()) o.vehicle = o.benchLevel - 1;
         o.autopilot = true;
     }
     if (!o.replay.empty() && (o.mode || o.autopilot || !given.empty())) {
         return fail("--replay rides the run it recorded: leave out --mode, --level, --vehicle, --rider and --autopilot");
+    }
+    if (!o.levelFile.empty()) {
+        if (o.mode && o.mode != RunMode::Levels) return fail("--level-file is a levels run: leave out --mode or say levels");
+        if (std::find(given.begin(), given.end(), "--level") != given.end() || o.benchLevel) {
+            return fail("--level-file rides its own level: leave out --level and --bench-level");
+        }
+        o.mode = RunMode::Levels;
     }
     if (!given.empty() && !o.mode) return fail(given.front() + " needs --mode");
     if (o.theme >= 0 && o.mode != RunMode::FreeRoam) return fail("--theme needs --mode free-roam");

@@ -32,7 +32,9 @@ struct ScheduledHold {
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
 struct AppOptions {
-    static constexpr int kLevels = 15;
+    // Level numbers name files levelNN.xml; how many there are is the level catalog's to say,
+    // once the assets folder is known (LevelCommands.h).
+    static constexpr int kMaxLevel = 99;
     static constexpr int kVehicles = 15;
     static constexpr int kRiders = 6;
 
@@ -44,11 +46,15 @@ struct AppOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool offline = false;                      // report no internet connection to the game
     bool autopilot = false;                    // the reference driver drives the player's vehicle
-    // A run started directly, as if chosen on the pages: the mode, level (1-15), vehicle
+    // A run started directly, as if chosen on the pages: the mode, level (1 to the level count), vehicle
     // (0-14) and rider (0-5). Empty mode: the game starts at its first scene.
     std::optional<RunMode> mode;
     int level = 1;
     int vehicle = 0;
+    bool vehicleGiven = false;                 // --vehicle named: a level benchmark keeps it
+    std::filesystem::path levelFile;           // --level-file: ride this level file (a levels run)
+    std::vector<std::filesystem::path> checkLevels;  // --check-level: read these, print faults, exit
+    bool listLevels = false;                   // --list-levels: print the levels, exit
     int rider = 0;
     std::vector<ScheduledPress> presses;
     std::vector<ScheduledHold> holds;

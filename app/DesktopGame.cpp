@@ -56,7 +56,7 @@ constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not repl
 
 // The share sheet and toasts in the game's colours.
 device::OverlayStyle GameOverlayStyle() {
-    namespace palette = game::scenes::palette;
+    namespace palette = game::ui::palette;
     device::OverlayStyle style;
     style.panel = palette::kPanel;
     style.panel.a = 1;  // opaque: the page must not show through the message

@@ -1,10 +1,13 @@
 #include "GameSession.h"
 
+#include <system_error>
+
 #include "QuitSignals.h"
 #include "RamplineVersion.h"
 #include "RunDigest.h"
 
 #include "engine/Application.h"
+#include "engine/AssetsRoot.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -17,17 +20,17 @@
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/Economy.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "pages/SaveNotice.h"
 #include "notify/DesktopNotifications.h"
 #include "gameplay/RunTape.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/RemoteSettings.h"
-#include "scenes/Assets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/StartupServices.h"
 #include "vehicle/Autopilot.h"
-#include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace app {
@@ -55,15 +58,10 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     }
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
-    if (!options.configHost.empty()) {
-        game::RemoteSettings::Current().configHost = options.configHost;
-    } else if (!options.assetsDir.empty()) {
-        game::RemoteSettings::Current().configHost = game::RemoteSettings::FileUrl(options.assetsDir / "confighost");
-    }
-    if (!options.assetsDir.empty()) {
-        game::scenes::SetAssetsDirectory(options.assetsDir);
-        vehicle::VehicleCatalog::SetDirectory(options.assetsDir / "vehicles");
-    }
+    if (!options.assetsDir.empty()) engine::SetAssetsRoot(options.assetsDir);
+    game::Economy::Current();  // read now, so a faulty field is named at start
+    game::RemoteSettings::Current().configHost =
+        options.configHost.empty() ? game::RemoteSettings::FileUrl(game::RemoteSettings::BundledHost()) : options.configHost;
     auto session = std::unique_ptr<GameSession>(new GameSession(std::move(engine), options.presses));
     PrintDigestAtEveryRunEnd([s = session.get()] { s->LogRunSummary(); });
     engine::SceneManager::AddSceneLoadedListener(
@@ -111,7 +109,12 @@ std::string GameSession::ChooseRun(const AppOptions& options) {
     game::ModeSelectManager::modetype = mode == RunMode::Levels     ? ModeType::Levels
                                         : mode == RunMode::FreeRoam ? ModeType::freeRoam
                                                                     : ModeType::specialEvent;
-    game::GameEnumsManager::currentLevelNumber = options.level;
+    // A level file rides as the level after the built-in ones, as a player's level does.
+    std::error_code ec;
+    game::RunChoice::levelFile = options.levelFile.empty() ? std::filesystem::path()
+                                                           : std::filesystem::absolute(options.levelFile, ec);
+    game::GameEnumsManager::currentLevelNumber =
+        options.levelFile.empty() ? options.level : game::LevelCatalog::Count() + 1;
     game::UpgradeManager::carIndex = options.vehicle;
     game::UpgradeManagerold::carIndex = options.vehicle;
     game::CharacterManager::characterIndex = options.rider;

@@ -3,13 +3,11 @@
 #include "RamplineVersion.h"
 #include "engine/Log.h"
 #include "gameplay/RunTape.h"
-#include "layout/LayoutFiles.h"
 #include "replay/ReplayFiles.h"
 
 namespace app {
 
 std::shared_ptr<ReplayVerdict> ReplayVerdict::Prepare(AppOptions& options, std::string& error) {
-    if (!options.assetsDir.empty()) game::layout::LayoutFiles::SetAssetsDirectory(options.assetsDir);
     game::replay::ReplayRead read = game::replay::LoadReplayFile(options.replay);
     if (!read.replay) {
         error = "--replay: " + read.problem;

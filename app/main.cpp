@@ -10,6 +10,7 @@
 #include "ConfigLint.h"
 #include "GameSession.h"
 #include "HeldKeys.h"
+#include "LevelCommands.h"
 #include "NotificationsListing.h"
 #include "QuitSignals.h"
 #include "ReplayRun.h"
@@ -53,6 +54,16 @@ int main(int argc, char** argv) {
     }
     engine::SetAssetsRoot(assets.root);
     options.assetsDir = assets.root;
+    if (const std::string problem = app::SettleLevelChoice(options); !problem.empty()) {
+        std::fprintf(stderr, "rampline: %s\n", problem.c_str());
+        return 2;
+    }
+    if (!options.checkLevels.empty()) return app::CheckLevelFiles(options, std::cout);
+    if (options.listLevels) return app::ListLevels(options, std::cout);
+    if (const std::string fault = app::LevelFileFault(options); !fault.empty()) {
+        std::fprintf(stderr, "rampline: %s\n", fault.c_str());
+        return 1;
+    }
     std::shared_ptr<app::ReplayVerdict> replay;
     if (!options.replay.empty()) {
         std::string error;

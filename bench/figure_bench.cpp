@@ -5,8 +5,8 @@
 #include "engine/EngineConfig.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void BM_FrameWithStrollingTownspeople(benchmark::State& state) {
     engine::Scene& scene = engine::World::Current().activeScene();
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& walker = game::scenes::BuildTownsperson(scene, i);
+        engine::GameObject& walker = game::art::BuildTownsperson(scene, i);
         const float z = static_cast<float>(i);
         walker.transform().SetPosition({0, 0, z});
         auto& stroll = walker.AddComponent<game::CrowdStroll>();

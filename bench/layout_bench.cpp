@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
+#include "progress/LevelCatalog.h"
 #include "physics/Rigidbody.h"
 #include "physics/SphereCollider.h"
 
@@ -43,7 +44,7 @@ BENCHMARK_CAPTURE(BM_BuildLayout, city1, std::string("city1"));
 void BM_LoadAndBuildEverything(benchmark::State& state) {
     harness::Harness h{harness::EngineOnly()};
     std::vector<std::string> names{LayoutFiles::kBaseName, "city1", "city2", "snow", "desert"};
-    for (int i = 1; i <= LayoutFiles::kLevelCount; ++i) names.push_back(LayoutFiles::LevelName(i));
+    for (int i = 1; i <= game::LevelCatalog::Count(); ++i) names.push_back(game::LevelCatalog::FileName(i));
     for (auto _ : state) {
         std::vector<engine::GameObject*> roots;
         for (const std::string& name : names) {
@@ -64,7 +65,7 @@ BENCHMARK(BM_LoadAndBuildEverything)->Unit(benchmark::kMillisecond);
 void BM_FrameWithLevelActive(benchmark::State& state) {
     harness::Harness h{harness::EngineOnly()};
     engine::Scene& scene = engine::World::Current().activeScene();
-    for (const std::string& name : {std::string(LayoutFiles::kBaseName), LayoutFiles::LevelName(11)}) {
+    for (const std::string& name : {std::string(LayoutFiles::kBaseName), game::LevelCatalog::FileName(11)}) {
         game::layout::LayoutBuilder::Build(*LayoutFiles::Load(name).layout, scene).root->SetActive(true);
     }
     engine::GameObject& ball = scene.CreateObject("Ball");

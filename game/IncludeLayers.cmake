@@ -4,22 +4,29 @@
 #   cmake -DGAME_DIR=<path to game> -P IncludeLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# From the top: scenes > pages > rewards > {ads, gameplay, garage} > remoteconfig >
+# {progress, layout, ui, uianim, art}. A folder may include the folders below it, never one beside
+# or above it; a lower folder that must reach up does it through a hooks table the scenes fill
+# (remoteconfig/PageActionHooks, rewards/RewardHooks). The values that cross scenes live in
+# progress/RunChoice, so the run, the garages and the pages need not read each other.
+# Of the lowest folders ui and uianim lean on progress (the coins, the scene names), and the
+# page kit in ui on the button and title effects of uianim.
 set(layer_progress "")
 set(layer_layout "")
-set(layer_ui progress)
+set(layer_art "")
+set(layer_ui progress uianim)
 set(layer_uianim progress)
-set(layer_remoteconfig progress)
-set(layer_ads progress remoteconfig)
+set(base progress layout ui uianim art)
+set(layer_remoteconfig ${base})
 # Replays, best times and medals: read from the data folder and the layouts.
-set(layer_replay progress layout)
-# The run and the pages read each other's statics (the chosen mode, vehicle and rider, the run's
-# final score), so these four are peers above the services.
-set(layer_gameplay progress layout replay ui uianim remoteconfig ads pages garage rewards)
-set(layer_pages progress layout replay ui uianim remoteconfig ads gameplay garage rewards)
-set(layer_garage progress layout replay ui uianim remoteconfig ads gameplay pages rewards)
-set(layer_rewards progress layout replay ui uianim remoteconfig ads gameplay pages garage)
+set(layer_replay ${base})
+set(layer_ads ${base} remoteconfig)
+set(layer_gameplay ${base} remoteconfig replay)
+set(layer_garage ${base} remoteconfig)
+set(layer_rewards ${base} remoteconfig replay ads gameplay garage)
+set(layer_pages ${base} remoteconfig replay ads gameplay garage rewards)
 # The scene table builds every scene, so it sits on top of everything.
-set(layer_scenes progress layout replay ui uianim gameplay remoteconfig ads pages garage rewards)
+set(layer_scenes ${base} remoteconfig replay ads gameplay garage rewards pages)
 
 if(NOT GAME_DIR OR NOT IS_DIRECTORY "${GAME_DIR}")
   message(FATAL_ERROR "IncludeLayers.cmake needs -DGAME_DIR=<the game folder>")
@@ -58,5 +65,5 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "game/ includes that break its layers (docs/architecture.md, Game folders):${problems}")
+  message(FATAL_ERROR "game/ includes that break its layers (docs/architecture.md, Layers):${problems}")
 endif()

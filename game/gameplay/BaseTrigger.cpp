@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/SceneManager.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
@@ -11,9 +10,11 @@
 #include "gameplay/RideFeedback.h"
 #include "gameplay/SpawnpointContainer.h"
 #include "gameplay/StartCountdown.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/BoxCollider.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
 #include "vehicle/DrivingCamera.h"
 
 namespace game {
@@ -40,7 +41,7 @@ const engine::MethodTable& BaseTrigger::Methods() const {
 
 void BaseTrigger::OnTriggerEnter(physics::Collider& other) {
     if (!IsPlayer(other)) return;
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             EnterInFreeRoam();
             break;
@@ -141,8 +142,8 @@ void BaseTrigger::ChangeCameraScript() {
     }
 }
 
-void BaseTrigger::LevelComplete() { engine::SceneManager::LoadScene("LevelComplete"); }
+void BaseTrigger::LevelComplete() { SceneChange::Load(scenes::kLevelComplete); }
 
-void BaseTrigger::LoadLevelFail() { engine::SceneManager::LoadScene("LevelFail"); }
+void BaseTrigger::LoadLevelFail() { SceneChange::Load(scenes::kLevelFail); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "gameplay/EnableSuperheroes.h"
 
-#include "garage/CharacterManager.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void EnableSuperheroes::Awake() { instance = this; }
 void EnableSuperheroes::Start() { Invoke("EnableCharacter", 3); }
 
 engine::GameObject* EnableSuperheroes::BrowsedModel() const {
-    const int index = CharacterManager::characterIndex;
+    const int index = RunChoice::rider;
     if (index < 0 || index >= static_cast<int>(superheroes.size())) return nullptr;
     return superheroes[static_cast<std::size_t>(index)].get();
 }

@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/RunTape.h"
-#include "layout/LayoutFiles.h"
-#include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
+#include "progress/RunChoice.h"
 #include "replay/BestTimes.h"
 #include "replay/ReplayFiles.h"
 #include "ui/SceneKit.h"
@@ -54,9 +54,9 @@ std::string LabelText(const replay::Replay& run) {
 
 engine::GameObject& MakeLabel(engine::GameObject& canvas, int index, const replay::Replay& run, engine::Color tint) {
     const std::string name = "GhostLabel" + std::to_string(index + 1);
-    engine::Image& pill = scenes::MakePanel(canvas, name, {0.5f, 0.5f}, {0, 0}, kLabelSize,
+    engine::Image& pill = ui::MakePanel(canvas, name, {0.5f, 0.5f}, {0, 0}, kLabelSize,
                                             engine::Color{0.06f, 0.08f, 0.14f, 0.7f}, 15);
-    engine::Text& text = scenes::MakeText(pill.gameObject(), name + "Text", LabelText(run), {0.5f, 0.5f}, {0, 0},
+    engine::Text& text = ui::MakeText(pill.gameObject(), name + "Text", LabelText(run), {0.5f, 0.5f}, {0, 0},
                                           kLabelSize, 17, engine::Color{tint.r, tint.g, tint.b, 1});
     text.bold = true;
     pill.gameObject().SetActive(false);
@@ -152,9 +152,9 @@ void GhostGap::Update() {
 void AddGhosts(InGameManager& manager) {
     if (RunTape::PlayingBack() || !GhostRider::buildFigure) return;
     const int level = GameEnumsManager::currentLevelNumber;
-    const std::uint64_t levelDigest = replay::LayoutDigest(layout::LayoutFiles::LevelName(level));
+    const std::uint64_t levelDigest = replay::LayoutDigest(LevelCatalog::FileName(level));
     std::vector<replay::Replay> runs;
-    if (ModeSelectManager::modetype == ModeType::multiplayer) {
+    if (RunChoice::mode == ModeType::multiplayer) {
         for (replay::SharedReplay& shared : replay::SharedReplaysOf(level)) {
             if (shared.replay.levelDigest != levelDigest) {
                 engine::Log::Warning("shared replay ", shared.path.string(), " rode another version of level ", level);
@@ -163,7 +163,7 @@ void AddGhosts(InGameManager& manager) {
             runs.push_back(std::move(shared.replay));
             if (static_cast<int>(runs.size()) == kMostGhosts) break;
         }
-    } else if (ModeSelectManager::modetype != ModeType::freeRoam && GhostRider::Shown()) {
+    } else if (RunChoice::mode != ModeType::freeRoam && GhostRider::Shown()) {
         replay::ReplayRead best = replay::LoadReplayFile(replay::BestRunPath(level));
         if (best.replay && best.replay->finished() && best.replay->levelDigest == levelDigest) {
             runs.push_back(std::move(*best.replay));
@@ -183,7 +183,7 @@ void AddGhosts(InGameManager& manager) {
     }
     if (runs.empty() || !manager.drivingCanvas) return;
     auto& gap = manager.gameObject().AddComponent<GhostGap>();
-    engine::Text& readout = scenes::MakeText(*manager.drivingCanvas, "GhostGapText", "", {0.5f, 1}, {0, -150},
+    engine::Text& readout = ui::MakeText(*manager.drivingCanvas, "GhostGapText", "", {0.5f, 1}, {0, -150},
                                              {300, 48}, 40, kAhead);
     readout.bold = true;
     readout.gameObject().SetActive(false);

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "gameplay/BaseTrigger.h"
 #include "gameplay/EnableSuperheroes.h"
@@ -16,13 +15,14 @@
 #include "gameplay/RunCover.h"
 #include "gameplay/RunTape.h"
 #include "gameplay/SpawnpointContainer.h"
-#include "garage/UpgradeManager.h"
-#include "garage/UpgradeManagerold.h"
-#include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
+#include "ui/SoundManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "vehicle/DrivingCamera.h"
 
@@ -115,21 +115,21 @@ void InGameManager::Start() {
         SoundManager::instance->StopAll();
         SoundManager::instance->PlaySound(SoundManager::instance->Sound_InGameBG.get());
     }
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::specialEvent: {
             // The drawn level is the one played: the level clock, the fail rules and the
             // level-complete page's coins all go by it, not by a level chosen earlier.
-            const int drawn = engine::Random::Range(10, 15);
+            const int drawn = engine::Random::Range(std::max(0, LevelCatalog::Count() - kSpecialEventLevels), LevelCatalog::Count());
             GameEnumsManager::currentLevelNumber = drawn + 1;
-            StartLevels(drawn, UpgradeManagerold::carIndex);
+            StartLevels(drawn, RunChoice::yardVehicle);
             break;
         }
         case ModeType::Levels:
         case ModeType::multiplayer:  // a ghost race rides the level by its rules
-            StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, UpgradeManager::carIndex);
+            StartLevels(isTesting ? levelNumber : GameEnumsManager::currentLevelNumber - 1, RunChoice::vehicle);
             break;
         case ModeType::freeRoam:
-            StartFreeRoam(UpgradeManagerold::carIndex);
+            StartFreeRoam(RunChoice::yardVehicle);
             break;
     }
     if (myPlayerCar) gameObject().AddComponent<RunTape>().Begin(*this, *myPlayerCar);
@@ -226,7 +226,7 @@ void InGameManager::StepLevelTimer(float delta) {
     const int level = GameEnumsManager::currentLevelNumber;
     if (level == 1 || level == 2) {
         isStartLevelTimer = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
         return;
     }
     addTimer = true;
@@ -238,7 +238,7 @@ void InGameManager::EnablePrelevelFail() {
     if (preLfCount > 2) {
         isStartLevelTimer = false;
         isPreLf = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
         return;
     }
     engine::SetActive(preLevelFail, true);
@@ -256,7 +256,7 @@ void InGameManager::StepPreLevelFail(float delta) {
     SetText(preLFCountdownText, WholeSeconds(prelfTimer));
     if (fill <= 0) {
         isPreLf = false;
-        engine::SceneManager::LoadScene("LevelFail");
+        SceneChange::Load(scenes::kLevelFail);
     }
 }
 
@@ -284,7 +284,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 
 void InGameManager::ResetCarBtnClicked() {
     if (RunTape::instance) RunTape::instance->MarkReset();
-    if (ModeSelectManager::modetype == ModeType::freeRoam) {
+    if (RunChoice::mode == ModeType::freeRoam) {
         ResetCarInFreeRoam();
     } else {
         PreLevelFailSuccessEvent();
@@ -345,7 +345,7 @@ void InGameManager::RetargetDrivingCamera() {
 }
 
 void InGameManager::CountFall() {
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             if (spawnpointcontainer && spawnpointcontainer->currentFreeRoamCheckpoint) {
                 ResetCarInFreeRoam();
@@ -362,7 +362,7 @@ void InGameManager::CountFall() {
     }
 }
 
-void InGameManager::LoadLevelFail() { engine::SceneManager::LoadScene("LevelFail"); }
+void InGameManager::LoadLevelFail() { SceneChange::Load(scenes::kLevelFail); }
 
 void InGameManager::IncrementScore(int points) { score += points; }
 
@@ -380,10 +380,10 @@ void InGameManager::SetCameraFollowCamera() {
 
 void InGameManager::LoadLevelComplete() {
     FinalScore = score;
-    engine::SceneManager::LoadScene("LevelComplete");
+    SceneChange::Load(scenes::kLevelComplete);
 }
 
-void InGameManager::LoadLCBtnClicked() { engine::SceneManager::LoadScene("LevelComplete"); }
+void InGameManager::LoadLCBtnClicked() { SceneChange::Load(scenes::kLevelComplete); }
 
 void InGameManager::EnableTimeScale() { engine::Time::SetTimeScale(1); }
 
@@ -400,13 +400,11 @@ void InGameManager::OnButtonClickEvent(std::string BtnName) {
     }
     if (BtnName == "Pause_RetryBtn") {
         EnableTimeScale();
-        GameEnumsManager::_SceneToLoad = "LevelFail";
-        engine::SceneManager::LoadScene("Loading");
+        SceneChange::ViaLoading(scenes::kLevelFail);
     }
     if (BtnName == "Pause_HomeBtn") {
         EnableTimeScale();
-        GameEnumsManager::_SceneToLoad = "MenuScene";
-        engine::SceneManager::LoadScene("Loading");
+        SceneChange::ViaLoading(scenes::kMenu);
     }
     if (BtnName == "Pause_CloseBtn") {
         engine::SetActive(pausePage, false);
@@ -432,7 +430,7 @@ void InGameManager::ToggleCharacter() {
             EnableSuperheroes::instance->DisableCharacter();
         }
     }
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::Levels:
             engine::SetActive(levelscharBtnTickImg, shown);
             break;

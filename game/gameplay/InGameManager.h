@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ class SpawnpointContainer;
 class InGameManager : public engine::Component {
 public:
     static inline engine::Handle<InGameManager> instance;
-    static inline int FinalScore = 0;  // handed to the level-complete page
+    static inline int& FinalScore = RunChoice::finalScore;  // handed to the level-complete page
+    static constexpr int kSpecialEventLevels = 5;  // a special event draws one of the last five levels
     // The free-roam theme to play (an index into `themes`); -1 draws one at random.
     static inline int chosenTheme = -1;
 

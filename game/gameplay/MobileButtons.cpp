@@ -10,6 +10,9 @@
 #include "engine/Time.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/CameraFollow.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
+#include "tween/Tween.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -225,7 +228,7 @@ void MobileButtons::Close() { LeavePause(); }
 
 void MobileButtons::Home() {
     LeavePause();
-    engine::SceneManager::LoadScene("MenuScene");
+    SceneChange::Load(scenes::kMenu);
 }
 
 void MobileButtons::MoreGames() {
@@ -235,9 +238,9 @@ void MobileButtons::MoreGames() {
 
 void MobileButtons::Restart() {
     engine::Time::SetTimeScale(1);
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    SceneChange::Load(engine::SceneManager::GetActiveScene().name());
 }
 
-void MobileButtons::LoadGame(std::string) { engine::SceneManager::LoadScene("Loading"); }
+void MobileButtons::LoadGame(std::string) { SceneChange::Load(scenes::kLoading); }
 
 }  // namespace game

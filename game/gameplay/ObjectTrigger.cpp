@@ -5,8 +5,8 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/PlayerTag.h"
 #include "gameplay/RideFeedback.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/Collision.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void ObjectTrigger::OnCollisionEnter(const physics::Collision& collision) {
 void ObjectTrigger::OnTriggerEnter(physics::Collider& other) {
     if (!IsPlayer(other)) return;
     if (isCharacter) {
-        switch (ModeSelectManager::modetype) {
+        switch (RunChoice::mode) {
             case ModeType::Levels:
                 KnockDown(false);
                 break;

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/SceneManager.h"
 #include "gameplay/InGameManager.h"
-#include "pages/SoundManager.h"
+#include "progress/SceneChange.h"
+#include "progress/SceneNames.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 
@@ -48,12 +49,12 @@ void PreLC::EnableLoosePopup() {
 
 void PreLC::CollectBtnCicked() {
     SoundManager::Click();
-    engine::SceneManager::LoadScene("LevelComplete");
+    SceneChange::Load(scenes::kLevelComplete);
 }
 
 void PreLC::OkayBtnClicked() {
     SoundManager::Click();
-    engine::SceneManager::LoadScene("LevelComplete");
+    SceneChange::Load(scenes::kLevelComplete);
 }
 
 }  // namespace game

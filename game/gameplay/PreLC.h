@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     static constexpr float kPopupDelay = 0.5f;
 
     // The last free-roam run was lost; the next free-roam level-complete page uses and clears it.
-    static inline bool freeRoamLoose = false;
+    static inline bool& freeRoamLoose = RunChoice::freeRoamLost;
 
     engine::Handle<engine::GameObject> congratsPopup;  // the won card
     engine::Handle<engine::GameObject> loosePopup;     // the lost card

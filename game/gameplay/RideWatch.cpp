@@ -8,9 +8,9 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/RideFeedback.h"
 #include "gameplay/RiderTumble.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
+#include "progress/RunChoice.h"
 #include "vehicle/VehicleController.h"
 
 namespace game {
@@ -27,7 +27,7 @@ const engine::GameObject& BodyObject(const physics::RaycastHit& hit) {
 }
 
 bool InLevels() {
-    return ModeSelectManager::modetype == ModeType::Levels || ModeSelectManager::modetype == ModeType::specialEvent;
+    return RunChoice::mode == ModeType::Levels || RunChoice::mode == ModeType::specialEvent;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool RideWatch::Live() const {
     const InGameManager* manager = InGameManager::instance.get();
     if (!manager || manager->isPreLf || engine::Time::timeScale() <= 0) return false;
     if (InLevels()) return manager->isStartLevelTimer;
-    if (ModeSelectManager::modetype == ModeType::freeRoam) {
+    if (RunChoice::mode == ModeType::freeRoam) {
         return !(manager->prelevelComplete && manager->prelevelComplete->activeSelf());
     }
     return false;

@@ -9,10 +9,9 @@
 #include "engine/Time.h"
 #include "gameplay/InGameManager.h"
 #include "gameplay/LevelData.h"
-#include "garage/CharacterManager.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/RunChoice.h"
 #include "replay/ReplayFiles.h"
 #include "vehicle/VehicleBody.h"
 
@@ -62,10 +61,10 @@ void RunTape::Begin(InGameManager& manager, engine::GameObject& car) {
         pendingPlayback.reset();
         playback_ = true;
     } else {
-        tape_.kind = KindOf(ModeSelectManager::modetype);
+        tape_.kind = KindOf(RunChoice::mode);
         tape_.level = GameEnumsManager::currentLevelNumber;
         tape_.vehicle = std::max(0, IndexOf(manager.inGameCars, &car));
-        tape_.rider = CharacterManager::characterIndex;
+        tape_.rider = RunChoice::rider;
         tape_.theme = tape_.kind == replay::RunKind::FreeRoam ? IndexOf(manager.themes, manager.myTheme.get()) : -1;
         tape_.gameVersion = RAMPLINE_VERSION;
         tape_.riderName = riderNameOf ? riderNameOf(tape_.rider) : std::string();

@@ -10,8 +10,8 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/RideFeedback.h"
 #include "gameplay/RunCover.h"
-#include "pages/ModeSelectManager.h"
 #include "physics/Rigidbody.h"
+#include "progress/RunChoice.h"
 #include "vehicle/VehicleController.h"
 
 namespace game {

@@ -1,13 +1,15 @@
 #include "garage/CharacterManager.h"
 
+#include <optional>
 #include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "garage/Carousel.h"
 #include "garage/CoinPurchase.h"
-#include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
@@ -46,8 +48,7 @@ void CharacterManager::Start() {
             camera->transform().SetPosition(at);
         }
     }
-    engine::SetActive(prevBtn, characterIndex > 0);
-    engine::SetActive(nextBtn, characterIndex < riderCount() - 1);
+    carousel::ShowArrows(characterIndex, riderCount(), prevBtn, nextBtn);
     ShowCharacterPrice();
     CharacterUnlockCheck(characterIndex);
 }
@@ -57,17 +58,11 @@ void CharacterManager::CharacterUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(characterBoughtString, characterIndex);
     engine::Log::Info(unlocked ? "array in CharacterUnlockCheck111111111111::" : "array in CharacterUnlockCheck2222222222222::",
                       characterBoughtString);
-    engine::SetActive(selectBtn, unlocked);
-    engine::SetActive(buyBtn, !unlocked);
-    engine::SetActive(lockIcon, !unlocked);
+    carousel::ShowOwnership(unlocked, selectBtn, buyBtn, lockIcon);
     ShowBrowsed();
 }
 
-void CharacterManager::ShowCharacterPrice() {
-    engine::Text* text = characterCostText.get();
-    if (!text || characterIndex < 0 || characterIndex >= static_cast<int>(characterCostAry.size())) return;
-    text->text = std::to_string(characterCostAry[static_cast<std::size_t>(characterIndex)]);
-}
+void CharacterManager::ShowCharacterPrice() { carousel::ShowPrice(characterCostText, characterIndex, characterCostAry); }
 
 void CharacterManager::ShowBrowsed() {
     if (engine::Text* name = characterNameText.get()) {
@@ -83,11 +78,9 @@ void CharacterManager::PrevBtnClicked() { Browse(-1); }
 
 void CharacterManager::Browse(int step) {
     SoundManager::Click();
-    const int target = characterIndex + step;
-    // The buttons are hidden at the ends; a press that still arrives is ignored.
-    if (leaving_ || target < 0 || target >= riderCount()) return;
-    engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
-    characterIndex = target;
+    const std::optional<int> target = carousel::Step(characterIndex, step, riderCount());
+    if (!target) return;
+    characterIndex = *target;
     engine::GameObject* camera = mycamera.get();
     engine::GameObject* rider = characterArray[static_cast<std::size_t>(characterIndex)].get();
     if (camera && rider) {
@@ -96,23 +89,21 @@ void CharacterManager::Browse(int step) {
     }
     ShowCharacterPrice();
     CharacterUnlockCheck(characterIndex);
-    if (step > 0 && characterIndex >= riderCount() - 1) engine::SetActive(nextBtn, false);
-    if (step < 0 && characterIndex == 0) engine::SetActive(prevBtn, false);
+    carousel::ShowArrows(characterIndex, riderCount(), prevBtn, nextBtn);
 }
 
 void CharacterManager::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || characterIndex < 0 || characterIndex >= static_cast<int>(characterCostAry.size())) return;
-    const int price = characterCostAry[static_cast<std::size_t>(characterIndex)];
-    const Purchase purchase = BuyWithCoins(GameEnumsManager::kCharacterKey, GameEnumsManager::CharactersUnlocked(),
-                                           characterIndex, price);
-    if (purchase.outcome != PurchaseOutcome::Bought) {
+    const std::optional<Purchase> purchase = carousel::Buy(
+        GameEnumsManager::kCharacterKey, GameEnumsManager::CharactersUnlocked(), characterIndex, characterCostAry);
+    if (!purchase) return;
+    if (purchase->outcome != PurchaseOutcome::Bought) {
         CharacterUnlockCheck(characterIndex);
         return;
     }
     engine::Log::Info("temop char::", characterIndex);
-    ShowCoins(purchase.coins);
-    engine::Log::Info("vehicle unlockd:::::", purchase.unlocks);
+    ShowCoins(purchase->coins);
+    engine::Log::Info("vehicle unlockd:::::", purchase->unlocks);
     CharacterUnlockCheck(characterIndex);
 }
 
@@ -125,7 +116,7 @@ void CharacterManager::SelectBtnClicked() {
 
 void CharacterManager::BackBtnClicked() {
     SoundManager::Click();
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
         case ModeType::specialEvent:
             Leave(scenes::kModeSelection, false);
@@ -145,16 +136,10 @@ void CharacterManager::ShowCoins(int coins) {
 }
 
 void CharacterManager::Leave(const std::string& scene, bool throughLoading) {
-    if (leaving_ || scene.empty()) return;
-    if (throughLoading) {
-        GameEnumsManager::_SceneToLoad = scene;
-        engine::SceneManager::LoadScene(scenes::kLoading);
-        leaving_ = true;
-    } else {
-        // A name the scene table lacks is logged and changes nothing; the page stays usable.
-        engine::SceneManager::LoadScene(scene);
-        leaving_ = engine::SceneTable::Contains(scene);
-    }
+    if (scene.empty()) return;
+    // A name the scene table lacks is logged and changes nothing; the page stays usable.
+    if (throughLoading) SceneChange::ViaLoading(scene);
+    else SceneChange::Load(scene);
 }
 
 }  // namespace game

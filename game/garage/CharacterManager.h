@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ class PageDots;
 class CharacterManager : public engine::Component {
 public:
     static inline engine::Handle<CharacterManager> Instance;
-    static inline std::int32_t characterIndex = 0;
+    static inline std::int32_t& characterIndex = RunChoice::rider;
 
     std::vector<engine::Handle<engine::GameObject>> characterArray;  // each one's x is its camera stop
     std::vector<std::int32_t> characterCostAry;
@@ -65,7 +66,6 @@ private:
     void ShowCoins(int coins);
     void Leave(const std::string& scene, bool throughLoading);
 
-    bool leaving_ = false;  // a scene change is on its way: further presses do nothing
 };
 
 }  // namespace game

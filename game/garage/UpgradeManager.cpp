@@ -1,13 +1,15 @@
 #include "garage/UpgradeManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "garage/Carousel.h"
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
-#include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
@@ -39,11 +41,10 @@ void UpgradeManager::Start() {
     carIndex = 0;
     UpdateCoinsText(0);
     ShowOnly(carIndex);
-    engine::SetActive(prevBtn, false);
-    engine::SetActive(nextBtn, carCount() > 1);
+    carousel::ShowArrows(carIndex, carCount(), prevBtn, nextBtn);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    ModeSelectManager::modetype = ModeType::Levels;
+    RunChoice::mode = ModeType::Levels;
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::upgrade, 1, 1);
 }
 
@@ -52,52 +53,38 @@ void UpgradeManager::CarUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     // Hidden and shown again, so whatever unlocks by video picks up the vehicle in view.
     engine::SetActive(watchVideoToUnlocKBtn, false);
-    engine::SetActive(selectBtn, unlocked);
-    engine::SetActive(buyBtn, !unlocked);
+    carousel::ShowOwnership(unlocked, selectBtn, buyBtn, lockIcon);
     engine::SetActive(watchVideoToUnlocKBtn, !unlocked);
-    engine::SetActive(lockIcon, !unlocked);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
     if (PageDots* dots = pageDots.get()) dots->Show(carIndex, vehicleBoughtString);
 }
 
-void UpgradeManager::ShowCarPrice() {
-    engine::Text* text = carCostText.get();
-    if (!text || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
-    text->text = std::to_string(carCostAry[static_cast<std::size_t>(carIndex)]);
-}
+void UpgradeManager::ShowCarPrice() { carousel::ShowPrice(carCostText, carIndex, carCostAry); }
 
 void UpgradeManager::ShowOnly(int index) {
     for (int i = 0; i < carCount(); ++i) engine::SetActive(carArray[static_cast<std::size_t>(i)], i == index);
 }
 
-void UpgradeManager::NextBtnClicked() {
-    SoundManager::Click();
-    if (leaving_ || carIndex >= carCount() - 1) return;
-    engine::SetActive(prevBtn, true);
-    ++carIndex;
-    ShowOnly(carIndex);
-    ShowCarPrice();
-    CarUnlockCheck(carIndex);
-    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, false);
-}
+void UpgradeManager::NextBtnClicked() { Browse(+1); }
+void UpgradeManager::PrevBtnClicked() { Browse(-1); }
 
-void UpgradeManager::PrevBtnClicked() {
+void UpgradeManager::Browse(int step) {
     SoundManager::Click();
-    if (leaving_ || carIndex <= 0) return;
-    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, true);
-    --carIndex;
+    const std::optional<int> target = carousel::Step(carIndex, step, carCount());
+    if (!target) return;
+    carIndex = *target;
     ShowOnly(carIndex);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    if (carIndex == 0) engine::SetActive(prevBtn, false);
+    carousel::ShowArrows(carIndex, carCount(), prevBtn, nextBtn);
 }
 
 void UpgradeManager::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
-    const Purchase purchase = BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex,
-                                           carCostAry[static_cast<std::size_t>(carIndex)]);
-    if (purchase.outcome == PurchaseOutcome::Bought) {
+    const std::optional<Purchase> purchase =
+        carousel::Buy(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex, carCostAry);
+    if (!purchase) return;
+    if (purchase->outcome == PurchaseOutcome::Bought) {
         engine::Log::Info("temop char::", carIndex);
         UpdateCoinsText(0);
     }
@@ -125,10 +112,7 @@ void UpgradeManager::UpdateCoinsText(int) {
 }
 
 void UpgradeManager::Leave(const std::string& scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    GameEnumsManager::_SceneToLoad = scene;
-    engine::SceneManager::LoadScene(scenes::kLoading);
+    SceneChange::ViaLoading(scene);
 }
 
 }  // namespace game

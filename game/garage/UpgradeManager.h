@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ class VehicleStats;
 class UpgradeManager : public engine::Component {
 public:
     static inline engine::Handle<UpgradeManager> _instance;
-    static inline int carIndex = 0;
+    static inline int& carIndex = RunChoice::vehicle;
 
     std::vector<engine::Handle<engine::GameObject>> carArray;  // one display object per vehicle
     std::vector<std::int32_t> carCostAry;
@@ -60,9 +61,9 @@ protected:
 
 private:
     void ShowOnly(int index);
+    void Browse(int step);  // +1 next, -1 previous
     void Leave(const std::string& scene);
 
-    bool leaving_ = false;
 };
 
 }  // namespace game

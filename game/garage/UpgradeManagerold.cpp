@@ -7,13 +7,14 @@
 #include "character/ThirdPersonCharacter.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
 #include "garage/UpgradeManager.h"
 #include "garage/VehicleStats.h"
-#include "pages/ModeSelectManager.h"
-#include "pages/SoundManager.h"
+#include "progress/RunChoice.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
 #include "remoteconfig/Gameconfigs.h"
@@ -120,7 +121,7 @@ void UpgradeManagerold::UpdateCoinsText(int coins) {
 
 void UpgradeManagerold::BuyBtnClick(int) {
     SoundManager::Click();
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
+    if (!SceneChange::Available() || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
     const int price = carCostAry[static_cast<std::size_t>(carIndex)];
     const Purchase purchase =
         BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnumsManager::VehiclesUnlocked(), carIndex, price);
@@ -153,7 +154,7 @@ void UpgradeManagerold::BuyBtnClick(int) {
 void UpgradeManagerold::SelectBtnClicked() {
     SoundManager::Click();
     if (!UnlockString::IsUnlocked(GameEnumsManager::VehiclesUnlocked(), carIndex)) return;
-    switch (ModeSelectManager::modetype) {
+    switch (RunChoice::mode) {
         case ModeType::freeRoam:
             Leave(scenes::kIngameFreeRoam);
             break;
@@ -181,10 +182,7 @@ void UpgradeManagerold::BackBtnClicked() {
 void UpgradeManagerold::UnlockBikePanel_OkayBtnClicked() { engine::SetActive(unlockBikePanel, false); }
 
 void UpgradeManagerold::Leave(const std::string& scene) {
-    if (leaving_) return;
-    leaving_ = true;
-    GameEnumsManager::_SceneToLoad = scene;
-    engine::SceneManager::LoadScene(scenes::kLoading);
+    SceneChange::ViaLoading(scene);
 }
 
 void UpgradeManagerold::PlaceRider(engine::GameObject* spot) {
@@ -212,7 +210,7 @@ void UpgradeManagerold::SetCharacterToSpawn() {
                                  : "";
     engine::Log::Info("car unlock string::", vehicleBoughtString, "tempchar of carindex::", mark,
                       "currentLevlNum::", level);
-    if (level < 2 || level > 15) {
+    if (level < 2 || level > LevelCatalog::Count()) {
         PlaceRider(characterDefaultPos.get());
         return;
     }
@@ -221,11 +219,13 @@ void UpgradeManagerold::SetCharacterToSpawn() {
         if (level == 2) PlaceRider(characterDefaultPos.get());
         return;
     }
-    carIndex = level - 1;
+    carIndex = LevelCatalog::Level(level)->bike;  // the bike the level is built around
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     engine::Log::Info(unlocked ? "car is unlocked" : "car in locked");
     ShowCarPrice();
-    PlaceRider(charBikeSpawnPos[static_cast<std::size_t>(level)].get());
+    // The spots stand beside the bikes in the yard: bike b's is number b + 1.
+    const auto spot = static_cast<std::size_t>(carIndex + 1);
+    PlaceRider(spot < charBikeSpawnPos.size() ? charBikeSpawnPos[spot].get() : characterDefaultPos.get());
     CarUnlockCheck(carIndex);
     engine::Prefs::SetString(key, "false");
 }

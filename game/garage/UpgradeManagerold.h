@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class VehicleStats;
 class UpgradeManagerold : public engine::Component {
 public:
     static inline engine::Handle<UpgradeManagerold> Instance;
-    static inline int carIndex = 0;
+    static inline int& carIndex = RunChoice::yardVehicle;
 
     static constexpr const char* kIntroCountKey = "carselectionsession";
     static constexpr float kIntroSeconds = 29;
@@ -41,7 +42,7 @@ public:
     engine::Handle<engine::GameObject> JoytickControl;
     engine::Handle<engine::GameObject> carSelectionCamera, monkeyCamera;
     engine::Handle<engine::GameObject> characterDefaultPos;
-    // charBikeSpawnPos[L] is the spot beside the bike of level L ("charBikeLSpawnPos"), L 2 to 15.
+    // charBikeSpawnPos[N] is the spot beside bike number N, vehicle N - 1 ("charBikeNSpawnPos"), N 2 to 15.
     std::array<engine::Handle<engine::GameObject>, 16> charBikeSpawnPos;
     engine::Handle<engine::GameObject> unlockBikePanel;
     std::string vehicleBoughtString;
@@ -81,7 +82,6 @@ private:
     void PlaceRider(engine::GameObject* spot);
     void Leave(const std::string& scene);
 
-    bool leaving_ = false;
 };
 
 }  // namespace game

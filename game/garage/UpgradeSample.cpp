@@ -1,14 +1,16 @@
 #include "garage/UpgradeSample.h"
 
+#include <optional>
 #include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "garage/Carousel.h"
 #include "garage/CoinPurchase.h"
 #include "garage/VehicleStats.h"
 #include "progress/GameEnums.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/SceneChange.h"
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
 #include "ui/PageDots.h"
@@ -36,8 +38,7 @@ void UpgradeSample::Start() {
     // The index kept from an earlier visit is the vehicle shown.
     carIndex = std::clamp(carIndex, 0, std::max(0, carCount() - 1));
     for (int i = 0; i < carCount(); ++i) engine::SetActive(carArray[static_cast<std::size_t>(i)], i == carIndex);
-    engine::SetActive(prevBtn, carIndex > 0);
-    engine::SetActive(nextBtn, carIndex < carCount() - 1);
+    carousel::ShowArrows(carIndex, carCount(), prevBtn, nextBtn);
     UpdateCoinsText(0);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
@@ -48,48 +49,40 @@ void UpgradeSample::CarUnlockCheck(int) {
     const bool unlocked = UnlockString::IsUnlocked(vehicleBoughtString, carIndex);
     engine::Log::Info(unlocked ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::",
                       vehicleBoughtString);
-    engine::SetActive(selectBtn, unlocked);
-    engine::SetActive(buyBtn, !unlocked);
-    engine::SetActive(lockIcon, !unlocked);
+    carousel::ShowOwnership(unlocked, selectBtn, buyBtn, lockIcon);
     if (VehicleStats* panel = stats.get()) panel->Show(carIndex);
     if (PageDots* dots = pageDots.get()) dots->Show(carIndex, vehicleBoughtString);
 }
 
-void UpgradeSample::ShowCarPrice() {
-    engine::Text* text = carCostText.get();
-    if (!text || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
-    text->text = std::to_string(carCostAry[static_cast<std::size_t>(carIndex)]);
-}
+void UpgradeSample::ShowCarPrice() { carousel::ShowPrice(carCostText, carIndex, carCostAry); }
 
 void UpgradeSample::NextBtnClicked() { Browse(+1); }
 void UpgradeSample::PrevBtnClicked() { Browse(-1); }
 
 void UpgradeSample::Browse(int step) {
-    const int target = carIndex + step;
-    if (leaving_ || target < 0 || target >= carCount()) return;
-    engine::SetActive(step > 0 ? prevBtn : nextBtn, true);
+    const std::optional<int> target = carousel::Step(carIndex, step, carCount());
+    if (!target) return;
     if (engine::GameObject* away = carArray[static_cast<std::size_t>(carIndex)].get()) {
         engine::Vec3 at = away->transform().position();
         at.y = kPutAwayHeight;
         away->transform().SetPosition(at);
         away->SetActive(false);
     }
-    carIndex = target;
+    carIndex = *target;
     engine::SetActive(carArray[static_cast<std::size_t>(carIndex)], true);
     ShowCarPrice();
     CarUnlockCheck(carIndex);
-    if (carIndex >= carCount() - 1) engine::SetActive(nextBtn, false);
-    if (carIndex == 0) engine::SetActive(prevBtn, false);
+    carousel::ShowArrows(carIndex, carCount(), prevBtn, nextBtn);
 }
 
 void UpgradeSample::BuyBtnClick(int) {
-    if (leaving_ || carIndex < 0 || carIndex >= static_cast<int>(carCostAry.size())) return;
-    const Purchase purchase = BuyWithCoins(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex,
-                                           carCostAry[static_cast<std::size_t>(carIndex)]);
-    if (purchase.outcome == PurchaseOutcome::Bought) {
+    const std::optional<Purchase> purchase =
+        carousel::Buy(GameEnumsManager::kVehicleKey, GameEnums::VehiclesUnlocked(), carIndex, carCostAry);
+    if (!purchase) return;
+    if (purchase->outcome == PurchaseOutcome::Bought) {
         engine::Log::Info("temop char::", carIndex);
         UpdateCoinsText(0);
-        engine::Log::Info("vehicle unlockd:::::", purchase.unlocks);
+        engine::Log::Info("vehicle unlockd:::::", purchase->unlocks);
     }
     CarUnlockCheck(carIndex);
 }
@@ -106,10 +99,8 @@ void UpgradeSample::UpdateCoinsText(int) {
 }
 
 void UpgradeSample::Leave(const std::string& scene) {
-    if (leaving_ || scene.empty()) return;
     // A name the scene table lacks is logged and changes nothing; the page stays usable.
-    engine::SceneManager::LoadScene(scene);
-    leaving_ = engine::SceneTable::Contains(scene);
+    if (!scene.empty()) SceneChange::Load(scene);
 }
 
 }  // namespace game

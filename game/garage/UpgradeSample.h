@@ -57,7 +57,6 @@ private:
     void Browse(int step);
     void Leave(const std::string& scene);
 
-    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -8,11 +8,12 @@
 #include "garage/CharacterManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "physics/Collider.h"
+#include "vehicle/VehicleCatalog.h"
 
 namespace game {
 
 int WalkingRider::BikeNumber(const std::string& volumeName) {
-    for (int n = 1; n <= kBikeCount; ++n) {
+    for (int n = 1; n <= vehicle::VehicleCatalog::kCount; ++n) {
         if (volumeName == "CarCollider_" + std::to_string(n)) return n;
     }
     return 0;

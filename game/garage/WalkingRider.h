@@ -1,7 +1,7 @@
 // The rider who walks the garage yard, on a ThirdPersonCharacter: it shows the model of the
 // rider chosen on the rider page, drives that model's animator from its walk (idle, walk,
 // run), and picks the bike whose volume it walks into: a volume named "CarCollider_" and the
-// bike's number 1 to 15 selects vehicle number minus 1 in the walk-around garage, and leaving
+// bike's number (1 to the number of vehicles) selects vehicle number minus 1 in the walk-around garage, and leaving
 // the volume last entered hides the garage's buttons.
 #pragma once
 
@@ -18,7 +18,6 @@ namespace game {
 class WalkingRider : public engine::Component {
 public:
     static inline engine::Handle<WalkingRider> instance;
-    static constexpr int kBikeCount = 15;
 
     std::vector<engine::Handle<engine::GameObject>> superheroModels;  // by rider index
     // The animator of each model, by rider index: what drives the figure shown.
@@ -31,7 +30,7 @@ public:
     int walkAnim = 1;
     std::string speedParameter = "speed";  // metres per second; the walk blends into a run
 
-    // The bike number (1 to 15) a volume's name stands for, or 0.
+    // The bike number (1 to VehicleCatalog::kCount) a volume's name stands for, or 0.
     static int BikeNumber(const std::string& volumeName);
 
     void OnTriggerEnter(physics::Collider& other) override;

@@ -1,23 +1,9 @@
 #include "layout/LayoutFiles.h"
 
-#include <cstdio>
-
 #include "engine/AssetsRoot.h"
 
+
 namespace game::layout {
-namespace {
-
-std::filesystem::path& AssetsDirectory() {
-    static std::filesystem::path directory = engine::AssetsRoot();
-    return directory;
-}
-
-}  // namespace
-
-const std::filesystem::path& LayoutFiles::assetsDirectory() { return AssetsDirectory(); }
-
-void LayoutFiles::SetAssetsDirectory(std::filesystem::path directory) { AssetsDirectory() = std::move(directory); }
-
 bool LayoutFiles::IsLayoutName(std::string_view name) {
     if (name.empty() || name.size() > 32) return false;
     for (char c : name) {
@@ -25,12 +11,6 @@ bool LayoutFiles::IsLayoutName(std::string_view name) {
         if (!ok) return false;
     }
     return true;
-}
-
-std::string LayoutFiles::LevelName(int levelNumber) {
-    char name[16];
-    std::snprintf(name, sizeof name, "level%02d", levelNumber);
-    return name;
 }
 
 std::string LayoutFiles::ThemeName(Theme theme) {
@@ -46,7 +26,7 @@ std::string LayoutFiles::ThemeName(Theme theme) {
 std::optional<std::filesystem::path> LayoutFiles::PathOf(std::string_view name) {
     if (!IsLayoutName(name)) return std::nullopt;
     const bool level = name.starts_with("level") || name == kBaseName;
-    return assetsDirectory() / (level ? "levels" : "themes") / (std::string(name) + ".xml");
+    return engine::AssetPath(level ? "levels" : "themes") / (std::string(name) + ".xml");
 }
 
 LoadResult LayoutFiles::Load(std::string_view name) {

@@ -1,4 +1,5 @@
-// Where the layout files live: <assets>/levels/levelNN.xml and base.xml, <assets>/themes/*.xml.
+// Where the layout files live, under the assets root (engine::AssetsRoot): levels/levelNN.xml and
+// base.xml, themes/*.xml.
 // A layout is asked for by name ("level07", "city1"); only plain names are accepted, so a name
 // from outside (an environment variable, a flag) cannot reach a file elsewhere.
 #pragma once
@@ -15,19 +16,13 @@ namespace game::layout {
 
 class LayoutFiles {
 public:
-    // The assets folder; defaults to the one this build was made from.
-    static const std::filesystem::path& assetsDirectory();
-    static void SetAssetsDirectory(std::filesystem::path directory);
-
     static bool IsLayoutName(std::string_view name);
-    static std::string LevelName(int levelNumber);  // 7 -> "level07"
     static std::string ThemeName(Theme theme);      // Theme::Snow -> "snow"
     // The file a name refers to: levels/<name>.xml for "level.." and "base", else themes/<name>.xml.
     static std::optional<std::filesystem::path> PathOf(std::string_view name);
     // Loads by name; a name that is not a plain layout name fails like a bad file.
     static LoadResult Load(std::string_view name);
 
-    static constexpr int kLevelCount = 15;
     static constexpr const char* kBaseName = "base";
 };
 

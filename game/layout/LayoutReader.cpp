@@ -439,6 +439,9 @@ void Reader::ReadRoot(pugi::xml_node root) {
     if (kind == "level") {
         layout_.kind = LayoutKind::Level;
         layout_.levelTime = e.RequiredFloat("time", 10, 1200);
+        // The card's title, the coins, the bike and the medals are the level catalog's
+        // (progress/LevelCatalog), which checks them.
+        for (const char* catalogued : {"title", "coins", "bike", "medals"}) e.Text(catalogued, "");
     } else if (kind == "theme") {
         layout_.kind = LayoutKind::Theme;
         const std::string theme = Lower(e.Text("theme", ""));

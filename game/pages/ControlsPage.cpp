@@ -8,7 +8,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "remoteconfig/Gameconfigs.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "pages/GhostsSwitch.h"
 
 #include "gameplay/GhostRider.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 

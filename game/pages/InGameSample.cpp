@@ -4,7 +4,7 @@
 
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"

@@ -2,7 +2,7 @@
 
 #include "engine/MethodTable.h"
 #include "gameplay/JumpCameraChoice.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 

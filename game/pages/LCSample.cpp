@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/MethodTable.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnums.h"
+#include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 
@@ -23,7 +24,7 @@ void LCSample::Awake() { instance = this; }
 
 void LCSample::Start() {
     const int level = GameEnums::currentLevelNumber;
-    if (level >= GameEnums::LevelsUnlocked() && level <= 15) GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
+    if (level >= GameEnums::LevelsUnlocked() && level <= LevelCatalog::Count()) GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
     StartCoroutine(ScoreStep());
     if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::levelcomplete, level, tempScore);
 }

@@ -6,9 +6,10 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/PreLC.h"
 #include "pages/ModeSelectManager.h"
-#include "pages/SceneChange.h"
-#include "pages/SoundManager.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
 #include "rewards/SpecialEvent.h"
@@ -37,7 +38,7 @@ const engine::MethodTable& LevelComplete::Methods() const {
 }
 
 int LevelComplete::LevelsOpenAfter(int level, int levelsOpen) {
-    return level >= levelsOpen && level <= kLastLevel ? levelsOpen + 1 : levelsOpen;
+    return level >= levelsOpen && level <= LevelCatalog::Count() ? levelsOpen + 1 : levelsOpen;
 }
 
 void LevelComplete::Awake() { instance = this; }
@@ -49,6 +50,10 @@ void LevelComplete::Start() {
     }
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels: {
+            if (!RunChoice::levelFile.empty()) {
+                PayNothingForPlayerLevel();
+                break;
+            }
             const int level = GameEnumsManager::currentLevelNumber;
             const int open = GameEnumsManager::LevelsUnlocked();
             if (const int after = LevelsOpenAfter(level, open); after != open) GameEnumsManager::SetLevelsUnlocked(after);
@@ -91,6 +96,17 @@ void LevelComplete::SetScoreForLevels() {
     }
 }
 
+void LevelComplete::PayNothingForPlayerLevel() {
+    myScore = 0;
+    if (levelScoreText) levelScoreText->text = "0";
+    engine::SetActive(fourtimesScorevideoBtn, false);
+    ShowBalance();
+    if (Gameconfigs::instance) {
+        Gameconfigs::instance->RunActions(Pagetype::levelcomplete, GameEnumsManager::currentLevelNumber,
+                                          GameEnumsManager::TotalCoins());
+    }
+}
+
 void LevelComplete::SetScoreForFreeRoam(int value) {
     if (PreLC::freeRoamLoose) {
         if (randFreeRoamScore.empty()) {
@@ -102,7 +118,7 @@ void LevelComplete::SetScoreForFreeRoam(int value) {
         }
         PreLC::freeRoamLoose = false;
     } else {
-        value += kSessionBonus * InGameManager::IngameSessions();
+        value += sessionBonus * InGameManager::IngameSessions();
     }
     if (levelScoreText) levelScoreText->text = std::to_string(value);
     ShowBalance();

@@ -20,8 +20,6 @@ namespace game {
 
 class LevelComplete : public engine::Component {
 public:
-    static constexpr int kLastLevel = 15;
-    static constexpr int kSessionBonus = 100;  // extra coins per free-roam run started, on a win
     static constexpr const char* kCoinsAddedToast = " Coins Added Successfully";
     static constexpr float kSpecialEventWaitMs = 60000;  // the special-event entry's wait after such a run
 
@@ -30,9 +28,10 @@ public:
     engine::Handle<engine::Text> totalCoinsText;
     engine::Handle<engine::Text> levelScoreText;
     engine::Handle<engine::Text> fourTimesScoreText;
-    std::vector<int> scoreForLevels;  // coins per level, index = level number - 1
+    std::vector<int> scoreForLevels;  // coins per level, index = level number - 1 (the level catalog's)
     engine::Handle<engine::GameObject> fourtimesScorevideoBtn;  // hidden once the video has paid
-    std::vector<int> randFreeRoamScore{1500, 2000, 2500, 1000};  // consolation for a lost free-roam run
+    std::vector<int> randFreeRoamScore;  // consolation for a lost free-roam run (the economy's)
+    int sessionBonus = 0;                // extra coins per free-roam run started, on a win
 
     int myScore = 0;        // earned in a level (levels and special events)
     int freeRoamScore = 0;  // earned in free roam
@@ -59,6 +58,7 @@ protected:
 
 private:
     void AddCoinsOfMode();
+    void PayNothingForPlayerLevel();  // a player's own level: no coins, nothing opens
     bool VideoOfferShown() const;
     void ShowBalance();
 };

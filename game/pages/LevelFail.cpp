@@ -1,8 +1,8 @@
 #include "pages/LevelFail.h"
 
 #include "pages/ModeSelectManager.h"
-#include "pages/SceneChange.h"
-#include "pages/SoundManager.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"

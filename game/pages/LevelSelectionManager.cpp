@@ -6,8 +6,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "pages/ModeSelectManager.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
@@ -20,13 +19,14 @@ const engine::MethodTable& LevelSelectionManager::Methods() const {
         engine::Method("LevelLockCheck", &LevelSelectionManager::LevelLockCheck),
         engine::Method("ShowLatestLevelUnlocked", &LevelSelectionManager::ShowLatestLevelUnlocked),
         engine::Method("LevelIconClicked", &LevelSelectionManager::LevelIconClicked),
+        engine::Method("PlayerLevelClicked", &LevelSelectionManager::PlayerLevelClicked),
         engine::Method("UnlockBikeHintPanel_OkayBtnClicked", &LevelSelectionManager::UnlockBikeHintPanel_OkayBtnClicked),
         engine::Method("BackBtnClicked", &LevelSelectionManager::BackBtnClicked),
     }};
     return table;
 }
 
-int LevelSelectionManager::OpenLevels() { return std::clamp(GameEnumsManager::LevelsUnlocked(), 1, kLevels); }
+int LevelSelectionManager::OpenLevels() { return std::clamp(GameEnumsManager::LevelsUnlocked(), 1, std::max(1, LevelCatalog::Count())); }
 
 std::string LevelSelectionManager::BikeHintKey(int level) { return "bikehint" + std::to_string(level); }
 
@@ -35,7 +35,7 @@ void LevelSelectionManager::Awake() {
     LevelLockCheck();
     ShowLatestLevelUnlocked();
     if (auto* text = totalCoinsText.get()) text->text = std::to_string(GameEnumsManager::TotalCoins());
-    for (int level = 2; level <= kLevels; ++level) {
+    for (int level = 2; level <= LevelCatalog::Count(); ++level) {
         const std::string key = BikeHintKey(level);
         if (!engine::Prefs::HasKey(key)) engine::Prefs::SetString(key, "true");
     }
@@ -72,9 +72,26 @@ void LevelSelectionManager::ShowLatestLevelUnlocked() {
 void LevelSelectionManager::LevelIconClicked(int lvlNum) {
     if (!SceneChange::Available()) return;
     GameEnumsManager::currentLevelNumber = lvlNum;
+    RunChoice::levelFile.clear();
     // A ghost race rides the bike last chosen against the level's shared ghosts.
-    SceneChange::ViaLoading(ModeSelectManager::modetype == ModeType::multiplayer ? scenes::kIngameLevels
-                                                                                 : scenes::kCarselection);
+    SceneChange::ViaLoading(RunChoice::mode == ModeType::multiplayer ? scenes::kIngameLevels : scenes::kCarselection);
+}
+
+void LevelSelectionManager::PlayerLevelClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(playerLevels.size())) return;
+    const LevelEntry& level = playerLevels[static_cast<std::size_t>(index)];
+    if (!level.good()) {
+        // The folder is the player's own: the file's name says enough and keeps the line short.
+        const std::string folder = level.file.string();
+        std::string shown = level.fault;
+        if (shown.starts_with(folder)) shown = level.file.filename().string() + shown.substr(folder.size());
+        if (auto* text = faultText.get()) text->text = shown;
+        return;
+    }
+    if (!SceneChange::Available()) return;
+    GameEnumsManager::currentLevelNumber = LevelCatalog::Count() + 1;
+    RunChoice::levelFile = level.file;
+    SceneChange::ViaLoading(scenes::kCarselection);
 }
 
 void LevelSelectionManager::UnlockBikeHintPanel_OkayBtnClicked() { SceneChange::ViaLoading(scenes::kCharacterSelection); }

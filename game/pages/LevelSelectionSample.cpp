@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/MethodTable.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnums.h"
+#include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 
@@ -24,7 +25,7 @@ const engine::MethodTable& LevelSelectionSample::Methods() const {
 void LevelSelectionSample::Awake() {
     Instance = this;
     // An odd stored count still opens the first level and never more than there are.
-    levelCount = std::clamp(GameEnums::LevelsUnlocked(), 1, 15);
+    levelCount = std::clamp(GameEnums::LevelsUnlocked(), 1, std::max(1, LevelCatalog::Count()));
     for (int i = 0; i < TotalLevelNo && i < static_cast<int>(LockImages.size()); ++i) {
         if (auto* lock = LockImages[static_cast<std::size_t>(i)].get()) lock->SetActive(i > levelCount - 1);
     }

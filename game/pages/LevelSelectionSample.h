@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/LevelCatalog.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ public:
     engine::Handle<engine::Text> levelNumTxt;
     int levelCount = 1;
     int index = 0;  // the level shown
-    int TotalLevelNo = 15;
+    int TotalLevelNo = LevelCatalog::Count();
 
     void NextBtnclicked();
     void PrevBtnClicked();

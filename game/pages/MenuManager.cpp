@@ -1,8 +1,8 @@
 #include "pages/MenuManager.h"
 
 #include "engine/MethodTable.h"
-#include "pages/SceneChange.h"
-#include "pages/SoundManager.h"
+#include "progress/SceneChange.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/MethodTable.h"
-#include "pages/SceneChange.h"
+#include "progress/SceneChange.h"
 #include "progress/GameEnums.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"

@@ -7,16 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/Graphic.h"
+#include "progress/RunChoice.h"
 
 namespace game {
-
-// Stored in scene data and compared by number: never renumber.
-enum class ModeType { freeRoam = 0, Levels = 1, multiplayer = 2, specialEvent = 3 };
 
 class ModeSelectManager : public engine::Component {
 public:
     static inline engine::Handle<ModeSelectManager> instance;
-    static inline ModeType modetype = ModeType::freeRoam;
+    static inline ModeType& modetype = RunChoice::mode;
 
     engine::Handle<engine::Text> totalCoinsText;
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gameplay/RunTape.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "replay/ReplayFiles.h"
 

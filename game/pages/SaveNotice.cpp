@@ -19,11 +19,11 @@ SaveNotice& SaveNotice::Install() {
     engine::GameObject::DontDestroyOnLoad(&root);
     root.AddComponent<engine::Canvas>().sortingOrder = kAboveEveryPage;
     engine::Image& background =
-        scenes::MakeImage(root, "SaveNoticePanel", {0.5f, 1.0f}, {0, -44}, {1160, 64}, kAlert);
+        ui::MakeImage(root, "SaveNoticePanel", {0.5f, 1.0f}, {0, -44}, {1160, 64}, kAlert);
     background.raycastTarget = false;  // the page under it keeps its buttons
     background.cornerRadius = 12;
-    engine::Text& text = scenes::MakeText(background.gameObject(), "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0},
-                                          {1120, 60}, 24, scenes::palette::kText);
+    engine::Text& text = ui::MakeText(background.gameObject(), "SaveNoticeText", "", {0.5f, 0.5f}, {0, 0},
+                                          {1120, 60}, 24, ui::palette::kText);
     text.bold = true;
     auto& notice = root.AddComponent<SaveNotice>();
     notice.panel = &background.gameObject();

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "pages/MenuManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/audio/AudioSource.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 

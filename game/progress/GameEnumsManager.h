@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "progress/RunChoice.h"
+
 namespace game {
 
 class GameEnumsManager {
@@ -33,7 +35,7 @@ public:
     static bool IsCharacterUnlocked(int index);
     static bool UnlockCharacter(int index);
 
-    static inline int currentLevelNumber = 1;             // 1-based, chosen on level selection
+    static inline int& currentLevelNumber = RunChoice::level;  // 1-based, chosen on level selection
     static inline std::string _SceneToLoad = "MenuScene";  // what the loading page loads next
     static inline const std::string CharacterUnlockedRef = "111111";  // every rider unlocked
 };

@@ -49,7 +49,7 @@ struct RemoteSettings {
     // "file:///abs/dir/" for a directory, its characters escaped where an address needs it.
     static std::string FileUrl(const std::filesystem::path& directory);
 
-    // assets/confighost of the source tree the game was built from.
+    // The confighost folder under the assets root.
     static std::filesystem::path BundledHost();
 
 private:

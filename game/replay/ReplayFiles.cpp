@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "layout/LayoutFiles.h"
+#include "progress/LevelCatalog.h"
 #include "replay/BestTimes.h"
 #include "web/SafeFileReplace.h"
 
@@ -94,7 +95,7 @@ std::string LayoutNameOf(const Replay& replay) {
                    ? layout::LayoutFiles::ThemeName(static_cast<layout::Theme>(replay.theme))
                    : std::string();
     }
-    return layout::LayoutFiles::LevelName(replay.level);
+    return LevelCatalog::FileName(replay.level);
 }
 
 namespace {
@@ -136,8 +137,11 @@ std::vector<SharedReplay> SharedReplaysOf(int level) {
 int SharedReplayCount() { return static_cast<int>(ReadSharedFolder().size()); }
 
 std::vector<int> SharedReplayCountsByLevel() {
-    std::vector<int> counts(layout::LayoutFiles::kLevelCount + 1, 0);
-    for (const SharedReplay& shared : ReadSharedFolder()) ++counts[static_cast<std::size_t>(shared.replay.level)];
+    std::vector<int> counts(static_cast<std::size_t>(LevelCatalog::Count()) + 1, 0);
+    for (const SharedReplay& shared : ReadSharedFolder()) {
+        const auto level = static_cast<std::size_t>(shared.replay.level);
+        if (level < counts.size()) ++counts[level];
+    }
     return counts;
 }
 

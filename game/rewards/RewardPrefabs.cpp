@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/Economy.h"
 #include "ui/SceneKit.h"
 
 namespace game::rewards {
@@ -10,9 +11,9 @@ namespace game::rewards {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using scenes::MakeImage;
-using scenes::MakeText;
-namespace palette = scenes::palette;
+using ui::MakeImage;
+using ui::MakeText;
+namespace palette = ui::palette;
 
 namespace {
 
@@ -51,7 +52,7 @@ Modal MakeModal(GameObject& parent, const std::string& name, Vec2 panelSize) {
 
 void BuildDaySlot(DailyBonusController& bonus, GameObject& row, int index) {
     const std::string day = "Day" + std::to_string(index + 1);
-    const bool big = index + 1 == static_cast<int>(std::size(kDailyRewards));
+    const bool big = index + 1 == Economy::kDailySlots;
     engine::Image& slot = MakeImage(row, day, kCentre, {(index - 3) * 150.0f, 0}, {136, 250}, kSlotAhead);
     slot.cornerRadius = 16;
     GameObject& s = slot.gameObject();
@@ -86,7 +87,7 @@ void BuildDaySlot(DailyBonusController& bonus, GameObject& row, int index) {
     banner.gameObject().SetActive(false);
 
     bonus.BtnCollect.push_back(&collect.gameObject());
-    bonus.Rewards1.push_back(kDailyRewards[index]);
+    bonus.Rewards1.push_back(Economy::Current().dailyRewards[static_cast<std::size_t>(index)]);
     bonus.Text_Bonus.push_back(&reward);
     bonus.CoinsImg.push_back(&coin);
     bonus.DayBonusImage.push_back(&mark);
@@ -107,9 +108,9 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     MakeText(p, "DailyBonusTitle", "DAILY REWARDS", kCentre, {0, 196}, {900, 60}, 46, palette::kAccent).bold = true;
     MakeText(p, "DailyBonusHint", "Come back every day: each day in a row pays more", kCentre, {0, 150}, {900, 34},
              24, palette::kMuted);
-    GameObject& row = scenes::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
+    GameObject& row = ui::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
-    for (int i = 0; i < static_cast<int>(std::size(kDailyRewards)); ++i) BuildDaySlot(bonus, row, i);
+    for (int i = 0; i < Economy::kDailySlots; ++i) BuildDaySlot(bonus, row, i);
     MakeButton(p, "DailyBonusCloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
         .Bind(bonus, "CloseBonusPopup");
 
@@ -202,7 +203,8 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
     MakeButton(p, "CloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
         .Bind(popup, "OnButtonClicked", std::string("CloseBtn"));
 
-    popup.SocialAmounts = {kSocialReward, kSocialReward, kSocialReward, kSocialReward};
+    const std::vector<int>& social = Economy::Current().socialRewards;
+    std::copy(social.begin(), social.end(), popup.SocialAmounts.begin());
     popup.FbLikeText = texts[0];
     popup.SubscribeText = texts[1];
     popup.instagramText = texts[2];

@@ -15,19 +15,14 @@
 
 namespace game::rewards {
 
-// The seven day slots of the daily bonus.
-inline constexpr int kDailyRewards[] = {100, 200, 300, 400, 500, 600, 1000};
-inline constexpr int kSocialReward = 250;
-inline constexpr int kVideoCoins = 100;
-
 // The controller (object "DailyBonus") and its popup ("DailyBonusPopup", closed): day slots
-// "Day1".."Day7" with their rewards, each with a "CollectBtn" shown on the day it is due,
+// "Day1".."Day7" with their rewards (the economy's), each with a "CollectBtn" shown on the day it is due,
 // the "TOMORROW" banners, the claimed panel ("DailyRewardClaimed", "ClaimedOkBtn") and a
 // close button ("DailyBonusCloseBtn").
 DailyBonusController& BuildDailyBonusPopup(engine::GameObject& canvas);
 
 // "RewardsPopup", closed: the four social buttons "FbLike", "Subscribe", "Instagram" and
-// "Twitter" with their amounts, and "CloseBtn".
+// "Twitter" with their amounts (the economy's), and "CloseBtn".
 RewardPopup& BuildSocialRewardsPopup(engine::GameObject& canvas);
 
 // A button that asks for a rewarded video paying `type`; `coins` is its videoRewardCoins.

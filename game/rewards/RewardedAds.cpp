@@ -1,14 +1,15 @@
 #include "rewards/RewardedAds.h"
 
+#include <optional>
 #include <string>
 
 #include "ads/AdsController.h"
 #include "engine/Log.h"
 #include "gameplay/InGameManager.h"
-#include "pages/LevelComplete.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "progress/Coins.h"
 #include "remoteconfig/Gameconfigs.h"
+#include "rewards/RewardHooks.h"
 #include "rewards/RewardPayout.h"
 #include "rewards/WatchVideoToUnlock.h"
 
@@ -50,11 +51,15 @@ const char* PageName(Pagetype page) {
     return "unknown";
 }
 
+std::optional<int> LevelCompleteOfferCoins() {
+    const RewardHooks& hooks = RewardHooks::Get();
+    return hooks.levelCompleteOfferCoins ? hooks.levelCompleteOfferCoins() : std::nullopt;
+}
+
 int CoinsFor(RewardType type, int videoRewardCoins) {
     switch (type) {
         case RewardType::doublesCoins: return SaturatingAdd(videoRewardCoins, videoRewardCoins);
-        case RewardType::lcFourTimesScore:
-            return LevelComplete::instance ? LevelComplete::instance->fourTimesScore : videoRewardCoins;
+        case RewardType::lcFourTimesScore: return LevelCompleteOfferCoins().value_or(videoRewardCoins);
         default: return videoRewardCoins;
     }
 }
@@ -109,12 +114,11 @@ void RewardedAds::VideoComplete() {
             if (auto* run = InGameManager::instance.get()) run->PreLevelFailSuccessEvent();
             return;
         case RewardType::lcFourTimesScore: {
-            LevelComplete* page = LevelComplete::instance.get();
-            if (!page) return;
-            videoRewardCoins = page->fourTimesScore;
+            const std::optional<int> offered = LevelCompleteOfferCoins();
+            if (!offered) return;
+            videoRewardCoins = *offered;
             paid = videoRewardCoins;
-            // The offer cannot be taken twice.
-            if (auto* offer = page->fourtimesScorevideoBtn.get()) offer->SetActive(false);
+            if (const auto& close = RewardHooks::Get().closeLevelCompleteOffer) close();
             break;
         }
         case RewardType::watchVideoToUnlockUpgrade:

@@ -4,9 +4,11 @@
 
 #include "pages/RunTimesCard.h"
 #include "replay/BestTimes.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 
 namespace game::scenes {
+
+using namespace ui;
 
 engine::Color MedalColor(int medal) {
     switch (static_cast<replay::Medal>(medal)) {

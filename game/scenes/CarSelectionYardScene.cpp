@@ -22,15 +22,19 @@
 #include "physics/BoxCollider.h"
 #include "physics/Layers.h"
 #include "scenes/GarageParts.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/Upgrade_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
 
 namespace game::scenes {
+
+using namespace ui;
+using namespace art;
+
 namespace {
 
 using engine::Color;

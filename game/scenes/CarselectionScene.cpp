@@ -6,7 +6,7 @@
 #include "scenes/GarageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
-#include "uianim/Upgrade_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {

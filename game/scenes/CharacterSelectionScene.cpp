@@ -9,14 +9,18 @@
 #include "garage/CharacterManager.h"
 #include "progress/SceneNames.h"
 #include "scenes/GarageParts.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/Upgrade_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+using namespace art;
+
 namespace {
 
 using engine::GameObject;

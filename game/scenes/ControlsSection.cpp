@@ -5,10 +5,12 @@
 #include "engine/KeyBindings.h"
 #include "engine/ui/Button.h"
 #include "pages/ControlsPage.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
 namespace {
 
 constexpr float kRowHeight = 46;

@@ -7,12 +7,14 @@
 #include "gameplay/RunKeys.h"
 #include "pages/SoundBtn.h"
 #include "scenes/DrivingHud.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
-#include "uianim/InGame_TweenUI.h"
-#include "uianim/Pause_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Vec2;

@@ -4,9 +4,12 @@
 
 #include "pages/ExitPage.h"
 #include "remoteconfig/RemoteSettings.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;

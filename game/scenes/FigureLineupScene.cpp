@@ -11,14 +11,18 @@
 #include "gameplay/GenerateRandomChar.h"
 #include "gameplay/RotateGameobj.h"
 #include "gameplay/SuperHeroAnimManager.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
-#include "scenes/FigureBody.h"
-#include "scenes/RiderFigures.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
+#include "art/FigureBody.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
+using namespace art;
 
 using engine::Color;
 using engine::GameObject;

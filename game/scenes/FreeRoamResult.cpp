@@ -2,11 +2,14 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PreLC.h"
 #include "scenes/DrivingHud.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 struct Card {

@@ -17,11 +17,12 @@
 #include "rewards/RewardedAds.h"
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
-#include "uianim/InGame_TweenUI.h"
-#include "uianim/MissionPopup_TweenUI.h"
-#include "uianim/PreLF_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;
@@ -145,7 +146,9 @@ void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) 
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
     const std::string title = special  ? "SPECIAL EVENT"
-                              : levels ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                              : levels ? (RunChoice::levelFile.empty()
+                                              ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                                              : "YOUR LEVEL")
                                        : "FREE ROAM";
     Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {740, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",

@@ -10,12 +10,15 @@
 #include "navigation/NavAgent.h"
 #include "navigation/NavMeshSurface.h"
 #include "physics/CapsuleCollider.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
-#include "scenes/FigureAnimations.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
+#include "art/FigureAnimations.h"
 #include "vehicle/DrivingLine.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::GameObject;

@@ -8,15 +8,18 @@
 #include "gameplay/RiderTumble.h"
 #include "physics/Collision.h"
 #include "physics/PhysicsWorld.h"
-#include "scenes/RiderFigures.h"
-#include "scenes/RiderMount.h"
-#include "scenes/ShadowBlob.h"
+#include "art/RiderFigures.h"
+#include "gameplay/RiderMount.h"
+#include "art/ShadowBlob.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/KeyboardDriver.h"
 #include "vehicle/SpawnVehicle.h"
 #include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 constexpr float kFarClip = 900;

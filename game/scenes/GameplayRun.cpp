@@ -8,9 +8,9 @@
 #include "layout/LayoutFiles.h"
 #include "physics/PhysicsWorld.h"
 #include "scenes/GameplayRig.h"
+#include "art/RiderFigures.h"
+#include "gameplay/ReturnToMenu.h"
 #include "scenes/GhostFigure.h"
-#include "scenes/ReturnToMenu.h"
-#include "scenes/RiderFigures.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace game::scenes {
@@ -22,7 +22,10 @@ void BuildGameplayWorld(engine::Scene& scene) {
 }
 
 std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const std::string& file) {
-    layout::LoadResult loaded = layout::LayoutFiles::Load(file);
+    return BuildLayout(scene, layout::LayoutFiles::Load(file));
+}
+
+std::optional<layout::BuiltLayout> GameplayBuild::BuildLayout(engine::Scene& scene, const layout::LoadResult& loaded) {
     if (!loaded) {
         engine::Log::Error(sceneName, ": ", loaded.error);
         failed = true;
@@ -42,7 +45,7 @@ InGameManager* GameplayBuild::BuildRun(engine::Scene& scene) {
     }
     BuildRiders(scene);
     BuildShadow(scene);
-    RunTape::riderNameOf = [](int rider) { return std::string(RiderName(rider)); };
+    RunTape::riderNameOf = [](int rider) { return std::string(art::RiderName(rider)); };
     GhostRider::buildFigure = BuildGhostFigure;
     const GameplayCameras cameras = BuildGameplayCameras(scene);
     engine::GameObject& ride = scene.CreateObject("Ride");

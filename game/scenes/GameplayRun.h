@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "gameplay/InGameManager.h"
 #include "layout/LayoutBuilder.h"
+#include "layout/LayoutLoader.h"
 
 namespace game::scenes {
 
@@ -23,6 +24,7 @@ struct GameplayBuild {
     // The named layout file built into the scene; nothing when the file cannot be read, after
     // one error line that starts with the scene's name, and the build has failed.
     std::optional<layout::BuiltLayout> BuildLayout(engine::Scene& scene, const std::string& file);
+    std::optional<layout::BuiltLayout> BuildLayout(engine::Scene& scene, const layout::LoadResult& loaded);
     // The player vehicles, unless the build has failed.
     void BuildVehicles(engine::Scene& scene);
     // The riders, the shadow, both cameras and the run's InGameManager, which holds the player

@@ -8,6 +8,7 @@
 #include "engine/scene3d/RenderSettings.h"
 #include "gameplay/RotateGameobj.h"
 #include "garage/VehicleStats.h"
+#include "progress/Economy.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/ButtonClickEffect.h"
@@ -16,20 +17,15 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-const std::vector<int>& RiderPrices() {
-    static const std::vector<int> prices{0, 2000, 4000, 6000, 9000, 12000};
-    return prices;
-}
+const std::vector<int>& RiderPrices() { return Economy::Current().riderPrices; }
 
-const std::vector<int>& VehiclePrices() {
-    static const std::vector<int> prices{0,     1000,  2000,  3500,  5000,  6500,  8000, 10000,
-                                         12500, 15000, 18000, 21000, 25000, 30000, 40000};
-    return prices;
-}
+const std::vector<int>& VehiclePrices() { return Economy::Current().vehiclePrices; }
 
 void FillVehicleStats(VehicleStats& stats, int count) {
     float topSpeed = 0, power = 0, grip = 0;

@@ -1,11 +1,15 @@
 // Scene "InGameSample": the sample set's stand-in for a level: buttons that end it either way,
 // the second-chance popup with its draining bar, a pause page and free coins.
 #include "pages/InGameSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/ShopKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;
@@ -51,7 +55,7 @@ void BuildInGameSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         GameObject& page = MakeSamplePage(scene, "RIDING");
         auto& run = page.AddComponent<InGameSample>();
-        run.coinsText = &MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        run.coinsText = &MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         MakeBoundButton(page, "PauseBtn", "II", kTopLeft, {70, -62}, {84, 84}, run, "PauseBtnClicked", {}, 34,
                         palette::kPanel, palette::kText);
         struct Action {

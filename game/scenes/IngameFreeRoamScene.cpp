@@ -7,6 +7,7 @@
 
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
@@ -46,8 +47,9 @@ void BuildIngameFreeRoam(engine::SceneBuild& build) {
         // The level modes have a scene of their own: a run that arrives here plays free roam.
         if (ModeSelectManager::modetype != ModeType::multiplayer) ModeSelectManager::modetype = ModeType::freeRoam;
         for (engine::GameObject* theme : state->themes) manager->themes.emplace_back(theme);
-        manager->secondsArray = {60, 90, 120};
-        manager->reachTargetScoreArray = {500, 800, 1200, 1500};
+        const Economy& economy = Economy::Current();
+        manager->secondsArray.assign(economy.freeRoamSeconds.begin(), economy.freeRoamSeconds.end());
+        manager->reachTargetScoreArray.assign(economy.freeRoamTargets.begin(), economy.freeRoamTargets.end());
         BuildGameplayHud(scene, *manager, HudMode::FreeRoam);
     });
 }

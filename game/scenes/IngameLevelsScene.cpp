@@ -1,4 +1,5 @@
-// Scene "Ingame_Levels": the fifteen level layouts on their shared ground, all inactive until
+// Scene "Ingame_Levels": the level catalog's layouts on their shared ground, and after them the
+// player's level chosen for this run if there is one, all inactive until
 // the run activates one, the player vehicles, riders, cameras, the run's screens and its
 // InGameManager. Built over several steps, five levels a step, so the loading bar moves.
 // A layout file that cannot be read is named in one error and the scene sends the player back
@@ -9,6 +10,8 @@
 
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/LevelCatalog.h"
+#include "progress/RunChoice.h"
 #include "progress/SceneNames.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayLayouts.h"
@@ -37,16 +40,31 @@ void BuildIngameLevels(engine::SceneBuild& build) {
     });
     // A few levels a step: the loading page moves its bar once a frame, and a step of a level
     // each kept the player waiting a frame per level for about a millisecond of work.
-    for (int first = 1; first <= layout::LayoutFiles::kLevelCount; first += kLevelsPerStep) {
-        build.AddStep([state, first](engine::Scene& scene) {
-            const int last = std::min(first + kLevelsPerStep - 1, layout::LayoutFiles::kLevelCount);
+    const int count = LevelCatalog::Count();
+    for (int first = 1; first <= count; first += kLevelsPerStep) {
+        build.AddStep([state, first, count](engine::Scene& scene) {
+            const int last = std::min(first + kLevelsPerStep - 1, count);
             for (int number = first; number <= last && !state->failed; ++number) {
+                // A fault in the <level> element stops the build as a fault in its track does.
+                const LevelEntry& entry = *LevelCatalog::Level(number);
                 const std::optional<layout::BuiltLayout> level =
-                    state->BuildLayout(scene, layout::LayoutFiles::LevelName(number));
+                    entry.good() ? state->BuildLayout(scene, LevelCatalog::FileName(number))
+                                 : state->BuildLayout(scene, layout::LoadResult{std::nullopt, entry.fault});
                 if (!level) return;
                 AttachLevelGameplay(*level);
                 state->levels.push_back(level->root);
             }
+        });
+    }
+    // A player's level rides as the level after the built-in ones (RunChoice::level says so).
+    if (!RunChoice::levelFile.empty()) {
+        build.AddStep([state](engine::Scene& scene) {
+            if (state->failed) return;
+            const std::optional<layout::BuiltLayout> level =
+                state->BuildLayout(scene, layout::LoadLayoutFile(RunChoice::levelFile));
+            if (!level) return;
+            AttachLevelGameplay(*level);
+            state->levels.push_back(level->root);
         });
     }
     build.AddStep([state](engine::Scene& scene) { state->BuildVehicles(scene); });

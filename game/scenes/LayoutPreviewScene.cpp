@@ -16,6 +16,9 @@
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Vec3;

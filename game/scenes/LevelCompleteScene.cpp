@@ -4,21 +4,29 @@
 #include "gameplay/StartCountdown.h"
 #include "pages/ModeSelectManager.h"
 #include "pages/LevelComplete.h"
+#include "progress/Economy.h"
+#include "progress/LevelCatalog.h"
 #include "rewards/RewardedAds.h"
 #include "scenes/BestTimesParts.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/LC_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "uianim/PingPongAnim.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
-// Coins per level, as the level table of the game's content sets them.
-const std::vector<int> kScoreForLevels{250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
+std::vector<int> CoinsPerLevel() {
+    std::vector<int> coins;
+    for (const LevelEntry& level : LevelCatalog::BuiltIn()) coins.push_back(level.coins);
+    return coins;
+}
 
 engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, const char* name, engine::Vec2 position,
                            engine::Vec2 size, ButtonLook look) {
@@ -40,7 +48,9 @@ void BuildLevelComplete(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeResultBackdrop(scene, palette::kAccent);
         auto& page = scene.CreateObject("LevelCompletePage").AddComponent<LevelComplete>();
-        page.scoreForLevels = kScoreForLevels;
+        page.scoreForLevels = CoinsPerLevel();
+        page.randFreeRoamScore = Economy::Current().freeRoamConsolation;
+        page.sessionBonus = Economy::Current().freeRoamSessionBonus;
         page.totalCoinsText = &MakeBalanceChip(canvas);
     });
     build.AddStep([](engine::Scene& scene) {

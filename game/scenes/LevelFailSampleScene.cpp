@@ -1,10 +1,12 @@
 // Scene "LevelFailSample": the sample set's level-fail page.
 #include "pages/LFSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
+
+using namespace ui;
 
 void BuildLevelFailSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {

@@ -3,13 +3,16 @@
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelFail.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/SceneKit.h"
 #include "uianim/LF_TweenUI.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 engine::Button& PageButton(engine::GameObject& parent, LevelFail& page, const char* name, engine::Vec2 position,

@@ -1,11 +1,13 @@
 // Scenes "LevelSelectionSample" and "0_LevelSelection": the sample set's level selection, one
 // level at a time, browsed with previous and next.
 #include "pages/LevelSelectionSample.h"
-#include "scenes/PageLayout.h"
-#include "scenes/SamplePages.h"
+#include "ui/PageLayout.h"
+#include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
+
+using namespace ui;
 
 void BuildLevelSelectionSample(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
@@ -13,7 +15,6 @@ void BuildLevelSelectionSample(engine::SceneBuild& build) {
         auto& levels = page.AddComponent<LevelSelectionSample>();
         MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, levels, "BackBtnClicked", {}, 28,
                         palette::kPanel, palette::kText);
-        levels.TotalLevelNo = 15;
         for (int i = 0; i < levels.TotalLevelNo; ++i) {
             const std::string number = std::to_string(i + 1);
             engine::GameObject& entry = MakePageRoot(page, "LevelEntry" + number);

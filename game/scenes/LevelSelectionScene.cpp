@@ -1,77 +1,134 @@
-// Scene "LevelSelection": the fifteen level cards with their idea and bike, a lock over each
-// level not open yet, the highlight on the latest open one, the coin balance and the way back.
+// Scene "LevelSelection": a card per level of the level catalog with its title and bike, a lock
+// over each level not open yet, the highlight on the latest open one, then the player's own
+// levels (marked, always open, a faulty one saying so and showing its fault when pressed), the
+// coin balance and the way back. Up to fifteen cards keep the five-by-three grid; more narrow
+// the cards so every one stays on the page.
+#include <algorithm>
+#include <cmath>
+
 #include "pages/LevelSelectionManager.h"
-#include "pages/ModeSelectManager.h"
+#include "progress/LevelCatalog.h"
+#include "progress/RunChoice.h"
 #include "replay/ReplayFiles.h"
 #include "scenes/BestTimesParts.h"
-#include "scenes/PageLayout.h"
+#include "scenes/LevelFileCheck.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
-#include "uianim/LevelSelection_TweenUI.h"
+#include "ui/ShopKit.h"
+#include "uianim/PageEntrances.h"
+#include "vehicle/VehicleCatalog.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-struct LevelCard {
-    const char* idea;
-    const char* bike;  // level N is built around vehicle N - 1
-};
-constexpr LevelCard kLevels[LevelSelectionManager::kLevels] = {
-    {"First ride", "Dirt bike"},     {"Rhythm", "Trail bike"},          {"The first gap", "Street bike"},
-    {"Curves", "Quad bike"},         {"Up and over", "Motocross bike"}, {"Narrow", "Scooter"},
-    {"Long jump", "Cruiser"},        {"Stairs", "Supermoto"},           {"Chicane", "Sport bike"},
-    {"Big air", "Chopper"},          {"Containers", "Trophy buggy"},    {"Spiral", "Enduro"},
-    {"Double gap", "Rocket bike"},   {"Sky road", "Hover bike"},        {"Mega ramp", "Mega special"},
-};
 constexpr Vec2 kCardSize{204, 150};
 constexpr float kColumnPitch = 226;
 constexpr float kRowPitch = 168;
+constexpr int kColumns = 5, kRows = 3, kMaxColumns = 8;
+constexpr Color kPlayerCard{0.16f, 0.27f, 0.3f};
+constexpr Color kFault{1.0f, 0.45f, 0.4f};
 
-Vec2 CardPosition(int index) {
-    const int column = index % 5, row = index / 5;
-    return {kColumnPitch * static_cast<float>(column - 2), 150 - kRowPitch * static_cast<float>(row)};
-}
+// How the cards share the grid: the same five by three up to fifteen, smaller beyond.
+struct Grid {
+    int columns = kColumns;
+    int rows = kRows;
+    float scale = 1;
+
+    explicit Grid(int cards) {
+        columns = std::clamp((cards + kRows - 1) / kRows, kColumns, kMaxColumns);
+        rows = std::max(kRows, (cards + columns - 1) / columns);
+        scale = std::min(static_cast<float>(kColumns) / static_cast<float>(columns),
+                         static_cast<float>(kRows) / static_cast<float>(rows));
+    }
+    Vec2 Position(int index) const {
+        const int column = index % columns, row = index / columns;
+        return {kColumnPitch * scale * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
+                -18 + kRowPitch * scale * (static_cast<float>(rows - 1) / 2 - static_cast<float>(row))};
+    }
+    Vec2 CardSize() const { return kCardSize * scale; }
+    int Font(int size) const { return std::max(10, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+};
 
 LevelSelectionManager& ManagerOf(engine::Scene& scene) {
     return *scene.FindObject("LevelSelectionManager")->GetComponent<LevelSelectionManager>();
 }
 
-// Cards first to last - 1, each with its lock above it.
+Grid GridOf(const LevelSelectionManager& manager) {
+    return Grid(LevelCatalog::Count() + static_cast<int>(manager.playerLevels.size()));
+}
+
+// Built-in cards first to last - 1, each with its lock above it.
 void BuildCards(engine::Scene& scene, int first, int last) {
     LevelSelectionManager& manager = ManagerOf(scene);
-    GameObject& grid = *scene.FindObject("LevelGrid");
-    const bool race = ModeSelectManager::modetype == ModeType::multiplayer;
+    const Grid grid = GridOf(manager);
+    GameObject& parent = *scene.FindObject("LevelGrid");
+    const bool race = RunChoice::mode == ModeType::multiplayer;
     const std::vector<int> ghosts = race ? replay::SharedReplayCountsByLevel() : std::vector<int>();
-    for (int i = first; i < last; ++i) {
+    for (int i = first; i < last && i < LevelCatalog::Count(); ++i) {
         const int level = i + 1;
+        const LevelEntry& entry = *LevelCatalog::Level(level);
         const std::string name = "Level" + std::to_string(level);
-        engine::Button& card = MakeBoundButton(grid, name, "", kCentre, CardPosition(i), kCardSize, manager,
+        const Vec2 at = grid.Position(i);
+        engine::Button& card = MakeBoundButton(parent, name, "", kCentre, at, grid.CardSize(), manager,
                                                "LevelIconClicked", level, 30, palette::kCard, palette::kText);
         GameObject& face = card.gameObject();
-        MakeText(face, name + "Number", std::to_string(level), kTop, {0, -40}, {180, 64}, 54, palette::kText).bold = true;
-        MakeText(face, name + "Idea", kLevels[i].idea, kCentre, {0, -16}, {190, 28}, 20, palette::kText);
-        MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
+        const float s = grid.scale;
+        MakeText(face, name + "Number", std::to_string(level), kTop, Vec2{0, -40} * s, Vec2{180, 64} * s, grid.Font(54),
+                 palette::kText)
+            .bold = true;
+        MakeText(face, name + "Idea", entry.title, kCentre, Vec2{0, -16} * s, Vec2{190, 28} * s, grid.Font(20),
+                 palette::kText);
+        MakeText(face, name + "Bike", vehicle::VehicleCatalog::Get(entry.bike).name, kBottom, Vec2{0, 22} * s,
+                 Vec2{190, 26} * s, grid.Font(18), palette::kCoin);
         if (race) {
-            MakeGhostCountBadge(face, level, ghosts[static_cast<std::size_t>(level)]);
+            MakeGhostCountBadge(face, level, level < static_cast<int>(ghosts.size()) ? ghosts[static_cast<std::size_t>(level)] : 0);
         } else {
             MakeBestBadge(face, level);
         }
         manager.levelButtons.emplace_back(&card);
-        GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
-        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},
-                 {190, 26}, 18, palette::kMuted);
+        GameObject& lock = MakeLock(parent, "Lock" + std::to_string(level), kCentre, at, grid.CardSize());
+        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom,
+                 Vec2{0, 22} * s, Vec2{190, 26} * s, grid.Font(18), palette::kMuted);
         manager.LockImages.emplace_back(&lock);
+    }
+}
+
+// The player's cards after the built-in ones: never locked, marked as the player's own.
+void BuildPlayerCards(engine::Scene& scene) {
+    LevelSelectionManager& manager = ManagerOf(scene);
+    const Grid grid = GridOf(manager);
+    const float s = grid.scale;
+    GameObject& parent = *scene.FindObject("LevelGrid");
+    for (std::size_t i = 0; i < manager.playerLevels.size(); ++i) {
+        const LevelEntry& entry = manager.playerLevels[i];
+        const std::string name = "PlayerLevel" + std::to_string(i + 1);
+        engine::Button& card = MakeBoundButton(parent, name, "", kCentre,
+                                               grid.Position(LevelCatalog::Count() + static_cast<int>(i)),
+                                               grid.CardSize(), manager, "PlayerLevelClicked", static_cast<int>(i), 30,
+                                               kPlayerCard, palette::kText);
+        GameObject& face = card.gameObject();
+        MakeText(face, name + "Tag", "YOUR LEVEL", kTop, Vec2{0, -28} * s, Vec2{190, 30} * s, grid.Font(22),
+                 palette::kAccent)
+            .bold = true;
+        MakeText(face, name + "Title", entry.title, kCentre, Vec2{0, -6} * s, Vec2{190, 28} * s, grid.Font(20),
+                 palette::kText);
+        MakeText(face, name + "State", entry.good() ? "ALWAYS OPEN" : "CANNOT BE PLAYED", kBottom, Vec2{0, 22} * s,
+                 Vec2{190, 26} * s, grid.Font(16), entry.good() ? palette::kMuted : kFault);
     }
 }
 
 // The ring and tag the lock check puts round the latest open level, drawn over the cards.
 void BuildLatestLevelMarker(engine::Scene& scene) {
     GameObject& grid = *scene.FindObject("LevelGrid");
-    const Vec2 size = kCardSize + Vec2{16, 16};
-    engine::Image& marker = MakeImage(grid, "LatestLevel", kCentre, CardPosition(0), size, engine::Color{0, 0, 0, 0});
+    const Vec2 size = GridOf(ManagerOf(scene)).CardSize() + Vec2{16, 16};
+    engine::Image& marker = MakeImage(grid, "LatestLevel", kCentre, Vec2{}, size, engine::Color{0, 0, 0, 0});
     marker.raycastTarget = false;
     GameObject& ring = marker.gameObject();
     constexpr float kRim = 6;
@@ -94,14 +151,15 @@ void BuildLevelSelection(engine::SceneBuild& build) {
         GameObject& page = MakePageRoot(canvas, "LevelSelectionPage");
         auto& entrance = page.AddComponent<LevelSelection_TweenUI>();
         auto& manager = scene.CreateObject("LevelSelectionManager").AddComponent<LevelSelectionManager>();
-        manager.TotalLevelNo = LevelSelectionManager::kLevels;
+        manager.TotalLevelNo = LevelCatalog::Count();
+        manager.playerLevels = CheckedPlayerLevels();
 
-        const bool race = ModeSelectManager::modetype == ModeType::multiplayer;
+        const bool race = RunChoice::mode == ModeType::multiplayer;
         entrance.MoveObj.emplace_back(&MakePageTitle(page, race ? "PICK A GHOST RACE" : "SELECT A LEVEL").gameObject());
         engine::Button& back = MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager,
                                                "BackBtnClicked", {}, 28, palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());
-        engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         manager.totalCoinsText = &coins;
         entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 
@@ -110,8 +168,12 @@ void BuildLevelSelection(engine::SceneBuild& build) {
     });
     build.AddStep([](engine::Scene& scene) { BuildCards(scene, 0, 8); });
     build.AddStep([](engine::Scene& scene) {
-        BuildCards(scene, 8, LevelSelectionManager::kLevels);
+        BuildCards(scene, 8, LevelCatalog::Count());
+        BuildPlayerCards(scene);
         BuildLatestLevelMarker(scene);
+        LevelSelectionManager& manager = ManagerOf(scene);
+        manager.faultText = &MakeText(*scene.FindObject("LevelSelectionPage"), "LevelFault", "", kBottom, {0, 40},
+                                      {1200, 30}, 20, kFault);
     });
 }
 

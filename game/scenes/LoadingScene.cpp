@@ -5,6 +5,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildLoading(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeCanvas(scene);

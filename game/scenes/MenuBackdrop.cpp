@@ -8,12 +8,15 @@
 #include "gameplay/RotateGameobj.h"
 #include "garage/CharacterManager.h"
 #include "layout/PrimitivePart.h"
-#include "scenes/RiderFigures.h"
-#include "scenes/StageFraming.h"
+#include "art/RiderFigures.h"
+#include "art/StageFraming.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::Color;

@@ -8,20 +8,25 @@
 #include "pages/MenuPanel.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
-#include "pages/SoundManager.h"
+#include "ui/ShopKit.h"
+#include "ui/SoundManager.h"
+#include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
 #include "scenes/ControlsSection.h"
 #include "scenes/MenuBackdrop.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
 #include "uianim/ButtonClickEffect.h"
-#include "uianim/Menu_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "uianim/Settings_TweenUI.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;
@@ -46,7 +51,7 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
         MakeText(page, "Tagline", "Stunt riding on the wildest ramps", kTop, {0, -215}, {900, 44}, 30, palette::kMuted);
     entrance.MoveObj = {&title.gameObject(), &tagline.gameObject()};
 
-    engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -50});
+    engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -50}, "CoinsAmount");
     manager.totalCoinsText = &coins;
     entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 
@@ -83,7 +88,7 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     engine::Image& card = MakePanel(page, "SettingsCard", kCentre, {0, 0}, {700, 680}, palette::kSheet, 28);
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -48}, {500, 60}, 44, palette::kAccent).bold = true;
-    settings.totalCoinsText = &MakeCoinBadge(body, "SettingsCoins", kTop, {0, -116});
+    settings.totalCoinsText = &MakeCoinBalance(body, "SettingsCoins", kTop, {0, -116}, "SettingsCoinsAmount");
     engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-165, 90}, {310, 60}, 28,
                                                palette::kCard, palette::kText);
     sound.gameObject().AddComponent<ButtonClickEffect>();
@@ -134,7 +139,9 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
         });
     MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
-    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+100 COINS", RewardType::coins, rewards::kVideoCoins,
+    const int videoCoins = Economy::Current().videoCoins;
+    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+" + std::to_string(videoCoins) + " COINS",
+                                      RewardType::coins, videoCoins,
                                       kMidLeft, {140, -140}, {240, 68});
 }
 

@@ -1,16 +1,22 @@
 // Scene "ModeSelection": four mode cards (free roam, career, multiplayer, special event), the
 // coin balance and the way back to the menu. The special event opens once its countdown is over.
+#include <string>
 #include <string_view>
 
 #include "engine/ui/RectTransform.h"
 #include "pages/ModeSelectManager.h"
+#include "progress/LevelCatalog.h"
 #include "replay/ReplayFiles.h"
 #include "rewards/SpecialEvent.h"
-#include "scenes/PageLayout.h"
+#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
-#include "uianim/ModeSelection_TweenUI.h"
+#include "ui/ShopKit.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Color;
@@ -27,10 +33,14 @@ struct ModeCard {
 const ModeCard kCards[] = {
     {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
      Color{0.2f, 0.55f, 0.85f}},
-    {"CareerModeBtn", "CAREER", "Fifteen levels of ramps and gaps against the clock.", palette::kGo},
-    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}},
+    {"CareerModeBtn", "CAREER", "", palette::kGo},  // the blurb counts the levels (CareerBlurb)
+    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}},  // GhostRaceBlurb
     {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
 };
+
+std::string CareerBlurb() {
+    return std::to_string(LevelCatalog::Count()) + " levels of ramps and gaps against the clock.";
+}
 
 // The special-event entry waits out its countdown on every opening of the page. The countdown
 // is the entry's first text: the button's own label, moved into the pill and drawn over it.
@@ -64,7 +74,7 @@ void BuildModeSelection(engine::SceneBuild& build) {
         engine::Button& back = MakeNamedButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager, 28,
                                                palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());
-        engine::Text& coins = MakeCoinBadge(page, "Coins", kTopRight, {-150, -62});
+        engine::Text& coins = MakeCoinBalance(page, "Coins", kTopRight, {-150, -62}, "CoinsAmount");
         manager.totalCoinsText = &coins;
         entrance.MoveObj_FromRight.emplace_back(&coins.gameObject().transform().parent()->gameObject());
 
@@ -90,7 +100,7 @@ void BuildModeSelection(engine::SceneBuild& build) {
                      palette::kText)
                 .bold = true;
             const bool race = std::string_view(card.button) == "MultiplayerSelectBtn";
-            const std::string blurb = race ? GhostRaceBlurb() : card.blurb;
+            const std::string blurb = race ? GhostRaceBlurb() : *card.blurb ? std::string(card.blurb) : CareerBlurb();
             // The longer how-to line in a size that still fits the card.
             MakeText(face, std::string(card.button) + "Blurb", blurb, kCentre, {0, -40}, {230, 140},
                      blurb.size() > 60 ? 21 : 24, palette::kText);

@@ -1,13 +1,16 @@
-// Gives the page actions their reach into the folders above game/remoteconfig.
+// Gives the page actions their reach into the folders above game/remoteconfig, and the rewards
+// theirs into the pages.
 #include "ads/AdsController.h"
 #include "gameplay/InGameManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ControlsPage.h"
+#include "pages/LevelComplete.h"
 #include "pages/LevelSelectionManager.h"
 #include "pages/MenuManager.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "rewards/DailyBonusController.h"
+#include "rewards/RewardHooks.h"
 #include "scenes/SceneBuilders.h"
 
 namespace game::scenes {
@@ -32,6 +35,14 @@ void WirePageActions() {
         if (run && run->drivingCanvas && run->drivingCanvas->activeInHierarchy()) return true;
         const ControlsPage* controls = ControlsPage::instance.get();
         return controls && controls->takesBackKey();
+    };
+    RewardHooks& rewards = RewardHooks::Get();
+    rewards.levelCompleteOfferCoins = []() -> std::optional<int> {
+        if (!LevelComplete::instance) return std::nullopt;
+        return LevelComplete::instance->fourTimesScore;
+    };
+    rewards.closeLevelCompleteOffer = [] {
+        if (LevelComplete::instance) engine::SetActive(LevelComplete::instance->fourtimesScorevideoBtn, false);
     };
 }
 

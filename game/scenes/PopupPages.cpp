@@ -4,19 +4,20 @@
 
 #include "engine/ui/RectTransform.h"
 #include "pages/LangButtonCount.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
 #include "rewards/UserAgreement.h"
 #include "rewards/WelcomeBonus.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
-#include "uianim/RatePopup_TweenUI.h"
-#include "uianim/UserAgreement_TweenUI.h"
-#include "uianim/WelcomeBonus_TweenUI.h"
+#include "uianim/PageEntrances.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::GameObject;

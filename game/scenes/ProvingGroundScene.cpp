@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/AssetsRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -15,15 +16,17 @@
 #include "physics/BoxCollider.h"
 #include "physics/MeshCollider.h"
 #include "physics/PhysicsWorld.h"
-#include "scenes/Assets.h"
 #include "scenes/ProvingGroundLayout.h"
-#include "scenes/RiderFigures.h"
+#include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "vehicle/DrivingCamera.h"
 #include "vehicle/DrivingLine.h"
 #include "vehicle/SpawnVehicle.h"
 
 namespace game::scenes {
+
+using namespace art;
+
 namespace {
 
 using engine::GameObject;
@@ -33,7 +36,7 @@ constexpr engine::Color kFieldColor{0.36f, 0.55f, 0.28f};
 constexpr engine::Color kStartLineColor{0.95f, 0.95f, 0.95f};
 
 TrackLayout LoadLayout() {
-    const auto file = AssetsDirectory() / "proving_ground.xml";
+    const auto file = engine::AssetPath("proving_ground.xml");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         TrackLayout empty;

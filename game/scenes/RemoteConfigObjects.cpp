@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
@@ -13,6 +14,9 @@
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
+
 namespace {
 
 using engine::Vec2;
@@ -60,7 +64,7 @@ Gameconfigs& AddGameconfigs(engine::Scene& scene) {
     config.xmlLink = settings.configHost + settings.configDocument;
     config.loadingTime = 1;
     config.NextSceneName = kMenu;
-    config.WelcomeBonus = 500;
+    config.WelcomeBonus = Economy::Current().welcomeBonus;
     config.menuAdDelay = 1.0f;
 
     engine::GameObject& popup = Dimmer(root, "MenuAdPopup");

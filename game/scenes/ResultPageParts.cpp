@@ -2,12 +2,14 @@
 
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
-#include "scenes/PageButtons.h"
+#include "ui/PageButtons.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
 
 namespace {
 constexpr engine::Vec2 kPanelSize{660, 580};
@@ -39,14 +41,7 @@ engine::GameObject& MakeResultBackdrop(engine::Scene& scene, engine::Color glow)
 }
 
 engine::Text& MakeBalanceChip(engine::GameObject& canvas) {
-    engine::Image& chip = MakeImage(canvas, "BalanceChip", {1, 1}, {-160, -52}, {250, 64}, palette::kPanel);
-    chip.cornerRadius = 32;
-    chip.raycastTarget = false;
-    MakeCoinIcon(chip.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 48);
-    engine::Text& total = MakeText(chip.gameObject(), "TotalCoinsText", "0", {0, 0.5f}, {155, 2}, {170, 56}, 32);
-    total.bold = true;
-    total.alignment = engine::TextAnchor::MiddleLeft;
-    return total;
+    return MakeCoinBalance(canvas, "BalanceChip", {1, 1}, {-160, -52}, "TotalCoinsText");
 }
 
 ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title, engine::Color ribbonColor,
@@ -79,7 +74,8 @@ ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title
 std::string RunCaption() {
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
-            return "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
+            return RunChoice::levelFile.empty() ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                                                : "YOUR LEVEL";
         case ModeType::freeRoam:
             return "FREE ROAM";
         case ModeType::specialEvent:

@@ -10,6 +10,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 namespace {
 
 engine::Button& MenuButton(engine::GameObject& canvas, const std::string& name, const std::string& label,

@@ -7,6 +7,8 @@
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
+
+using namespace ui;
 namespace {
 
 using engine::Vec2;

@@ -2,9 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace game::scenes {
+
 namespace {
 
 engine::AudioSource& Source(engine::GameObject& parent, const char* name, const char* clip, bool loop) {

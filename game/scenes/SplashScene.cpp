@@ -8,6 +8,8 @@
 
 namespace game::scenes {
 
+using namespace ui;
+
 void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeCanvas(scene);

@@ -7,6 +7,7 @@
 #include "ui/PageDots.h"
 
 namespace game::scenes {
+
 namespace {
 
 constexpr int kVehicles = 10;  // the sample set's unlock string holds ten

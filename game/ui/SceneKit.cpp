@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Vec2;
 
@@ -64,22 +64,6 @@ engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, Ve
     return image;
 }
 
-engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                            int coins) {
-    engine::Image& pill = MakePanel(parent, name, anchor, position, {230, 56}, engine::Color{0.04f, 0.06f, 0.11f, 0.85f}, 28);
-    engine::GameObject& badge = pill.gameObject();
-    // The coin: a gold disc with a darker rim and a light face.
-    MakePanel(badge, name + "Coin", {0.5f, 0.5f}, {-87, 0}, {44, 44}, engine::Color{0.78f, 0.52f, 0.08f}, 22);
-    MakePanel(badge, name + "CoinFace", {0.5f, 0.5f}, {-87, 0}, {34, 34}, palette::kCoin, 17);
-    MakeText(badge, name + "CoinMark", "C", {0.5f, 0.5f}, {-87, 0}, {34, 34}, 22, engine::Color{0.62f, 0.4f, 0.05f})
-        .bold = true;
-    engine::Text& amount =
-        MakeText(badge, name + "Amount", std::to_string(coins), {0.5f, 0.5f}, {22, 0}, {160, 50}, 30, palette::kText);
-    amount.bold = true;
-    amount.alignment = engine::TextAnchor::MiddleLeft;
-    return amount;
-}
-
 engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                              Vec2 size) {
     engine::Image& cover = MakeImage(parent, name, anchor, position, size, engine::Color{0.08f, 0.09f, 0.15f});
@@ -94,4 +78,4 @@ engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name
     return lock;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

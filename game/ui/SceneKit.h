@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 namespace palette {
 inline constexpr engine::Color kNight{0.06f, 0.08f, 0.14f};
@@ -41,12 +41,9 @@ engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string
 // A rounded panel that lets taps through to what is under it.
 engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                          engine::Vec2 position, engine::Vec2 size, engine::Color color, float cornerRadius = 18);
-// The coin balance: a pill with a coin icon and the amount; returns the amount's text.
-engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                            engine::Vec2 position, int coins = 0);
 // A padlock over an element that is not open yet: a dark cover of `size` that takes the
 // taps meant for what it covers, with a padlock drawn at its centre.
 engine::GameObject& MakeLock(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size);
 
-}  // namespace game::scenes
+}  // namespace game::ui

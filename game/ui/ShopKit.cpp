@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/PageDots.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 using engine::Vec2;
 
@@ -38,12 +38,13 @@ engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& 
     return rim.gameObject();
 }
 
-engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                              const std::string& amountName) {
     engine::Image& pill = MakeImage(parent, name, anchor, position, {230, 62}, palette::kPanel);
     pill.cornerRadius = 31;
     pill.raycastTarget = false;
     MakeCoinIcon(pill.gameObject(), "Coin", {0, 0.5f}, {34, 0}, 42);
-    engine::Text& amount = MakeText(pill.gameObject(), "Amount", "0", {0, 0.5f}, {142, 1}, {150, 50}, 32, palette::kCoin);
+    engine::Text& amount = MakeText(pill.gameObject(), amountName, "0", {0, 0.5f}, {142, 1}, {150, 50}, 32, palette::kCoin);
     amount.bold = true;
     amount.wrap = false;
     amount.alignment = engine::TextAnchor::MiddleLeft;
@@ -121,4 +122,4 @@ engine::GameObject& MakeDotRow(engine::GameObject& parent, const std::string& na
     return row;
 }
 
-}  // namespace game::scenes
+}  // namespace game::ui

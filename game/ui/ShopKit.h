@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/SceneKit.h"
 
-namespace game::scenes {
+namespace game::ui {
 
 namespace shop {
 inline constexpr engine::Color kGo{0.18f, 0.72f, 0.34f};     // select, ride
@@ -29,9 +29,10 @@ engine::Button& MakeShopButton(engine::GameObject& parent, const std::string& na
 // A gold coin of two discs.
 engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 position, float diameter);
-// The balance in a pill: a coin and the amount. Returns the amount's text.
+// The coin balance of every page, in a pill: a coin and the amount. Returns the amount's text,
+// an object named `amountName`.
 engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 position);
+                              engine::Vec2 position, const std::string& amountName = "Amount");
 // A coin and an amount side by side, centred on `position` (a price on a buy button). Returns
 // the amount's text.
 engine::Text& MakePriceTag(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
@@ -46,4 +47,4 @@ engine::Image& MakeStatBar(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& MakeDotRow(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 position, int count);
 
-}  // namespace game::scenes
+}  // namespace game::ui

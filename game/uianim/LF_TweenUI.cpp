@@ -1,18 +1,8 @@
 #include "uianim/LF_TweenUI.h"
 
 namespace game {
-namespace {
-const EntranceNumbers kNumbers{
-    .start = EntranceNumbers::StartStep::OnceWhenCreated,
-    .hidesItself = true,
-    .alphaStep = 0.1f,
-    .scaleStep = 0.13f,
-    .scaleOnOwnDelay = true,
-    .rightStep = 0.1f,
-};
-}  // namespace
 
-LF_TweenUI::LF_TweenUI() : ListedEntrance(kNumbers) {}
+LF_TweenUI::LF_TweenUI() : ListedEntrance(EntranceNumbersOf(EntranceRow::LF)) {}
 
 EntranceGroups LF_TweenUI::Groups() {
     EntranceGroups groups = ListedEntrance::Groups();

@@ -1,8 +1,8 @@
 // The entrance of the level-fail page: plays once, when the page is created; its scaled elements
-// follow their own delay _scaledelay. The scheme is PageEntrance's.
+// follow their own delay _scaledelay. The scheme is PageEntrance's, the numbers are its row of PageEntrances.
 #pragma once
 
-#include "uianim/PageEntrance.h"
+#include "uianim/PageEntrances.h"
 
 namespace game {
 

@@ -1,16 +1,8 @@
 #include "uianim/Settings_TweenUI.h"
 
 namespace game {
-namespace {
-const EntranceNumbers kNumbers{
-    .startDelay = 0.25f,
-    .alphaStep = 0,
-    .sideDistance = 2000,
-    .rightStep = 0.1f,
-};
-}  // namespace
 
-Settings_TweenUI::Settings_TweenUI() : ListedEntrance(kNumbers) {}
+Settings_TweenUI::Settings_TweenUI() : ListedEntrance(EntranceNumbersOf(EntranceRow::Settings)) {}
 
 EntranceGroups Settings_TweenUI::Groups() {
     EntranceGroups groups = ListedEntrance::Groups();

@@ -1,8 +1,8 @@
 // The entrance of the settings page: replays at every enable, its running delay kept in _delay. The
-// scheme is PageEntrance's.
+// scheme is PageEntrance's, the numbers are its row of PageEntrances.
 #pragma once
 
-#include "uianim/PageEntrance.h"
+#include "uianim/PageEntrances.h"
 
 namespace game {
 

@@ -13,12 +13,18 @@ namespace vehicle {
 namespace {
 
 struct CatalogState {
-    std::filesystem::path directory = engine::AssetPath("vehicles");
+    std::filesystem::path directory;  // where `loaded` was read from
     std::array<std::unique_ptr<VehicleDefinition>, VehicleCatalog::kCount> loaded;
 };
 
+// The files read so far, forgotten when the assets root has moved since.
 CatalogState& State() {
     static CatalogState state;
+    std::filesystem::path directory = VehicleCatalog::Directory();
+    if (directory != state.directory) {
+        state.directory = std::move(directory);
+        for (auto& entry : state.loaded) entry.reset();
+    }
     return state;
 }
 
@@ -37,19 +43,12 @@ VehicleDefinition LoadVehicleDefinition(const std::filesystem::path& file) {
     return result.definition;
 }
 
-void VehicleCatalog::SetDirectory(std::filesystem::path directory) {
-    CatalogState& state = State();
-    if (directory == state.directory) return;
-    state.directory = std::move(directory);
-    for (auto& entry : state.loaded) entry.reset();
-}
-
-const std::filesystem::path& VehicleCatalog::Directory() { return State().directory; }
+std::filesystem::path VehicleCatalog::Directory() { return engine::AssetPath("vehicles"); }
 
 std::filesystem::path VehicleCatalog::FileFor(int index) {
     char name[32];
     std::snprintf(name, sizeof name, "vehicle_%02d.xml", index);
-    return State().directory / name;
+    return Directory() / name;
 }
 
 const VehicleDefinition& VehicleCatalog::Get(int index) {

@@ -1,4 +1,4 @@
-// The fifteen vehicles of the game, read from <directory>/vehicle_NN.xml the first time each is
+// The fifteen vehicles of the game, read from vehicles/vehicle_NN.xml under the assets root the first time each is
 // asked for and kept. Problems are logged once per file as errors naming the file and the
 // field; a file that cannot be read at all gives the default vehicle.
 #pragma once
@@ -13,9 +13,8 @@ class VehicleCatalog {
 public:
     static constexpr int kCount = 15;
 
-    // Where the files are; the bundled assets/vehicles unless the game sets another folder.
-    static void SetDirectory(std::filesystem::path directory);
-    static const std::filesystem::path& Directory();
+    // Where the files are: the vehicles folder of the assets root (engine::AssetsRoot).
+    static std::filesystem::path Directory();
 
     // An index outside 0..kCount-1 logs an error and gives the default vehicle.
     static const VehicleDefinition& Get(int index);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "AppOptions.h"
+#include "Harness.h"
+#include "LevelCommands.h"
+#include "engine/AssetsRoot.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <ctime>
 
 namespace {
@@ -47,13 +53,43 @@ TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
 }
 
 TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
-    const app::AppOptions own = app::ParseArguments({"--bench-level", "7"}).options;
+    app::AppOptions own = app::ParseArguments({"--bench-level", "7"}).options;
+    ASSERT_EQ(app::SettleLevelChoice(own), "");
     EXPECT_EQ(own.benchLevel, 7);
     EXPECT_EQ(own.mode, app::RunMode::Levels);
     EXPECT_EQ(own.level, 7);
     EXPECT_EQ(own.vehicle, 6);
     EXPECT_TRUE(own.autopilot);
-    EXPECT_EQ(app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options.vehicle, 0);
+    app::AppOptions chosen = app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options;
+    ASSERT_EQ(app::SettleLevelChoice(chosen), "");
+    EXPECT_EQ(chosen.vehicle, 0);
+}
+
+// The number of levels is the number of level files in the assets folder given.
+TEST(AppOptions, TheLevelsARunMayAskForAreTheAssetsFolders) {
+    const std::filesystem::path assets = harness::MakeTempDir("rampline-levels");
+    std::filesystem::create_directories(assets / "levels");
+    std::filesystem::copy(engine::AssetPath("levels"), assets / "levels");
+    std::filesystem::copy_file(assets / "levels" / "level15.xml", assets / "levels" / "level16.xml");
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;  // "" when the run may start
+    } cases[] = {
+        {{"--mode", "levels", "--level", "16"}, "--level needs a number from 1 to 15, not \"16\""},
+        {{"--bench-level", "16"}, "--bench-level needs a level from 1 to 15, not \"16\""},
+        {{"--mode", "levels", "--level", "16", "--assets", assets.string()}, ""},
+        {{"--mode", "levels", "--level", "17", "--assets", assets.string()}, "1 to 16, not \"17\""},
+        {{"--level-file", "mine.xml", "--assets", assets.string()}, ""},
+    };
+    for (const auto& c : cases) {
+        auto parsed = app::ParseArguments(c.args);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        engine::SetAssetsRoot(RAMPLINE_SOURCE_ASSETS);
+        const std::string problem = app::SettleLevelChoice(parsed.options);
+        if (*c.problem == '\0') EXPECT_EQ(problem, "") << c.args.back();
+        else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    std::filesystem::remove_all(assets);
 }
 
 TEST(AppOptions, DefaultsWithoutFlags) {
@@ -77,8 +113,12 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--headless", "--bench-render"}, "--headless"},
         {{"--screenshot", "x.png", "--seconds", "1", "--after", "2"}, "--seconds"},
         {{"--mode", "arcade"}, "--mode"},
-        {{"--mode", "levels", "--level", "0"}, "1 to 15"},
-        {{"--mode", "levels", "--level", "16"}, "1 to 15"},
+        {{"--mode", "levels", "--level", "0"}, "1 to 99"},
+        {{"--mode", "levels", "--level", "100"}, "1 to 99"},
+        {{"--level-file"}, "--level-file"},
+        {{"--check-level", "--headless"}, "--check-level"},
+        {{"--level-file", "a.xml", "--mode", "free-roam"}, "--level-file"},
+        {{"--level-file", "a.xml", "--mode", "levels", "--level", "2"}, "--level-file"},
         {{"--mode", "levels", "--vehicle", "15"}, "0 to 14"},
         {{"--mode", "levels", "--rider", "-1"}, "0 to 5"},
         {{"--mode", "levels", "--rider", "2.5"}, "--rider"},
@@ -88,7 +128,7 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--press", "@3"}, "NAME@SECONDS"},
         {{"--press", "NextBtn@soon"}, "NAME@SECONDS"},
         {{"--controls", "joystick"}, "--controls"},
-        {{"--bench-level", "16"}, "--bench-level"},
+        {{"--bench-level", "100"}, "--bench-level"},
         {{"--headless", "--bench-level", "3"}, "--headless"},
         {{"--bench-level", "3", "--mode", "levels", "--level", "4"}, "--bench-level"},
         {{"--replay"}, "--replay needs a replay file"},

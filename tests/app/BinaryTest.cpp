@@ -49,7 +49,8 @@ TEST_F(BinaryTest, BadFlagsAndValuesExitTwoWithOneLineNamingTheFlagAndTheValue) 
         {"--headless --mode levels --vehicle 15", "--vehicle needs a number from 0 to 14, not \"15\""},
         {"--headless --mode levels --rider 6", "--rider needs a number from 0 to 5, not \"6\""},
         {"--config-host ftp://host/", "--config-host needs an http, https or file:// address, not \"ftp://host/\""},
-        {"--bench-level 0", "--bench-level needs a level from 1 to 15, not \"0\""},
+        {"--bench-level 0", "--bench-level needs a level number, not \"0\""},
+        {"--bench-level 16", "--bench-level needs a level from 1 to 15, not \"16\""},
         {"--data-dir --headless", "--data-dir needs a directory, not the option \"--headless\""},
         {"--scene --help", "--scene needs a scene name, not the option \"--help\""},
         {"--headless --seconds --autopilot", "--seconds needs a number of seconds, not the option \"--autopilot\""},
@@ -184,6 +185,67 @@ TEST_F(BinaryTest, TheAutopilotRidesLevelOneToTheLevelCompletePageAndTheRunStops
     auto stored = engine::PreferencesStore::Open(PrefsFile());
     ASSERT_TRUE(stored.store);
     EXPECT_EQ(stored.store->GetInt("levels", 1), 2) << "finishing level 1 opens level 2";
+}
+
+// An assets copy with a sixteenth level (level one's track under another title): --level 16
+// rides it, and finishing it with sixteen open opens the seventeenth mark as for any last level.
+TEST_F(BinaryTest, ALevelFileAddedToACopyOfTheAssetsIsRiddenWithLevelSixteen) {
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::copy(RAMPLINE_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::ifstream first(assets / "levels" / "level01.xml");
+    std::string text((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    text.replace(text.find("title=\"First ride\""), 18, "title=\"Encore\"");
+    std::ofstream(assets / "levels" / "level16.xml") << text;
+    {
+        auto opened = engine::PreferencesStore::Open(PrefsFile());
+        ASSERT_TRUE(opened.store);
+        opened.store->SetInt("levels", 16);
+    }
+    GameRun listed = RunGame("--list-levels --assets " + Quote(assets.string()) + " " + DataDir());
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    EXPECT_NE(listed.output.find("16  Encore  60 s  open  built-in\n"), std::string::npos) << listed.output;
+    GameRun run = RunGame("--headless --autopilot --mode levels --level 16 --assets " + Quote(assets.string()) + " " +
+                              DataDir(),
+                          "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Run ended on LevelComplete"), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 17);
+    EXPECT_EQ(RunGame("--headless --mode levels --level 16 " + DataDir()).exitCode, 2) << "the shipped assets hold 15";
+}
+
+TEST_F(BinaryTest, CheckLevelPrintsEveryFaultByFileAndLineAndFailsOnAny) {
+    const std::filesystem::path bad = dir / "bad.xml";
+    std::ofstream(bad) << "<level title=\"Bad\" time=\"60\" coins=\"lots\">\n  <track start=\"0 0 0\">\n"
+                          "    <start/><road length=\"-4\"/><finish/>\n  </track>\n</level>\n";
+    const std::string good = std::string(RAMPLINE_SOURCE_ASSETS) + "/levels/level03.xml";
+    GameRun checked = RunGame("--check-level " + Quote(good) + " " + Quote(bad.string()));
+    EXPECT_EQ(checked.exitCode, 1) << checked.output;
+    EXPECT_EQ(checked.output, good + ": good\n" + bad.string() +
+                                  ":1: <level>: attribute 'coins': expected a whole number from 0 to 100000, got \"lots\"\n" +
+                                  bad.string() + ":3: <level/track/road>: attribute 'length': expected a number from "
+                                                 "1 to 500, got \"-4\"\n");
+    EXPECT_EQ(RunGame("--check-level " + Quote(good)).exitCode, 0);
+
+    GameRun refused = RunGame("--headless --level-file " + Quote(bad.string()) + " " + DataDir());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output.rfind("rampline: " + bad.string() + ":1: <level>: attribute 'coins'", 0), 0u)
+        << refused.output;
+}
+
+TEST_F(BinaryTest, ALevelFileRidesToItsResultPageAndPaysAndOpensNothing) {
+    const std::filesystem::path mine = dir / "mine.xml";
+    std::filesystem::copy_file(std::string(RAMPLINE_SOURCE_ASSETS) + "/levels/level01.xml", mine);
+    GameRun run = RunGame("--headless --autopilot --level-file " + Quote(mine.string()) + " --press NextBtn@1 " +
+                              "--seconds 90 " + DataDir(),
+                          "timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: LevelComplete"), std::string::npos) << run.output;
+    auto stored = engine::PreferencesStore::Open(PrefsFile());
+    ASSERT_TRUE(stored.store);
+    EXPECT_EQ(stored.store->GetInt("coins", 0), 0);
+    EXPECT_EQ(stored.store->GetInt("levels", 1), 1);
 }
 
 TEST_F(BinaryTest, ARunStartedOnItsResultPageStopsThereByItself) {

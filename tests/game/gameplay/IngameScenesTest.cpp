@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Harness.h"
+#include "engine/AssetsRoot.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -13,7 +14,6 @@
 #include "gameplay/LevelData.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
-#include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
 #include "vehicle/Autopilot.h"
@@ -322,12 +322,13 @@ class ABadLayoutFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(ABadLayoutFile, IsNamedOnceAndTheRunGoesBackToTheMenuChangingNothing) {
     harness::Harness h;
     const std::filesystem::path assets = h.dataDir() / "assets";
-    for (const char* folder : {"levels", "themes"}) {
+    for (const char* folder : {"levels", "themes", "vehicles"}) {
         std::filesystem::create_directories(assets / folder);
-        std::filesystem::copy(game::layout::LayoutFiles::assetsDirectory() / folder, assets / folder);
+        std::filesystem::copy(engine::AssetPath(folder), assets / folder);
     }
-    std::ofstream(assets / GetParam().file) << "<level time=\"60\"><track start=\"0 0 0\"><road length=\"x\"/>";
-    game::layout::LayoutFiles::SetAssetsDirectory(assets);
+    std::filesystem::copy_file(engine::AssetPath("economy.xml"), assets / "economy.xml");
+    std::ofstream(assets / GetParam().file) << "<level title=\"Broken\" time=\"60\"><track start=\"0 0 0\"><road length=\"x\"/>";
+    engine::SetAssetsRoot(assets);
     game::ModeSelectManager::modetype = GetParam().mode;
 
     engine::LogCapture log;

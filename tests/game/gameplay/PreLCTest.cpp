@@ -25,7 +25,7 @@ TEST(FreeRoamResult, ShowsTheCardOfTheResultHalfASecondLaterAndHandsItOn) {
         game::ModeSelectManager::modetype = game::ModeType::multiplayer;
         engine::SceneTable::Register("ResultTest", [](engine::SceneBuild& build) {
             build.AddStep([](engine::Scene& scene) {
-                game::scenes::MakeFreeRoamResult(game::scenes::MakeCanvas(scene));
+                game::scenes::MakeFreeRoamResult(game::ui::MakeCanvas(scene));
                 scene.CreateObject("GameManager").AddComponent<game::InGameManager>();
             });
         });

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "layout/LayoutFiles.h"
+#include "progress/LevelCatalog.h"
 
 namespace game::layout {
 namespace {
@@ -100,7 +101,7 @@ float DrivingTime(const DrivingPath& line) {
 class ShippedLevelTest : public ::testing::TestWithParam<LevelPlan> {
 protected:
     void SetUp() override {
-        LoadResult result = LayoutFiles::Load(LayoutFiles::LevelName(GetParam().number));
+        LoadResult result = LayoutFiles::Load(game::LevelCatalog::FileName(GetParam().number));
         ASSERT_TRUE(result.layout.has_value()) << result.error;
         layout = std::move(*result.layout);
     }
@@ -167,7 +168,7 @@ TEST_P(ShippedLevelTest, TheRoadCarriesAWholeVehicleOnTheStartLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return LayoutFiles::LevelName(info.param.number); });
+                         [](const auto& info) { return game::LevelCatalog::FileName(info.param.number); });
 
 TEST(ShippedLevelsTest, TheSharedGroundCoversEveryLevel) {
     LoadResult base = LayoutFiles::Load(LayoutFiles::kBaseName);
@@ -182,7 +183,7 @@ TEST(ShippedLevelsTest, TheSharedGroundCoversEveryLevel) {
         return false;
     };
     for (const LevelPlan& plan : kLevels) {
-        LoadResult level = LayoutFiles::Load(LayoutFiles::LevelName(plan.number));
+        LoadResult level = LayoutFiles::Load(game::LevelCatalog::FileName(plan.number));
         ASSERT_TRUE(level.layout.has_value()) << level.error;
         for (const Piece& p : level.layout->pieces) {
             EXPECT_TRUE(onGround(p.position)) << "level " << plan.number << " " << ToString(p.kind) << " at "

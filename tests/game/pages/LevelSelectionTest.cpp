@@ -2,15 +2,20 @@
 // locked level does, the bike hints, and the scroll towards the latest open level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "Harness.h"
+#include "engine/AssetsRoot.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "pages/LevelComplete.h"
 #include "pages/LevelSelectionManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 
 namespace {
 
@@ -125,6 +130,61 @@ TEST(LevelSelection, BackGoesToTheMenuThroughLoading) {
     h.Step();
     EXPECT_EQ(h.ActiveSceneName(), "Loading");
     EXPECT_TRUE(h.RunUntilScene("MenuScene", 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the shipped assets with one more level file: the game has one more level.
+std::filesystem::path AssetsWithSixteenLevels(const std::filesystem::path& under) {
+    const std::filesystem::path assets = under / "assets";
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy(engine::AssetsRoot(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "levels" / "level16.xml")
+        << "<level title=\"Encore\" time=\"80\" coins=\"2100\" bike=\"3\">\n"
+           "  <track start=\"0 0.2 0\"><start/><road length=\"60\"/><checkpoint/><road length=\"40\"/><finish/></track>\n"
+           "</level>\n";
+    return assets;
+}
+
+TEST(LevelSelection, ALevelFileAddedToTheAssetsIsASixteenthCardThatOpensAfterTheFifteenth) {
+    harness::Harness h;
+    engine::SetAssetsRoot(AssetsWithSixteenLevels(h.dataDir()));
+    ASSERT_EQ(game::LevelCatalog::Count(), 16);
+    engine::Prefs::SetInt("levels", 16);
+    h.LoadScene("LevelSelection");
+    h.Step();
+    EXPECT_EQ(h.TextOf("Level16Idea"), "Encore");
+    EXPECT_EQ(h.TextOf("Level16Bike"), "Quad Bike") << "the bike's name is the vehicle file's";
+    EXPECT_FALSE(h.IsActive("Lock16"));
+    EXPECT_EQ(game::LevelSelectionManager::Instance->levelCount, 16);
+    EXPECT_EQ(game::LevelComplete::LevelsOpenAfter(16, 16), 17);
+    EXPECT_EQ(game::LevelComplete::LevelsOpenAfter(17, 17), 17) << "none past the last level";
+}
+
+TEST(LevelSelection, ThePlayersLevelsFollowMarkedAndOpenAndAFaultyOneShowsItsFaultAndStays) {
+    harness::Harness h;
+    const std::filesystem::path folder = h.dataDir() / "levels";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(engine::AssetPath("levels/level02.xml"), folder / "a-mine.xml");
+    std::ofstream(folder / "b-broken.xml") << "<level title=\"Broken\" time=\"60\">\n<track><road/></track></level>";
+    h.LoadScene("LevelSelection");
+    h.Step();
+    EXPECT_EQ(h.TextOf("PlayerLevel1Tag"), "YOUR LEVEL");
+    EXPECT_EQ(h.TextOf("PlayerLevel1State"), "ALWAYS OPEN");
+    EXPECT_EQ(h.TextOf("PlayerLevel2State"), "CANNOT BE PLAYED");
+
+    ASSERT_TRUE(h.Press("PlayerLevel2"));
+    h.Step();
+    EXPECT_EQ(h.ActiveSceneName(), "LevelSelection");
+    EXPECT_EQ(h.TextOf("LevelFault").rfind("b-broken.xml:2: <level/track/road>: ", 0), 0u) << h.TextOf("LevelFault");
+
+    ASSERT_TRUE(h.Press("PlayerLevel1"));
+    h.Step();
+    EXPECT_EQ(game::RunChoice::levelFile, folder / "a-mine.xml");
+    EXPECT_EQ(GameEnumsManager::currentLevelNumber, 16) << "ridden as the level after the built-in ones";
+    EXPECT_TRUE(h.RunUntilScene("Carselection", 2));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "pages/LevelFail.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/RunChoice.h"
 
 namespace {
 
@@ -115,6 +116,23 @@ TEST(LevelCompletePage, ALevelPastTheCoinTablePaysItsLastEntryInsteadOfCrashing)
     h.LoadScene("LevelComplete");
     h.Step(2);
     EXPECT_EQ(h.TextOf("LevelScoreText"), "2000");
+}
+
+TEST(LevelCompletePage, APlayersLevelPaysNothingAndOpensNothing) {
+    harness::Harness h;
+    GameEnumsManager::SetTotalCoins(kStartCoins);
+    GameEnumsManager::SetLevelsUnlocked(15);
+    game::ModeSelectManager::modetype = ModeType::Levels;
+    GameEnumsManager::currentLevelNumber = 16;
+    game::RunChoice::levelFile = h.dataDir() / "levels" / "mine.xml";
+    h.LoadScene("LevelComplete");
+    h.RunFor(1.5);
+    EXPECT_EQ(h.TextOf("LevelScoreText"), "0");
+    EXPECT_FALSE(h.IsActive("FourTimesScoreBtn")) << "no double-coins offer on nothing";
+    ASSERT_TRUE(h.Press("NextBtn"));
+    EXPECT_EQ(GameEnumsManager::TotalCoins(), kStartCoins);
+    EXPECT_EQ(GameEnumsManager::LevelsUnlocked(), 15);
+    EXPECT_EQ(GameEnumsManager::_SceneToLoad, "LevelSelection");
 }
 
 TEST(LevelFailPage, ShowsTheBalanceAndLeadsBackPerModeWithoutPaying) {

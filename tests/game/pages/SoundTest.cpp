@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
 #include "pages/SoundBtn.h"
-#include "pages/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "scenes/SoundManagerObject.h"
 
 namespace {

@@ -15,9 +15,13 @@
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Graphic.h"
+#include "progress/Economy.h"
 #include "rewards/RewardPrefabs.h"
 
 namespace {
+
+// The coins of daily-bonus slot `slot` (0-based), as the economy file sets them.
+int DailyReward(int slot) { return game::Economy::Current().dailyRewards[static_cast<std::size_t>(slot)]; }
 
 using namespace std::chrono_literals;
 using engine::Prefs;
@@ -107,7 +111,7 @@ TEST(DailyBonus, ThePopupTicksPastDaysOffersTodayAndMarksTomorrow) {
         SCOPED_TRACE(day);
         EXPECT_EQ(page.h.IsActive(day + "Tomorrow"), slot == 3);
         EXPECT_EQ(page.h.IsActive(day + "Tick"), slot < 2);
-        EXPECT_EQ(page.h.TextOf(day + "Reward"), std::to_string(game::rewards::kDailyRewards[slot]));
+        EXPECT_EQ(page.h.TextOf(day + "Reward"), std::to_string(DailyReward(slot)));
         const engine::Color expected = slot < 2    ? bonus.BonusTakenSprite.tint
                                        : slot == 2 ? bonus.BgSprite[0].tint
                                                    : bonus.BgSprite[1].tint;
@@ -185,7 +189,7 @@ TEST(DailyBonus, UnreadableStoredValuesNeverStopTheGameNorPayTwice) {
         page.h.Step();
         page.h.Press("CollectBtn");
         page.h.Step();
-        EXPECT_EQ(page.coins(), c.offered ? 100 + game::rewards::kDailyRewards[c.day - 1] : 100) << "paid once at most";
+        EXPECT_EQ(page.coins(), c.offered ? 100 + DailyReward(c.day - 1) : 100) << "paid once at most";
     }
 }
 
@@ -214,7 +218,7 @@ int CoinsForDaysClaimed() {
     const bool taken = Prefs::GetString(DailyBonusController::BonusTaken) == "true";
     const int claimed = taken ? offered : offered - 1;
     int coins = 0;
-    for (int day = 1; day <= claimed; ++day) coins += game::rewards::kDailyRewards[std::min(day, 7) - 1];
+    for (int day = 1; day <= claimed; ++day) coins += DailyReward(std::min(day, 7) - 1);
     return coins;
 }
 

@@ -15,14 +15,14 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "gameplay/CreatesCubes.h"
 #include "gameplay/GenerateRandomChar.h"
-#include "scenes/CrowdFigures.h"
-#include "scenes/CrowdStroll.h"
-#include "scenes/FigureBody.h"
-#include "scenes/RiderFigures.h"
+#include "art/CrowdFigures.h"
+#include "art/CrowdStroll.h"
+#include "art/FigureBody.h"
+#include "art/RiderFigures.h"
 
 using engine::GameObject;
 using engine::Vec3;
-using game::scenes::FigureAnim;
+using game::art::FigureAnim;
 
 namespace {
 
@@ -59,9 +59,9 @@ struct Figures : ::testing::Test {
 
 TEST_F(Figures, EveryFigureIsAboutAManTallWithinThePartBudgetAndAnimated) {
     std::vector<std::pair<GameObject*, const char*>> figures;  // with the state each starts in
-    for (int i = 0; i < game::scenes::kRiderCount; ++i) figures.emplace_back(&game::scenes::BuildRider(scene, i), "idle");
-    for (int i = 0; i < game::scenes::kCrowdVariants; ++i) {
-        figures.emplace_back(&game::scenes::BuildTownsperson(scene, i), "move");
+    for (int i = 0; i < game::art::kRiderCount; ++i) figures.emplace_back(&game::art::BuildRider(scene, i), "idle");
+    for (int i = 0; i < game::art::kCrowdVariants; ++i) {
+        figures.emplace_back(&game::art::BuildTownsperson(scene, i), "move");
     }
     engine.Frame(1.0f / 60);
     for (auto [figure, state] : figures) {
@@ -78,8 +78,8 @@ TEST_F(Figures, TheSixRidersDifferInColourAndCostume) {
     std::set<std::string> names;
     std::set<std::vector<float>> chests;
     std::set<std::set<std::string>> costumes;
-    for (int i = 0; i < game::scenes::kRiderCount; ++i) {
-        GameObject& rider = game::scenes::BuildRider(scene, i);
+    for (int i = 0; i < game::art::kRiderCount; ++i) {
+        GameObject& rider = game::art::BuildRider(scene, i);
         names.insert(rider.name());
         std::set<std::string> parts;
         for (const auto* mesh : rider.GetComponentsInChildren<engine::MeshRenderer>()) {
@@ -91,7 +91,7 @@ TEST_F(Figures, TheSixRidersDifferInColourAndCostume) {
     EXPECT_EQ(names, (std::set<std::string>{"Blaze", "Volt", "Frost", "Viper", "Nova", "Titan"}));
     EXPECT_EQ(chests.size(), 6u);
     EXPECT_EQ(costumes.size(), 6u);
-    EXPECT_EQ(game::scenes::BuildRider(scene, 7).name(), "Blaze") << "a bad index still shows a rider";
+    EXPECT_EQ(game::art::BuildRider(scene, 7).name(), "Blaze") << "a bad index still shows a rider";
 }
 
 TEST_F(Figures, ARidingRiderSitsOnTheSeatWithFeetDownAndHandsForward) {
@@ -100,14 +100,14 @@ TEST_F(Figures, ARidingRiderSitsOnTheSeatWithFeetDownAndHandsForward) {
     bike.transform().SetEulerAngles({0, 90, 0});  // heading along +x
     GameObject& seat = scene.CreateObject("RiderSeat", &bike);
     seat.transform().SetLocalPosition({0, 0.9f, -0.2f});
-    GameObject& rider = game::scenes::BuildRider(seat, 2);
-    EXPECT_NEAR(At(rider, "Pelvis").y, 0.9f + game::scenes::kHipAboveSeat, 0.02) << "seated before its first frame";
+    GameObject& rider = game::art::BuildRider(seat, 2);
+    EXPECT_NEAR(At(rider, "Pelvis").y, 0.9f + game::art::kHipAboveSeat, 0.02) << "seated before its first frame";
     Run(0.5);
     EXPECT_EQ(rider.GetComponent<engine::Animator>()->currentState(), "riding");
     const Vec3 s = seat.transform().position();
     auto ahead = [&](Vec3 p) { return p.x - s.x; };  // the bike heads along +x
     const Vec3 pelvis = At(rider, "Pelvis");
-    EXPECT_NEAR(pelvis.y - s.y, game::scenes::kHipAboveSeat, 0.02) << "the hips rest on the seat";
+    EXPECT_NEAR(pelvis.y - s.y, game::art::kHipAboveSeat, 0.02) << "the hips rest on the seat";
     EXPECT_NEAR(ahead(pelvis), 0, 0.02);
     for (const char* boot : {"BootL", "BootR"}) {
         EXPECT_LT(At(rider, boot).y - s.y, -0.35f) << boot;
@@ -123,11 +123,11 @@ TEST_F(Figures, ARidingRiderSitsOnTheSeatWithFeetDownAndHandsForward) {
 }
 
 TEST_F(Figures, ACapeHangsDownTheBackStandingAndStreamsBehindInAThinSheetRiding) {
-    GameObject& standing = game::scenes::BuildRider(scene, 0);
+    GameObject& standing = game::art::BuildRider(scene, 0);
     standing.transform().SetPosition({-3, 0, 0});
     GameObject& seat = scene.CreateObject("RiderSeat");
     seat.transform().SetPosition({3, 0.9f, 0});
-    GameObject& riding = game::scenes::BuildRider(seat, 0);
+    GameObject& riding = game::art::BuildRider(seat, 0);
     Run(0.5);
 
     for (const auto* rider : {&standing, &riding}) {
@@ -155,7 +155,7 @@ TEST_F(Figures, ACapeHangsDownTheBackStandingAndStreamsBehindInAThinSheetRiding)
 }
 
 TEST_F(Figures, AStrollerWalksBetweenItsEndsAndStopsWhenItsAnimatorIsSwitchedOff) {
-    GameObject& walker = game::scenes::BuildTownsperson(scene, 1);
+    GameObject& walker = game::art::BuildTownsperson(scene, 1);
     auto& stroll = walker.AddComponent<game::CrowdStroll>();
     stroll.from = {0, 0, 0};
     stroll.to = {2, 0, 0};
@@ -178,8 +178,8 @@ TEST(FigureLineup, ShowsTheSixRidersByNameWithTheCrowdAndProps) {
     harness::Harness game;
     game.LoadScene("FigureLineup");
     game.RunFor(0.5);
-    for (int i = 0; i < game::scenes::kRiderCount; ++i) {
-        const std::string name = game::scenes::RiderName(i);
+    for (int i = 0; i < game::art::kRiderCount; ++i) {
+        const std::string name = game::art::RiderName(i);
         EXPECT_TRUE(game.IsActive(name)) << name;
         EXPECT_EQ(game.TextOf("Label" + name), name);
     }

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "garage/CharacterManager.h"
-#include "scenes/StageFraming.h"
+#include "art/StageFraming.h"
 #include "uianim/TitleGlowAnimation.h"
 
 namespace {
@@ -73,12 +73,12 @@ TEST(StageFraming, ANarrowScreenWidensTheViewToKeepTheComposedWidthAndAWideOneKe
     };
     for (const Case& c : {Case{16.0f / 9, 1}, Case{21.0f / 9, 21.0f / 16}, Case{4.0f / 3, 1}, Case{9.0f / 16, 1}}) {
         SCOPED_TRACE(c.aspect);
-        const float fov = game::scenes::StageFraming::FieldOfViewFor(42, kComposed, c.aspect);
+        const float fov = game::art::StageFraming::FieldOfViewFor(42, kComposed, c.aspect);
         const float shown = std::tan(fov * 0.5f * engine::kDegToRad) * c.aspect;
         EXPECT_NEAR(shown / (half * kComposed), c.widthShown, 1e-4);
         EXPECT_GE(fov, 42 - 1e-4);
     }
-    EXPECT_EQ(game::scenes::StageFraming::FieldOfViewFor(42, kComposed, 0), 42) << "no screen yet";
+    EXPECT_EQ(game::art::StageFraming::FieldOfViewFor(42, kComposed, 0), 42) << "no screen yet";
 }
 
 }  // namespace

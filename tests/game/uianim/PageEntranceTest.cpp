@@ -3,15 +3,9 @@
 #include "UiAnimFixture.h"
 #include "engine/ui/Graphic.h"
 #include "tween/Tween.h"
-#include "uianim/FreeCoins_TweenUI.h"
-#include "uianim/InGame_TweenUI.h"
-#include "uianim/LC_TweenUI.h"
+#include "uianim/PageEntrances.h"
 #include "uianim/LF_TweenUI.h"
-#include "uianim/Menu_TweenUI.h"
-#include "uianim/Pause_TweenUI.h"
-#include "uianim/PreLF_TweenUI.h"
 #include "uianim/Settings_TweenUI.h"
-#include "uianim/Upgrade_TweenUI.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "engine/AssetsRoot.h"
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
@@ -112,10 +113,11 @@ TEST(VehicleDefinitions, AnUnreadableFileGivesTheDefaultVehicle) {
 TEST(VehicleCatalog, AMissingFileOrIndexIsLoggedAndTheDefaultVehicleUsed) {
     engine::Engine engine{engine::EngineConfig::Ephemeral()};
     engine::LogCapture log;
-    auto dir = std::filesystem::temp_directory_path() / "rampline-vehicles-missing";
+    auto root = std::filesystem::temp_directory_path() / "rampline-vehicles-missing";
+    auto dir = root / "vehicles";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "vehicle_01.xml") << Replace(GoodFile(), "grip=\"1.9\"", "grip=\"-1\"");
-    VehicleCatalog::SetDirectory(dir);
+    engine::SetAssetsRoot(root);
     EXPECT_EQ(VehicleCatalog::Get(0).name, VehicleDefinition{}.name);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "vehicle_00.xml: cannot be opened; the default vehicle is used"));
     EXPECT_EQ(VehicleCatalog::Get(1).name, "Motocross");
@@ -125,7 +127,7 @@ TEST(VehicleCatalog, AMissingFileOrIndexIsLoggedAndTheDefaultVehicleUsed) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_EQ(VehicleCatalog::Get(99).name, VehicleDefinition{}.name);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "vehicle 99 does not exist"));
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(root);
 }
 
 // Seeded random mutations of a good file: whatever the reader is given, it returns a
