@@ -82,6 +82,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class ComponentLists;
 
     GameObject* owner_ = nullptr;
     Lifetime lifetime_;
@@ -98,6 +99,7 @@ private:
     int updateSlot_ = -1;
     int fixedSlot_ = -1;
     int lateSlot_ = -1;
+    int listSlot_ = -1;  // in the running list of its class (ComponentLists)
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     float farClipPlane = 1000;   // metres
     int depth = 0;               // among several enabled cameras, the highest depth renders
 
-    // The camera that renders this frame: active and enabled, highest depth, the first found on
+    // The camera that renders this frame: active and enabled, highest depth, the first enabled on
     // a tie; null when the loaded scenes have none (the renderer then draws only the sky and UI).
     static Camera* active();
 };

@@ -12,7 +12,7 @@ public:
     Color color = Color::White();
     float intensity = 1;
 
-    // The first active and enabled light of the loaded scenes; null when there is none.
+    // The first enabled of the running lights of the loaded scenes (World::Running); null when there is none.
     static Light* active();
 };
 

@@ -21,7 +21,7 @@ struct Environment {
 
 class RenderSettings : public Component, public Environment {
 public:
-    // The first active RenderSettings of the loaded scenes, or the defaults.
+    // The first enabled of the running RenderSettings of the loaded scenes, or the defaults.
     static Environment Current();
 };
 
