@@ -124,6 +124,7 @@ int RunDesktop(const AppOptions& options) {
     auto last = Clock::now();
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
     bool screenAwake = false;
+    long long presentedFrames = 0, frames = 0;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
@@ -138,18 +139,28 @@ int RunDesktop(const AppOptions& options) {
         const float step = fixedSteps ? kScreenshotStep : std::clamp(realDelta, 0.0f, kLongestFrame);
         const std::string sceneBefore = bench ? engine::World::Current().activeScene().name() : std::string();
         session->Frame(step);
+        ++frames;
         gameSeconds += step;
         const auto updated = Clock::now();
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
             window->KeepScreenAwake(screenAwake);
         }
-        renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
+        if (window->TakeExposed()) renderer->Invalidate();
+        // A frame that looks like the last one is neither drawn nor presented: a still page costs
+        // only its game step. Screenshots and benchmarks draw every frame.
+        const bool changed = renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
         const auto prepared = Clock::now();
-        if (drawn) renderer->Present(*window);
+        if (drawn) {
+            renderer->Present(*window);
+            ++presentedFrames;
+        }
+        drawn = false;
         const auto presented = Clock::now();
-        renderer->Draw();
-        drawn = true;
+        if (changed || fixedSteps) {
+            renderer->Draw();
+            drawn = true;
+        }
         if (bench) {
             auto ms = [](Clock::time_point from, Clock::time_point to) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
@@ -175,14 +186,18 @@ int RunDesktop(const AppOptions& options) {
         }
         if (frame == 0) {  // the first frame goes on screen at once
             renderer->Present(*window);
+            ++presentedFrames;
             drawn = false;
             engine::Log::Info("First frame drawn ", std::lround(MillisecondsSince(g_launch)), " ms after launch");
             sound.OpenDevice();  // after the first frame: probing for a device can be slow
+            // While the splash stands still: no shader is built for the first time in play.
+            renderer->WarmUp(width, height);
         }
         recent.Add(MillisecondsSince(start));
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
+    engine::Log::Info("Frames presented: ", presentedFrames, " of ", frames);
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/ParticleSystem.h"
@@ -126,8 +126,8 @@ void CollectScene(int width, int height, SceneFrame& frame) {
     // Pixels per unit of size at unit distance: half the viewport's height over tan(fov / 2).
     const float pixelScale = 0.5f * static_cast<float>(height) * frame.projection.at(1, 1);
     std::size_t used = 0;
-    for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
+    engine::World& world = engine::World::Current();
+    for (engine::MeshRenderer* renderer : world.Running<engine::MeshRenderer>()) {
         const engine::Transform& t = renderer->transform();
         MeshInstance instance;
         const Mat4 model = Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
@@ -151,8 +151,7 @@ void CollectScene(int width, int height, SceneFrame& frame) {
     frame.groups.resize(used);
     SortFrontToBack(frame, position);
 
-    for (engine::ParticleSystem* system : engine::GameObject::FindObjectsOfType<engine::ParticleSystem>()) {
-        if (!system->isActiveAndEnabled()) continue;
+    for (engine::ParticleSystem* system : world.Running<engine::ParticleSystem>()) {
         for (const engine::Particle& p : system->particles()) {
             // Fades out over the last fifth of its life.
             const float fade = engine::Clamp01((p.lifetime - p.age) / (0.2f * p.lifetime));
