@@ -54,14 +54,11 @@ struct Frustum {
     }
 };
 
-// The radius of a sphere around the primitive under `model`: half the unit cube's diagonal
-// (the capsule reaches 1 along y) times the longest axis of the transform.
-float BoundingRadius(const Mat4& model, engine::PrimitiveMesh mesh) {
-    float longest = 0;
-    for (int col = 0; col < 3; ++col) {
-        const engine::Vec3 axis{model.at(0, col), model.at(1, col), model.at(2, col)};
-        longest = std::max(longest, axis.Length());
-    }
+// The radius of a sphere around the primitive at world scale `scale`: half the unit cube's
+// diagonal (the capsule reaches 1 along y) times the longest axis. Needs no rotation, so a mesh
+// out of view is left before its rotation is worked out through its ancestors.
+float BoundingRadius(engine::Vec3 scale, engine::PrimitiveMesh mesh) {
+    const float longest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     return longest * (mesh == engine::PrimitiveMesh::Capsule ? 1.12f : 0.87f);
 }
 
@@ -129,11 +126,11 @@ void CollectScene(int width, int height, SceneFrame& frame) {
     engine::World& world = engine::World::Current();
     for (engine::MeshRenderer* renderer : world.Running<engine::MeshRenderer>()) {
         const engine::Transform& t = renderer->transform();
+        const engine::Vec3 centre = t.position();
+        const engine::Vec3 scale = t.lossyScale();
+        if (frustum.Outside(centre, BoundingRadius(scale, renderer->mesh))) continue;
         MeshInstance instance;
-        const Mat4 model = Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
-        const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-        const float radius = BoundingRadius(model, renderer->mesh);
-        if (frustum.Outside(centre, radius)) continue;
+        const Mat4 model = Mat4::TRS(centre, t.rotation(), scale);
         int detail = 0;
         if (IsRound(renderer->mesh)) {
             const float distance = std::max(engine::Vec3::Distance(centre, position), 1e-3f);
