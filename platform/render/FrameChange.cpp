@@ -20,7 +20,7 @@ bool SameEnvironment(const engine::Environment& a, const engine::Environment& b)
 }
 
 bool SameScene(const SceneFrame& a, const SceneFrame& b) {
-    if (a.hasCamera != b.hasCamera || !SameMatrix(a.view, b.view) || !SameMatrix(a.projection, b.projection) ||
+    if (a.hasCamera != b.hasCamera || a.pageFrameRate != b.pageFrameRate || !SameMatrix(a.view, b.view) || !SameMatrix(a.projection, b.projection) ||
         !(a.cameraPosition == b.cameraPosition) || !(a.lightDirection == b.lightDirection) ||
         !(a.lightColor == b.lightColor) || !SameEnvironment(a.environment, b.environment) ||
         a.groups.size() != b.groups.size() || !SameBytes(a.particles, b.particles)) {
@@ -51,11 +51,12 @@ bool SameUi(const UiBatch& a, const UiBatch& b) {
 }  // namespace
 
 bool FrameChange::Update(const SceneFrame& frame, const UiBatch& ui, int width, int height) {
-    if (valid_ && width == width_ && height == height_ && SameScene(frame, frame_) && SameUi(ui, ui_)) return false;
+    if (valid_ && width == width_ && height == height_ && SameUi(ui, ui_) && SameScene(frame, frame_)) return false;
     valid_ = true;
     width_ = width;
     height_ = height;
     frame_.hasCamera = frame.hasCamera;
+    frame_.pageFrameRate = frame.pageFrameRate;
     frame_.view = frame.view;
     frame_.projection = frame.projection;
     frame_.cameraPosition = frame.cameraPosition;

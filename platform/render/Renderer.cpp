@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
@@ -109,6 +110,7 @@ struct Renderer::Parts {
     MeshLibrary meshes;
     SceneFrame frame;
     FrameChange change;
+    std::chrono::steady_clock::time_point lastChange;  // of the frame last reported changed
     std::vector<MeshBatch> batches;
     UiBatch batch;        // being prepared
     UiBatch drawnBatch;   // of the frame drawn last, for Finish
@@ -142,6 +144,13 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     AddOverlay(p.resources, p.batch, overlayText);
     if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame
     BuildBatches(p.frame, p.meshes, p.batches);
+    const auto now = std::chrono::steady_clock::now();
+    if (p.frame.pageFrameRate > 0 &&
+        now - p.lastChange < std::chrono::duration<float>(0.9f / p.frame.pageFrameRate)) {
+        p.change.Invalidate();  // shown with the next frame that may be drawn, moved or not
+        return false;
+    }
+    p.lastChange = now;
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
 
     // Reads the loaded scenes for a framebuffer of width x height pixels. False when the frame
     // would look the same as the one prepared before it (FrameChange): it need not be drawn.
+    // Also false sooner than the camera's pageFrameRate allows after the last frame that was not.
     bool Prepare(int width, int height, const std::string& overlayText = {});
     // The next Prepare reports a change (the window's contents were lost or uncovered).
     void Invalidate();

@@ -104,6 +104,7 @@ void CollectScene(int width, int height, SceneFrame& frame) {
 
     engine::Camera* camera = engine::Camera::active();
     frame.hasCamera = camera != nullptr;
+    frame.pageFrameRate = camera ? camera->pageFrameRate : 0.0f;
     const engine::Vec3 position = camera ? camera->transform().position() : engine::Vec3{};
     const engine::Quat rotation = camera ? camera->transform().rotation() : engine::Quat{};
     frame.cameraPosition = position;
