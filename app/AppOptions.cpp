@@ -55,6 +55,8 @@ std::string UsageText() {
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --fps                 show frame times in the window\n"
            "  --uncapped            draw as fast as possible (no vsync, no cap at the display's rate)\n"
+           "  --render-scale F      draw the 3D scene at F (0.5 to 1) of the window's resolution\n"
+           "                        under a sharp UI: cheaper on a software rasteriser (default: 1)\n"
            "  --size WxH            window size (default: 1280x720)\n"
            "  --fullscreen          start in fullscreen (F11 toggles)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
@@ -104,6 +106,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!o.now) return fail(error);
         } else if (flag == "--uncapped") {
             o.uncapped = true;
+        } else if (flag == "--render-scale") {
+            double scale = 0;
+            if (!value(v) || !ParseNumber(v, scale) || !(scale >= 0.5 && scale <= 1)) {
+                return fail("--render-scale needs a number from 0.5 to 1, such as 0.75");
+            }
+            o.renderScale = static_cast<float>(scale);
         } else if (flag == "--seconds" || flag == "--after") {
             double seconds = 0;
             if (!value(v)) return fail(flag + " needs a number of seconds");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
@@ -116,6 +117,7 @@ struct Renderer::Parts {
     UiBatch drawnBatch;   // of the frame drawn last, for Finish
     bool finishPending = false;
     bool offscreen = false;  // the frame drawn last went to the scene target
+    float renderScale = 1;
     int width = 1, height = 1;
     int drawnWidth = 1, drawnHeight = 1;
 };
@@ -156,12 +158,21 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
 
 void Renderer::Invalidate() { parts_->change.Invalidate(); }
 
+void Renderer::SetRenderScale(float scale) { parts_->renderScale = std::clamp(scale, 0.5f, 1.0f); }
+
 void Renderer::Draw() {
     Parts& p = *parts_;
     Finish();
     // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
-    p.offscreen = p.target.Bind(p.width, p.height);
-    glViewport(0, 0, p.width, p.height);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.width) * p.renderScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.height) * p.renderScale)));
+    p.offscreen = p.target.Bind(sceneWidth, sceneHeight);
+    // Drawn into the window when the target fails: there, only at the window's size.
+    if (p.offscreen) {
+        glViewport(0, 0, sceneWidth, sceneHeight);
+    } else {
+        glViewport(0, 0, p.width, p.height);
+    }
     glDepthMask(GL_TRUE);
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -179,8 +190,8 @@ void Renderer::Finish() {
     if (!p.finishPending) return;
     p.finishPending = false;
     // Copying waits for the 3D pass to be rasterised: done here, after the caller's CPU work.
-    if (p.offscreen) p.target.CopyToWindow();
     glViewport(0, 0, p.drawnWidth, p.drawnHeight);
+    if (p.offscreen) p.target.CopyToWindow();
     p.ui->Draw(p.drawnBatch, p.drawnWidth, p.drawnHeight);
     glFlush();
 }

@@ -31,6 +31,9 @@ public:
     // would look the same as the one prepared before it (FrameChange): it need not be drawn.
     // Also false sooner than the camera's pageFrameRate allows after the last frame that was not.
     bool Prepare(int width, int height, const std::string& overlayText = {});
+    // The 3D pass's resolution as a share of the window's (0.5 to 1), stretched to the window
+    // under the UI, which keeps the window's: fewer pixels for the rasteriser to shade.
+    void SetRenderScale(float scale);
     // The next Prepare reports a change (the window's contents were lost or uncovered).
     void Invalidate();
     // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).

@@ -26,6 +26,7 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(o.uncapped);
     EXPECT_TRUE(o.autopilot);
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
+    EXPECT_EQ(app::ParseArguments({"--render-scale", "0.75"}).options.renderScale, 0.75f);
 }
 
 TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
@@ -91,6 +92,9 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--bench-level", "16"}, "--bench-level"},
         {{"--headless", "--bench-level", "3"}, "--headless"},
         {{"--bench-level", "3", "--mode", "levels", "--level", "4"}, "--bench-level"},
+        {{"--render-scale", "0.4"}, "0.5 to 1"},
+        {{"--render-scale", "2"}, "0.5 to 1"},
+        {{"--render-scale", "half"}, "0.5 to 1"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);
