@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/PathDigest.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kLongestAutopilotRun = 600;
 
 bool AutopilotDone() {
-    for (auto* pilot : engine::GameObject::FindObjectsOfType<vehicle::Autopilot>()) {
+    for (auto* pilot : engine::World::Current().Running<vehicle::Autopilot>()) {
         if (pilot->lapsFinished() > 0 || pilot->reachedEnd()) return true;
     }
     return false;

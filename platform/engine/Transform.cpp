@@ -17,6 +17,7 @@ void Transform::SetLocalPosition(Vec3 p) {
         rect_->SetFromLocalPosition(p);
     } else {
         localPosition_ = p;
+        ++changes_;
     }
 }
 
@@ -56,7 +57,7 @@ void Transform::SetPosition(Vec3 world) {
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::SetRotation(Quat world) { localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world; }
+void Transform::SetRotation(Quat world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
