@@ -8,6 +8,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/Arg.h"
 #include "engine/Handle.h"
@@ -52,6 +54,11 @@ public:
     void StopAllCoroutines();
 
     template <typename T> T* GetComponent() const;
+
+    // The class whose running list (World::Running) holds this component: its own class, unless
+    // a class the renderer and lookups read (a camera, a mesh, a canvas...) names itself here so
+    // that its subclasses are found with it.
+    virtual std::type_index ListedAs() const { return typeid(*this); }
 
     const Lifetime& GetLifetime() const { return lifetime_; }
 

@@ -1,7 +1,5 @@
 #include "engine/ComponentLists.h"
 
-#include <typeinfo>
-
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -12,14 +10,14 @@ bool IsListedAndLive(const Component* component) {
 
 void ComponentLists::Add(Component& component) {
     if (component.listSlot_ >= 0) return;
-    List& list = lists_[std::type_index(typeid(component))];
+    List& list = lists_[component.ListedAs()];
     component.listSlot_ = static_cast<int>(list.items.size());
     list.items.push_back(&component);
 }
 
 void ComponentLists::Remove(Component& component) {
     if (component.listSlot_ < 0) return;
-    List& list = lists_.at(std::type_index(typeid(component)));
+    List& list = lists_.at(component.ListedAs());
     list.items[static_cast<std::size_t>(component.listSlot_)] = nullptr;
     list.gaps = true;
     component.listSlot_ = -1;

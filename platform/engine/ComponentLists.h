@@ -4,8 +4,8 @@
 // instead of walking every object of every loaded scene. Inactive objects (a theme not shown)
 // are in no list and cost nothing.
 //
-// A list holds components of exactly one class (their dynamic type), in the order they were
-// enabled; a disabled one leaves a gap that is closed at the end of the frame, so a list can be
+// A list holds the components of one class (`Component::ListedAs`: their own class, or a base
+// that lists its subclasses with it), in the order they were enabled; a disabled one leaves a gap that is closed at the end of the frame, so a list can be
 // walked while components are enabled or disabled: one enabled during the walk is not visited.
 #pragma once
 

@@ -57,8 +57,8 @@ public:
 
     std::size_t updateCount() const { return update_.items.size(); }
 
-    // The running components of exactly class T in the loaded scenes, in the order they were
-    // enabled (see ComponentLists).
+    // The running components listed as class T in the loaded scenes (T's own, and its
+    // subclasses' where T overrides ListedAs), in the order they were enabled (ComponentLists).
     template <typename T> RunningComponents<T> Running() const {
         return RunningComponents<T>(lists_.Find(std::type_index(typeid(T))));
     }

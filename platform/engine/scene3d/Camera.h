@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(Camera); }
     float fieldOfView = 60;      // vertical, in degrees
     float nearClipPlane = 0.3f;  // metres
     float farClipPlane = 1000;   // metres

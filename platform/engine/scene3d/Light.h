@@ -9,6 +9,7 @@ namespace engine {
 
 class Light : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(Light); }
     Color color = Color::White();
     float intensity = 1;
 

@@ -21,6 +21,7 @@ struct Environment {
 
 class RenderSettings : public Component, public Environment {
 public:
+    std::type_index ListedAs() const override { return typeid(RenderSettings); }
     // The first enabled of the running RenderSettings of the loaded scenes, or the defaults.
     static Environment Current();
 };

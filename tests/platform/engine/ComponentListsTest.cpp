@@ -16,6 +16,11 @@ namespace {
 
 struct Probe : engine::Component {};
 struct Other : engine::Component {};
+// A class that lists its subclasses with it, as the camera, meshes and canvases do.
+struct Shape : engine::Component {
+    std::type_index ListedAs() const override { return typeid(Shape); }
+};
+struct Wheel : Shape {};
 
 std::vector<std::string> RunningProbes() {
     std::vector<std::string> names;
@@ -114,6 +119,11 @@ TEST(ComponentLists, AListHoldsOneClassAndAWalkSurvivesChangesUnderIt) {
     int others = 0;
     for (Other* other : engine::World::Current().Running<Other>()) others += other ? 1 : 0;
     EXPECT_EQ(others, 1);
+    o.a->AddComponent<Shape>();
+    o.b->AddComponent<Wheel>();
+    int shapes = 0;
+    for (Shape* shape : engine::World::Current().Running<Shape>()) shapes += shape ? 1 : 0;
+    EXPECT_EQ(shapes, 2) << "a subclass is listed with the class that lists it";
 
     std::vector<std::string> seen;
     for (Probe* p : engine::World::Current().Running<Probe>()) {
