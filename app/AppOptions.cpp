@@ -83,6 +83,8 @@ std::string UsageText() {
            "                        run digest and exit 1 when it differs from the recorded one\n"
            "  --screenshot FILE     write a PNG of the window after --after seconds, then exit\n"
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
+           "  --render-scale F      draw the 3D scene at F (0.5 to 1) of the window's resolution\n"
+           "                        under a sharp UI: cheaper on a software rasteriser (default: 1)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
@@ -141,6 +143,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!o.now) return fail(error);
         } else if (flag == "--uncapped") {
             o.uncapped = true;
+        } else if (flag == "--render-scale") {
+            double scale = 0;
+            if (!value(v) || !ParseNumber(v, scale) || !(scale >= 0.5 && scale <= 1)) {
+                return fail("--render-scale needs a number from 0.5 to 1, such as 0.75");
+            }
+            o.renderScale = static_cast<float>(scale);
         } else if (flag == "--seconds" || flag == "--after") {
             double seconds = 0;
             if (!value(v)) return fail(flag + " needs a number of seconds");

@@ -74,6 +74,7 @@ struct AppOptions {
     // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
     int benchLevel = 0;
     bool uncapped = false;                     // no vsync and no frame cap
+    float renderScale = 1;                     // the 3D pass's resolution, a share of the window's
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

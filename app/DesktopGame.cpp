@@ -150,6 +150,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
+    renderer->SetRenderScale(options.renderScale);
     engine::DeviceServices devices;
     auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
@@ -183,6 +184,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     bool drawn = false;  // a frame drawn and not yet presented (see Renderer.h)
     bool screenAwake = false;
     WebPacing pacing;
+    long long presentedFrames = 0, frames = 0;
     for (long long frame = 0;; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(*window, input) || session->quitRequested()) break;
@@ -207,19 +209,30 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         const std::string sceneBefore = bench ? engine::World::Current().activeScene().name() : std::string();
         if (screenshot) pacing.BeforeFrame(step);  // a screenshot shows what the host had answered by then
         session->Frame(step);
+        ++frames;
         gameSeconds += step;
         const auto updated = Clock::now();
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
             window->KeepScreenAwake(screenAwake);
         }
-        renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
+        if (window->TakeExposed()) renderer->Invalidate();
+        // A frame that looks like the last one is neither drawn nor presented: a still page costs
+        // only its game step. Screenshots and benchmarks draw every frame.
+        const bool changed = renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
         const auto prepared = Clock::now();
-        if (drawn) renderer->Present(*window);
+        if (drawn) {
+            renderer->Present(*window);
+            ++presentedFrames;
+        }
+        drawn = false;
         const auto presented = Clock::now();
-        renderer->Draw();
-        drawn = true;
-        if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenshot(*renderer, width, height);
+        const bool screenshotKey = engine::Input::GetKeyDown(engine::Key::F12);
+        if (changed || fixedSteps || screenshotKey) {
+            renderer->Draw();
+            drawn = true;
+        }
+        if (screenshotKey) SaveScreenshot(*renderer, width, height);
         if (bench) {
             auto ms = [](Clock::time_point from, Clock::time_point to) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
@@ -246,15 +259,19 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         }
         if (frame == 0) {  // the first frame goes on screen at once
             renderer->Present(*window);
+            ++presentedFrames;
             drawn = false;
             engine::Log::Info("First frame drawn ", std::lround(MillisecondsSince(g_launch)), " ms after launch");
             sound.OpenDevice();  // after the first frame: probing for a device can be slow
+            // While the splash stands still: no shader is built for the first time in play.
+            renderer->WarmUp(width, height);
         }
         recent.Add(MillisecondsSince(start));
         if (!bench && options.seconds && gameSeconds >= *options.seconds) break;
         if (replay && replay->over()) break;
         if (paced) std::this_thread::sleep_until(pacer.NextFrameAt(start));
     }
+    engine::Log::Info("Frames presented: ", presentedFrames, " of ", frames);
     if (replay) return replay->Conclude();
     // A run left by closing the window ends with its summary and digest too.
     session->EndRun();

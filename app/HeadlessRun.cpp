@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "vehicle/Autopilot.h"
 
 namespace app {
@@ -19,7 +20,7 @@ namespace {
 constexpr double kLongestAutopilotRun = 600;
 
 bool AutopilotDone() {
-    for (auto* pilot : engine::GameObject::FindObjectsOfType<vehicle::Autopilot>()) {
+    for (auto* pilot : engine::World::Current().Running<vehicle::Autopilot>()) {
         if (pilot->lapsFinished() > 0 || pilot->reachedEnd()) return true;
     }
     return false;

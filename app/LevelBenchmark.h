@@ -1,7 +1,9 @@
 // The level benchmark's record (rampline --bench-level N): the desktop loop rides the level in
 // fixed 1/60 s steps without pacing and hands over each frame's phases; after a warm-up of game
 // time the frames are kept until `seconds` of game time are measured, then the report prints
-// p50/p95 frame times, the frame rate and the mean time of each phase.
+// p50/p95/p99 frame times, the frame rate and the mean time of each phase, and the longest frame
+// and the longest game side (update, prepare and submit) of any frame after the one that loaded
+// the level, warm-up included: where shaders built on first use or a slow step would show.
 #pragma once
 
 #include <string>
@@ -16,6 +18,7 @@ struct FramePhases {
     double present = 0;  // the last frame's copy and UI, and waiting for its rasterisation
     double submit = 0;   // this frame's 3D pass
     double total() const { return update + prepare + present + submit; }
+    double gameSide() const { return update + prepare + submit; }
 };
 
 class LevelBenchmark {
@@ -28,7 +31,11 @@ public:
     void Add(double gameSeconds, const FramePhases& phases);
     bool done() const { return static_cast<long long>(times_.count()) >= frames_; }
     // The frame that loaded the level's scene, in milliseconds.
-    void SceneLoaded(double milliseconds) { loadMilliseconds_ = milliseconds; }
+    void SceneLoaded(double milliseconds) {
+        loadMilliseconds_ = milliseconds;
+        loaded_ = true;
+        skipLoadFrame_ = true;
+    }
     std::string Report(int width, int height) const;
 
 private:
@@ -36,6 +43,8 @@ private:
     int vehicle_;
     long long frames_;  // to measure, one per 1/60 s step
     double loadMilliseconds_ = 0;
+    bool loaded_ = false, skipLoadFrame_ = false;
+    double longestFrame_ = 0, longestGameSide_ = 0;
     render::FrameTimes times_;
     FramePhases totals_;
 };

@@ -41,7 +41,9 @@ constexpr Color kLampGlow{1.0f, 0.88f, 0.55f};
 
 void AddViewAndSky(engine::Scene& scene) {
     GameObject& camera = scene.CreateObject("BackdropCamera");
-    camera.AddComponent<engine::Camera>().fieldOfView = kFieldOfView;
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = kFieldOfView;
+    lens.pageFrameRate = 30;  // the stage turns and the buttons pulse slowly: half the frames do
     camera.AddComponent<StageFraming>().fieldOfView = kFieldOfView;
     camera.transform().SetPosition({0, 2.1f, -8.6f});
     camera.transform().LookAt({0, 1.1f, 0});

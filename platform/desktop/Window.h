@@ -47,12 +47,21 @@ public:
     void DrawableSize(int& width, int& height) const;
     // Pixels per screen coordinate, for mapping mouse positions into the framebuffer.
     float PixelScale() const;
+    // The window was shown, uncovered or resized since the last call: its contents must be
+    // drawn again even if the game's frame did not change.
+    bool TakeExposed() {
+        const bool was = exposed_;
+        exposed_ = false;
+        return was;
+    }
+    void NoteExposed() { exposed_ = true; }
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
     SDL_Window* window_;
     void* context_;  // SDL_GLContext
     bool fullscreen_ = false;
+    bool exposed_ = true;
 };
 
 }  // namespace desktop

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/Arg.h"
 #include "engine/Handle.h"
@@ -53,6 +55,11 @@ public:
 
     template <typename T> T* GetComponent() const;
 
+    // The class whose running list (World::Running) holds this component: its own class, unless
+    // a class the renderer and lookups read (a camera, a mesh, a canvas...) names itself here so
+    // that its subclasses are found with it.
+    virtual std::type_index ListedAs() const { return typeid(*this); }
+
     const Lifetime& GetLifetime() const { return lifetime_; }
 
 protected:
@@ -82,6 +89,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class ComponentLists;
 
     GameObject* owner_ = nullptr;
     Lifetime lifetime_;
@@ -98,6 +106,7 @@ private:
     int updateSlot_ = -1;
     int fixedSlot_ = -1;
     int lateSlot_ = -1;
+    int listSlot_ = -1;  // in the running list of its class (ComponentLists)
 };
 
 }  // namespace engine

@@ -8,7 +8,12 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, Scene& scene)
-    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+    : name_(std::move(name)), scene_(&scene), arrival_(NextArrival()), transform_(*this) {}
+
+std::uint64_t GameObject::NextArrival() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
 
 GameObject::~GameObject() = default;
 
@@ -56,13 +61,9 @@ bool GameObject::SendMessage(std::string_view method, const Arg& arg) {
     return any;
 }
 
-std::vector<GameObject*> GameObject::LoadedRoots() {
-    std::vector<GameObject*> roots;
-    for (Scene* scene : World::Current().loadedScenes()) {
-        auto r = scene->GetRootGameObjects();
-        roots.insert(roots.end(), r.begin(), r.end());
-    }
-    return roots;
+std::array<Scene*, 2> GameObject::LoadedScenes() {
+    World& world = World::Current();
+    return {&world.activeScene(), &world.persistentScene()};
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -2,6 +2,8 @@
 // Objects are created in a Scene and owned by it; Destroy takes effect at the end of the frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "engine/Arg.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -66,6 +69,8 @@ public:
 
     bool IsDestroyQueued() const { return destroyQueued_; }
     const Lifetime& GetLifetime() const { return lifetime_; }
+    // Rises with every object created or moved into a scene: the order of a scene's roots.
+    std::uint64_t arrival() const { return arrival_; }
 
     // Every object of every loaded scene, in hierarchy order, calling fn(GameObject&).
     template <typename Fn> static void ForEachLoaded(Fn&& fn, bool includeInactive);
@@ -78,7 +83,8 @@ private:
     GameObject(std::string name, Scene& scene);
     Component& Attach(std::unique_ptr<Component> component);
     template <typename Fn> void ForEachInSubtree(Fn&& fn, bool includeInactive);
-    static std::vector<GameObject*> LoadedRoots();
+    static std::uint64_t NextArrival();
+    static std::array<Scene*, 2> LoadedScenes();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -86,6 +92,7 @@ private:
     bool awake_ = false;
     bool destroyQueued_ = false;
     Scene* scene_;
+    std::uint64_t arrival_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
@@ -155,7 +162,15 @@ T* GameObject::GetComponentInParent() const {
 
 template <typename Fn>
 void GameObject::ForEachLoaded(Fn&& fn, bool includeInactive) {
-    for (GameObject* root : LoadedRoots()) root->ForEachInSubtree(fn, includeInactive);
+    for (Scene* scene : LoadedScenes()) {
+        // Index loop over the scene's own list: fn may create objects (they are not visited).
+        const auto& roots = scene->roots();
+        const std::size_t count = roots.size();
+        for (std::size_t i = 0; i < count && i < roots.size(); ++i) {
+            GameObject* root = roots[i];
+            if (!root->destroyQueued_) root->ForEachInSubtree(fn, includeInactive);
+        }
+    }
 }
 
 template <typename T>

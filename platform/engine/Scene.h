@@ -23,7 +23,11 @@ public:
 
     // Creates an object in this scene, under parent when given (parent must be in this scene).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // The objects without a parent, in the order they came into the scene; the scene keeps the
+    // list as objects are created, re-parented and destroyed. Those whose destruction is queued
+    // are left out of the copy and included in `roots()`.
     std::vector<GameObject*> GetRootGameObjects() const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
     // An object by name or by a path from a root ("Canvas/Menu/PlayBtn"), active or not.
     GameObject* FindObject(std::string_view nameOrPath) const;
     int objectCount() const { return static_cast<int>(objects_.size()); }
@@ -31,13 +35,18 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Transform;
 
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
+    // Called by Transform when the object gains or loses its parent.
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
 
     std::string name_;
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<GameObject*> roots_;                    // by GameObject::arrival_
 };
 
 }  // namespace engine

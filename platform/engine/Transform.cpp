@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,7 @@ void Transform::SetLocalPosition(Vec3 p) {
         rect_->SetFromLocalPosition(p);
     } else {
         localPosition_ = p;
+        ++changes_;
     }
 }
 
@@ -55,7 +57,7 @@ void Transform::SetPosition(Vec3 world) {
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::SetRotation(Quat world) { localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world; }
+void Transform::SetRotation(Quat world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -83,8 +85,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = owner_->activeInHierarchy();
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        owner_->scene().RemoveRoot(*owner_);
+    }
     parent_ = parent;
+    if (!parent_) owner_->scene().AddRoot(*owner_);
     if (parent_) {
         parent_->children_.push_back(this);
         if (&parent_->owner_->scene() != &owner_->scene()) World::Current().MoveToScene(*owner_, parent_->owner_->scene());

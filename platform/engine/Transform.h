@@ -3,6 +3,7 @@
 // and anchored position, so a resized parent keeps every element where its anchors put it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +23,17 @@ public:
     Vec3 localPosition() const;
     void SetLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        ++changes_;
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -59,6 +66,9 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     RectTransform* rect() const { return rect_; }
+    // Rises with every change to the local position, rotation or scale set on this transform
+    // (not a RectTransform's, which also follow the parent's size): equal counts, same values.
+    std::uint32_t localChanges() const { return changes_; }
 
 private:
     friend class GameObject;
@@ -76,6 +86,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     RectTransform* rect_ = nullptr;
+    std::uint32_t changes_ = 0;
 };
 
 }  // namespace engine

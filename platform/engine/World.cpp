@@ -117,6 +117,7 @@ void World::Enable(Component& c) {
     if (c.wantsFixedUpdate_) Register(fixed_, c, &Component::fixedSlot_);
     if (c.wantsUpdate_) Register(update_, c, &Component::updateSlot_);
     if (c.wantsLateUpdate_) Register(late_, c, &Component::lateSlot_);
+    lists_.Add(c);
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         startQueue_.emplace_back(&c);
@@ -128,6 +129,7 @@ void World::Disable(Component& c) {
     Unregister(fixed_, c, &Component::fixedSlot_);
     Unregister(update_, c, &Component::updateSlot_);
     Unregister(late_, c, &Component::lateSlot_);
+    lists_.Remove(c);
     c.OnDisable();
 }
 
@@ -219,6 +221,7 @@ void World::FlushDestroyed(double gameTime) {
         return true;
     });
     DrainDestroyQueue();
+    lists_.Compact();
 }
 
 void World::DrainDestroyQueue() {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/ComponentLists.h"
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 
@@ -55,6 +57,12 @@ public:
 
     std::size_t updateCount() const { return update_.items.size(); }
 
+    // The running components listed as class T in the loaded scenes (T's own, and its
+    // subclasses' where T overrides ListedAs), in the order they were enabled (ComponentLists).
+    template <typename T> RunningComponents<T> Running() const {
+        return RunningComponents<T>(lists_.Find(std::type_index(typeid(T))));
+    }
+
 private:
     struct StepList {
         std::vector<Component*> items;
@@ -80,6 +88,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<Handle<Component>> startQueue_;
     StepList fixed_, update_, late_;
+    ComponentLists lists_;
     struct TimedDestroy {
         Handle<GameObject> object;
         double at;

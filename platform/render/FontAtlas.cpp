@@ -52,11 +52,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const std::vector<unsigned char>& fon
     if (side > 4096) return nullptr;
 
     atlas->width_ = atlas->height_ = side;
-    atlas->rgba_.resize(coverage.size() * 4);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        atlas->rgba_[i * 4 + 0] = atlas->rgba_[i * 4 + 1] = atlas->rgba_[i * 4 + 2] = 255;
-        atlas->rgba_[i * 4 + 3] = coverage[i];
-    }
+    atlas->coverage_ = std::move(coverage);
     atlas->glyphs_.reserve(total);
     for (const stbtt_packedchar& p : packed) {
         atlas->glyphs_.push_back({p.x0, p.y0, p.x1, p.y1, p.xoff, p.yoff, p.xadvance, p.xoff2, p.yoff2});

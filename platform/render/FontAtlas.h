@@ -1,7 +1,8 @@
-// One TrueType font baked at one pixel size into a coverage bitmap (white glyphs on a clear
-// background, RGBA) with stb_truetype. Covers the printable Latin-1 range and the typographic
+// One TrueType font baked at one pixel size into a coverage bitmap (one byte a pixel: white
+// glyphs on a clear background once drawn) with stb_truetype. Covers the printable Latin-1 range and the typographic
 // marks game texts use (dashes, curly quotes, bullet, ellipsis, euro, arrows, check mark).
-// No GPU involved: the renderer uploads rgba() as a texture.
+// No GPU involved: the renderer takes the coverage once, uploads it as a single-channel texture
+// and the atlas keeps only its glyph boxes.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    // The coverage bitmap, width x height bytes, top row first; handed over once (empty after).
+    std::vector<std::uint8_t> TakeCoverage() const { return std::move(coverage_); }
 
 private:
     static constexpr int kFirst = 32;
@@ -35,7 +37,7 @@ private:
         float xoff, yoff, xadvance, xoff2, yoff2;
     };
     std::vector<Packed> glyphs_;  // Latin-1 first, then the marks in the order of kMarks
-    std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> coverage_;  // mutable: handed over after the bake
     int width_ = 0, height_ = 0;
     float ascent_ = 0, lineHeight_ = 0;
 };

@@ -2,13 +2,18 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
 #include "desktop/Window.h"
 #include "engine/scene3d/FadeOverlay.h"
 #include "render/FontLibrary.h"
+#include "render/FrameChange.h"
 #include "render/MeshBatch.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
@@ -20,7 +25,10 @@
 namespace render {
 namespace {
 
-// The UI's textures and fonts on the GPU; font atlases are uploaded the first time they are used.
+constexpr const char* kWarmUpTexture = "(warm-up)";
+
+// The UI's textures and fonts on the GPU; font atlases are uploaded the first time they are used
+// and their CPU copy freed.
 class GpuUiResources : public UiResources {
 public:
     GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
@@ -32,7 +40,8 @@ public:
         if (!atlas) return {};
         auto it = uploaded_.find(atlas);
         if (it == uploaded_.end()) {
-            it = uploaded_.emplace(atlas, textures_.Upload({atlas->width(), atlas->height(), atlas->rgba()}, false)).first;
+            const unsigned id = textures_.UploadCoverage(atlas->width(), atlas->height(), atlas->TakeCoverage());
+            it = uploaded_.emplace(atlas, id).first;
         }
         return {atlas, it->second};
     }
@@ -58,6 +67,36 @@ void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text)
               engine::Color::White());
 }
 
+// A frame in front of a camera at the origin looking along +z: a plain and a textured mesh, a
+// particle, and UI quads plain, textured and in a font's single channel, square and rounded.
+SceneFrame WarmUpScene(float aspect) {
+    SceneFrame frame;
+    frame.hasCamera = true;
+    frame.view = Mat4::View({}, {});
+    frame.projection = Mat4::Perspective(60, aspect, 0.3f, 1000);
+    frame.lightColor = {1, 1, 1};
+    for (const char* texture : {"", kWarmUpTexture}) {
+        MeshGroup group{engine::PrimitiveMesh::Box, 0, texture, {}};
+        MeshInstance instance{};
+        const Mat4 model = Mat4::TRS({0, 0, 5}, {}, {1, 1, 1});
+        std::copy(std::begin(model.m), std::end(model.m), instance.model);
+        NormalMatrix(model, instance.normal);
+        std::fill(std::begin(instance.color), std::end(instance.color), 1.0f);
+        group.instances.push_back(instance);
+        frame.groups.push_back(std::move(group));
+    }
+    frame.particles.push_back({{0, 0, 4}, 0.5f, {1, 1, 1, 0.5f}});
+    return frame;
+}
+
+void AddWarmUpQuads(UiBatch& batch, unsigned sprite, unsigned glyphs) {
+    const PixelRect rect{{0, 0}, {8, 8}};
+    for (unsigned texture : {0u, sprite, glyphs}) {
+        batch.AddQuad(rect, {{0, 0}, {1, 1}}, {1, 1, 1, 0.5f}, texture);
+        batch.AddQuad(rect, {{0, 0}, {1, 1}}, {1, 1, 1, 0.5f}, texture, {rect, 3});
+    }
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -71,11 +110,14 @@ struct Renderer::Parts {
     SceneTarget target;
     MeshLibrary meshes;
     SceneFrame frame;
+    FrameChange change;
+    std::chrono::steady_clock::time_point lastChange;  // of the frame last reported changed
     std::vector<MeshBatch> batches;
     UiBatch batch;        // being prepared
     UiBatch drawnBatch;   // of the frame drawn last, for Finish
     bool finishPending = false;
     bool offscreen = false;  // the frame drawn last went to the scene target
+    float renderScale = 1;
     int width = 1, height = 1;
     int drawnWidth = 1, drawnHeight = 1;
 };
@@ -94,24 +136,44 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
 
-void Renderer::Prepare(int width, int height, const std::string& overlayText) {
+bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     Parts& p = *parts_;
     p.width = width;
     p.height = height;
     CollectScene(width, height, p.frame);
-    BuildBatches(p.frame, p.meshes, p.batches);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);
+    if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame
+    BuildBatches(p.frame, p.meshes, p.batches);
+    const auto now = std::chrono::steady_clock::now();
+    if (p.frame.pageFrameRate > 0 &&
+        now - p.lastChange < std::chrono::duration<float>(0.9f / p.frame.pageFrameRate)) {
+        p.change.Invalidate();  // shown with the next frame that may be drawn, moved or not
+        return false;
+    }
+    p.lastChange = now;
+    return true;
 }
+
+void Renderer::Invalidate() { parts_->change.Invalidate(); }
+
+void Renderer::SetRenderScale(float scale) { parts_->renderScale = std::clamp(scale, 0.5f, 1.0f); }
 
 void Renderer::Draw() {
     Parts& p = *parts_;
     Finish();
     // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
-    p.offscreen = p.target.Bind(p.width, p.height);
-    glViewport(0, 0, p.width, p.height);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.width) * p.renderScale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.height) * p.renderScale)));
+    p.offscreen = p.target.Bind(sceneWidth, sceneHeight);
+    // Drawn into the window when the target fails: there, only at the window's size.
+    if (p.offscreen) {
+        glViewport(0, 0, sceneWidth, sceneHeight);
+    } else {
+        glViewport(0, 0, p.width, p.height);
+    }
     glDepthMask(GL_TRUE);
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -129,8 +191,8 @@ void Renderer::Finish() {
     if (!p.finishPending) return;
     p.finishPending = false;
     // Copying waits for the 3D pass to be rasterised: done here, after the caller's CPU work.
-    if (p.offscreen) p.target.CopyToWindow();
     glViewport(0, 0, p.drawnWidth, p.drawnHeight);
+    if (p.offscreen) p.target.CopyToWindow();
     p.ui->Draw(p.drawnBatch, p.drawnWidth, p.drawnHeight);
     glFlush();
 }
@@ -138,6 +200,30 @@ void Renderer::Finish() {
 void Renderer::Present(desktop::Window& window) {
     Finish();
     window.Present();
+}
+
+void Renderer::WarmUp(int width, int height) {
+    Parts& p = *parts_;
+    Finish();
+    const RgbaImage white{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)};
+    const unsigned sprite = p.textures.Add(kWarmUpTexture, white).id;
+    const unsigned glyphs = p.textures.UploadCoverage(4, 4, std::vector<std::uint8_t>(16, 255));
+    const SceneFrame frame = WarmUpScene(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    std::vector<MeshBatch> batches;
+    BuildBatches(frame, p.meshes, batches);
+    UiBatch ui;
+    AddWarmUpQuads(ui, sprite, glyphs);
+
+    p.offscreen = p.target.Bind(width, height);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    p.scene->Draw(frame, batches, p.textures);
+    // The window's part goes to the back buffer, which the next frame draws over whole.
+    if (p.offscreen) p.target.CopyToWindow();
+    glViewport(0, 0, width, height);
+    p.ui->Draw(ui, width, height);
+    glFinish();
 }
 
 RgbaImage Renderer::ReadPixels(int width, int height) {

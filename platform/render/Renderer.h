@@ -29,12 +29,24 @@ public:
                                             std::string& error);
     ~Renderer();
 
-    // Reads the loaded scenes for a framebuffer of width x height pixels.
-    void Prepare(int width, int height, const std::string& overlayText = {});
+    // Reads the loaded scenes for a framebuffer of width x height pixels. False when the frame
+    // would look the same as the one prepared before it (FrameChange): it need not be drawn.
+    // Also false sooner than the camera's pageFrameRate allows after the last frame that was not.
+    bool Prepare(int width, int height, const std::string& overlayText = {});
+    // The 3D pass's resolution as a share of the window's (0.5 to 1), stretched to the window
+    // under the UI, which keeps the window's: fewer pixels for the rasteriser to shade.
+    void SetRenderScale(float scale);
+    // The next Prepare reports a change (the window's contents were lost or uncovered).
+    void Invalidate();
     // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).
     void Draw();
     // Finishes the frame drawn last (its copy into the window and its UI) and shows it.
     void Present(desktop::Window& window);
+    // Draws, out of sight, a frame that uses every program with every kind of texture and state
+    // the game's frames use, and waits for it: a software rasteriser builds its shader variants
+    // on first use (over 100 ms in a level's first frames), so this runs while a still page is
+    // shown and not in play. The window's contents are left as they were presented.
+    void WarmUp(int width, int height);
     // The frame drawn last as the window will show it, top row first.
     RgbaImage ReadPixels(int width, int height);
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/ParticleSystem.h"
@@ -54,14 +54,11 @@ struct Frustum {
     }
 };
 
-// The radius of a sphere around the primitive under `model`: half the unit cube's diagonal
-// (the capsule reaches 1 along y) times the longest axis of the transform.
-float BoundingRadius(const Mat4& model, engine::PrimitiveMesh mesh) {
-    float longest = 0;
-    for (int col = 0; col < 3; ++col) {
-        const engine::Vec3 axis{model.at(0, col), model.at(1, col), model.at(2, col)};
-        longest = std::max(longest, axis.Length());
-    }
+// The radius of a sphere around the primitive at world scale `scale`: half the unit cube's
+// diagonal (the capsule reaches 1 along y) times the longest axis. Needs no rotation, so a mesh
+// out of view is left before its rotation is worked out through its ancestors.
+float BoundingRadius(engine::Vec3 scale, engine::PrimitiveMesh mesh) {
+    const float longest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     return longest * (mesh == engine::PrimitiveMesh::Capsule ? 1.12f : 0.87f);
 }
 
@@ -107,6 +104,7 @@ void CollectScene(int width, int height, SceneFrame& frame) {
 
     engine::Camera* camera = engine::Camera::active();
     frame.hasCamera = camera != nullptr;
+    frame.pageFrameRate = camera ? camera->pageFrameRate : 0.0f;
     const engine::Vec3 position = camera ? camera->transform().position() : engine::Vec3{};
     const engine::Quat rotation = camera ? camera->transform().rotation() : engine::Quat{};
     frame.cameraPosition = position;
@@ -126,14 +124,14 @@ void CollectScene(int width, int height, SceneFrame& frame) {
     // Pixels per unit of size at unit distance: half the viewport's height over tan(fov / 2).
     const float pixelScale = 0.5f * static_cast<float>(height) * frame.projection.at(1, 1);
     std::size_t used = 0;
-    for (engine::MeshRenderer* renderer : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
+    engine::World& world = engine::World::Current();
+    for (engine::MeshRenderer* renderer : world.Running<engine::MeshRenderer>()) {
         const engine::Transform& t = renderer->transform();
+        const engine::Vec3 centre = t.position();
+        const engine::Vec3 scale = t.lossyScale();
+        if (frustum.Outside(centre, BoundingRadius(scale, renderer->mesh))) continue;
         MeshInstance instance;
-        const Mat4 model = Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
-        const engine::Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-        const float radius = BoundingRadius(model, renderer->mesh);
-        if (frustum.Outside(centre, radius)) continue;
+        const Mat4 model = Mat4::TRS(centre, t.rotation(), scale);
         int detail = 0;
         if (IsRound(renderer->mesh)) {
             const float distance = std::max(engine::Vec3::Distance(centre, position), 1e-3f);
@@ -151,8 +149,7 @@ void CollectScene(int width, int height, SceneFrame& frame) {
     frame.groups.resize(used);
     SortFrontToBack(frame, position);
 
-    for (engine::ParticleSystem* system : engine::GameObject::FindObjectsOfType<engine::ParticleSystem>()) {
-        if (!system->isActiveAndEnabled()) continue;
+    for (engine::ParticleSystem* system : world.Running<engine::ParticleSystem>()) {
         for (const engine::Particle& p : system->particles()) {
             // Fades out over the last fifth of its life.
             const float fade = engine::Clamp01((p.lifetime - p.age) / (0.2f * p.lifetime));

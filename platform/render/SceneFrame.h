@@ -36,6 +36,7 @@ struct ParticleInstance {
 
 struct SceneFrame {
     bool hasCamera = false;  // without a camera only the sky is drawn
+    float pageFrameRate = 0; // the camera's (engine::Camera), 0 when there is none
     Mat4 view;
     Mat4 projection;
     engine::Vec3 cameraPosition;

@@ -26,6 +26,12 @@ UiTexture TextureCache::Get(const std::string& name) {
     return texture;
 }
 
+UiTexture TextureCache::Add(const std::string& name, const RgbaImage& image) {
+    const UiTexture texture{Upload(image, true), image.width, image.height};
+    byName_[name] = texture;
+    return texture;
+}
+
 unsigned TextureCache::Upload(const RgbaImage& image, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -39,6 +45,22 @@ unsigned TextureCache::Upload(const RgbaImage& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    owned_.push_back(id);
+    return id;
+}
+
+unsigned TextureCache::UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     owned_.push_back(id);
     return id;
 }

@@ -20,8 +20,13 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     UiTexture Get(const std::string& name);
+    // Makes `image` the texture of `name`, as a file of that name would be.
+    UiTexture Add(const std::string& name, const RgbaImage& image);
     // A texture the cache owns; mipmaps for surfaces seen at a distance.
     unsigned Upload(const RgbaImage& image, bool mipmaps);
+    // A single-channel coverage bitmap (a font atlas) that samples as white with the coverage as
+    // alpha, a quarter of the memory of the same image in RGBA.
+    unsigned UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage);
 
 private:
     std::filesystem::path dir_;

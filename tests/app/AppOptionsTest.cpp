@@ -32,6 +32,7 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(o.uncapped);
     EXPECT_TRUE(o.autopilot);
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
+    EXPECT_EQ(app::ParseArguments({"--render-scale", "0.75"}).options.renderScale, 0.75f);
 }
 
 TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
@@ -135,6 +136,9 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--replay", "run.rpl", "--mode", "levels"}, "--replay rides the run it recorded"},
         {{"--replay", "run.rpl", "--autopilot"}, "--replay rides the run it recorded"},
         {{"--replay", "run.rpl", "--bench-level", "3"}, "--replay rides the run it recorded"},
+        {{"--render-scale", "0.4"}, "0.5 to 1"},
+        {{"--render-scale", "2"}, "0.5 to 1"},
+        {{"--render-scale", "half"}, "0.5 to 1"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "GameRun.h"
 #include "Harness.h"
@@ -73,6 +75,20 @@ TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {
     if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
     GameRun run = RunOnVirtualScreen("--seconds 1 --log-level warning");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The real loop in a real window: a page left alone after its entrance presents few frames.
+TEST_F(DesktopRunTest, AStillPagePresentsOnlyTheFramesThatChange) {
+    if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
+    GameRun run = RunOnVirtualScreen("--scene LevelSelection --seconds 4");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    long long presented = 0, frames = 0;
+    const auto at = run.output.find("Frames presented: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Frames presented: %lld of %lld", &presented, &frames), 2);
+    EXPECT_GT(frames, 60) << "paced at the display's rate for four seconds";
+    EXPECT_GT(presented, 1) << "the entrance is shown";
+    EXPECT_LT(presented, frames / 2) << "the still page after it is not drawn again";
 }
 
 TEST_F(DesktopRunTest, ALevelBenchmarkRidesTheLevelAndReportsItsFrameTimes) {

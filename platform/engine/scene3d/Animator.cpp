@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/scene3d/Camera.h"
 
 namespace engine {
 namespace {
@@ -190,11 +191,30 @@ void Animator::PoseState(const std::string& state) {
     }
 }
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+bool Animator::FarFromCamera() const {
+    const Camera* camera = Camera::active();
+    if (!camera) return false;
+    const Vec3 offset = transform().position() - camera->transform().position();
+    return Vec3::Dot(offset, offset) > fullRateDistance * fullRateDistance;
+}
+
+void Animator::Update() {
+    farPending_ += Time::deltaTime();
+    if (FarFromCamera() && ++farTurn_ < kFarFrameStride) return;
+    Advance(farPending_);
+    farTurn_ = 0;
+    farPending_ = 0;
+}
 
 // A figure shown or built in the middle of a frame is posed at once, not drawn once standing
 // at rest (a rider on a bike, with its legs through the seat).
-void Animator::OnEnable() { Advance(0); }
+void Animator::OnEnable() {
+    // Far figures take turns: each starts at another point of the stride.
+    static int nextTurn = 0;
+    farTurn_ = nextTurn++ % kFarFrameStride;
+    farPending_ = 0;
+    Advance(0);
+}
 
 void Animator::PoseNow() { Advance(0); }
 

@@ -8,6 +8,10 @@
 // state cross-fades from the pose the figure had into the new one over crossFadeSeconds.
 // Disabling the component freezes the figure in its current pose. A limb a clip names but the
 // figure lacks is skipped, so figures that differ (with a cape or without) share clips.
+//
+// A figure farther than fullRateDistance from the camera that renders is posed only every
+// kFarFrameStride-th frame (with the time of the frames between), the figures taking turns: a
+// crowd across a free-roam town costs a quarter, and at that distance a limb moves a pixel or two.
 #pragma once
 
 #include <map>
@@ -42,7 +46,9 @@ struct AnimationClip {
 
 class Animator : public Component {
 public:
+    static constexpr int kFarFrameStride = 4;
     float crossFadeSeconds = 0.2f;  // scaled seconds from one state's pose into the next
+    float fullRateDistance = 40;    // metres from the camera within which every frame is posed
 
     void AddClip(AnimationClip clip);
     // A state that mixes two clips by a float parameter: all `from` at or below fromValue, all
@@ -99,6 +105,7 @@ private:
     };
 
     void Advance(float dt);
+    bool FarFromCamera() const;
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();
@@ -124,6 +131,8 @@ private:
     std::vector<Pose> blendTo_;
     std::vector<Pose> fadeFrom_;
     float fadeElapsed_ = 0;
+    int farTurn_ = 0;        // counts the frames not posed while far
+    float farPending_ = 0;   // their time, handed to the next pose
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/scene3d/Camera.h"
 
-#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
 Camera* Camera::active() {
     Camera* best = nullptr;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (Camera* camera : World::Current().Running<Camera>()) {
         if (!best || camera->depth > best->depth) best = camera;
     }
     return best;

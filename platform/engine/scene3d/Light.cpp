@@ -1,14 +1,11 @@
 #include "engine/scene3d/Light.h"
 
-#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
 Light* Light::active() {
-    for (Light* light : GameObject::FindObjectsOfType<Light>()) {
-        if (light->isActiveAndEnabled()) return light;
-    }
-    return nullptr;
+    return World::Current().Running<Light>().first();
 }
 
 }  // namespace engine

@@ -9,10 +9,11 @@ namespace engine {
 
 class Light : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(Light); }
     Color color = Color::White();
     float intensity = 1;
 
-    // The first active and enabled light of the loaded scenes; null when there is none.
+    // The first enabled of the running lights of the loaded scenes (World::Running); null when there is none.
     static Light* active();
 };
 

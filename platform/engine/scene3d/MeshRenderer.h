@@ -21,6 +21,7 @@ enum class PrimitiveMesh { Box, Ramp, Cylinder, Sphere, Capsule, Plane };
 
 class MeshRenderer : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(MeshRenderer); }
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     Color color = Color::White();  // the material colour; multiplies the texture when there is one
     std::string texture;           // texture asset name; empty: the plain colour

@@ -21,6 +21,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(ParticleSystem); }
     int burstCount = 80;
     float startSpeed = 8;            // metres per second, varied by +-30%
     float coneAngle = 35;            // degrees from the up axis

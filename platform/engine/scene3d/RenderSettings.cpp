@@ -1,14 +1,12 @@
 #include "engine/scene3d/RenderSettings.h"
 
-#include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
 Environment RenderSettings::Current() {
-    for (RenderSettings* settings : GameObject::FindObjectsOfType<RenderSettings>()) {
-        if (settings->isActiveAndEnabled()) return *settings;
-    }
-    return Environment{};
+    const RenderSettings* settings = World::Current().Running<RenderSettings>().first();
+    return settings ? Environment(*settings) : Environment{};
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ struct Environment {
 
 class RenderSettings : public Component, public Environment {
 public:
-    // The first active RenderSettings of the loaded scenes, or the defaults.
+    std::type_index ListedAs() const override { return typeid(RenderSettings); }
+    // The first enabled of the running RenderSettings of the loaded scenes, or the defaults.
     static Environment Current();
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -44,13 +46,38 @@ bool Canvas::isRoot() const {
     return true;
 }
 
+namespace {
+
+// Where an object stands in the loaded scenes' hierarchy order: its scene (the active one first),
+// its root's place among the roots, then the sibling index at each level down to it.
+std::vector<std::uint64_t> HierarchyPlace(const GameObject& object) {
+    std::vector<std::uint64_t> place;
+    const Transform* t = &object.transform();
+    for (; t->parent(); t = t->parent()) place.push_back(static_cast<std::uint64_t>(t->GetSiblingIndex()));
+    place.push_back(t->gameObject().arrival());
+    place.push_back(&object.scene() == &World::Current().activeScene() ? 0 : 1);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRoot()) canvases.push_back(canvas);
+    struct Entry {
+        Canvas* canvas;
+        std::vector<std::uint64_t> place;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* canvas : World::Current().Running<Canvas>()) {
+        if (canvas->isRoot()) entries.push_back({canvas, HierarchyPlace(canvas->gameObject())});
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.place < b.place;
+    });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(entries.size());
+    for (const Entry& e : entries) canvases.push_back(e.canvas);
     return canvases;
 }
 

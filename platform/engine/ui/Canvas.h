@@ -18,6 +18,7 @@ namespace engine {
 
 class Canvas : public Component {
 public:
+    std::type_index ListedAs() const override { return typeid(Canvas); }
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0: match width, 1: match height
     bool fitReference = true;         // never smaller than the reference in either direction

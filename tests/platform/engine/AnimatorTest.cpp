@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/scene3d/Animator.h"
+#include "engine/scene3d/Camera.h"
 
 using engine::AnimationClip;
 using engine::Animator;
@@ -155,6 +156,29 @@ TEST_F(AnimatorTest, ALimbTheFigureLacksIsSkipped) {
     animator.crossFadeSeconds = 0;
     engine.Frame(1.0f / 60);
     EXPECT_NEAR(ArmPitch(), 45, 0.05);
+}
+
+TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedEveryFourthFrameAndKeepsItsTime) {
+    GameObject& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    animator.crossFadeSeconds = 0;
+    animator.SetInteger("anim", 1);
+    animator.PoseNow();  // the swing begins now, far or not
+    auto posesIn = [&](int frames) {
+        int poses = 0;
+        for (int i = 0; i < frames; ++i) {
+            const float before = ArmPitch();
+            engine.Frame(1.0f / 60);
+            if (std::fabs(ArmPitch() - before) > 1e-4f) ++poses;
+        }
+        return poses;
+    };
+    eye.transform().SetPosition({0, 0, 100});
+    EXPECT_NEAR(posesIn(60), 60 / Animator::kFarFrameStride, 1);
+    eye.transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(posesIn(6), 6) << "near again: every frame";
+    // 1.1 s into a one-second swing: the pose at 0.1 of its cycle, as if every frame had posed it.
+    EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * 66 / 60.0f), 1.5f);
 }
 
 }  // namespace

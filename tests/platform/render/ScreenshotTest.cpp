@@ -174,6 +174,29 @@ TEST(Screenshot, TheJumpCameraShowsTheBikeInTheAirAboveTheGroundWithTheHorizon) 
     EXPECT_GT(groundUnder, looked * 9 / 10) << "the ground (water, ramps, grass), not sky, under the flying bike";
 }
 
+// The 3D pass drawn at three quarters of the window's resolution is the same picture, stretched:
+// the same frame of the same ride differs from the full-resolution one only along edges.
+TEST(Screenshot, AReducedRenderScaleDrawsTheSamePicture) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    const std::string ride = "--mode levels --level 1 --vehicle 0 --autopilot --after 3";
+    auto full = Screenshot("scale-full", ride);
+    auto reduced = Screenshot("scale-reduced", ride + " --render-scale 0.75");
+    ASSERT_TRUE(full.has_value() && reduced.has_value());
+    ASSERT_EQ(full->pixels.size(), reduced->pixels.size());
+    long long total = 0;
+    int different = 0;
+    for (std::size_t i = 0; i < full->pixels.size(); i += 4) {
+        int worst = 0;
+        for (std::size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(full->pixels[i + c] - reduced->pixels[i + c]));
+        total += worst;
+        if (worst > 48) ++different;
+    }
+    const double pixels = static_cast<double>(full->pixels.size() / 4);
+    EXPECT_GT(different, 0) << "the scale took no effect";
+    EXPECT_LT(static_cast<double>(total) / pixels, 6.0) << "mean difference per pixel";
+    EXPECT_LT(different / pixels, 0.05) << "share of pixels that changed colour, not just shade";
+}
+
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
     const fs::path dir = fs::temp_directory_path() / ("rampline-nodisplay-" + std::to_string(getpid()));
     const fs::path err = dir.string() + ".err";
