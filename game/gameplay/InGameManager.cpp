@@ -22,6 +22,7 @@
 #include "progress/GameEnumsManager.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "vehicle/DrivingCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace game {
 
@@ -103,7 +104,8 @@ std::string InGameManager::LevelTimerText(float secondsLeft) {
     return text;
 }
 
-std::string InGameManager::FreeRoamTimerText(float secondsLeft) { return "00:" + WholeSeconds(secondsLeft); }
+// Minutes and seconds like the level clock: a two-minute run reads "02:00", not "00:120".
+std::string InGameManager::FreeRoamTimerText(float secondsLeft) { return LevelTimerText(secondsLeft); }
 
 void InGameManager::Awake() { instance = this; }
 
@@ -204,7 +206,16 @@ void InGameManager::StepFreeRoamTimer(float delta) {
     SetText(timerText, FreeRoamTimerText(seconds));
     if (seconds <= 0) {
         isTimerStart = false;
+        FreezeRun();
         engine::SetActive(prelevelComplete, true);
+    }
+}
+
+void InGameManager::FreezeRun() {
+    runFrozen = true;
+    SetCarKinematic(true);
+    if (myPlayerCar) {
+        if (auto* controller = myPlayerCar->GetComponent<vehicle::VehicleController>()) controller->canControl = false;
     }
 }
 
@@ -271,6 +282,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 }
 
 void InGameManager::ResetCarBtnClicked() {
+    if (runFrozen) return;
     if (ModeSelectManager::modetype == ModeType::freeRoam) {
         ResetCarInFreeRoam();
     } else {
@@ -316,7 +328,10 @@ void InGameManager::SetCarKinematic(bool kinematic) {
     if (auto* body = myPlayerCar->GetComponent<physics::Rigidbody>()) body->SetKinematic(kinematic);
 }
 
-void InGameManager::DisablePlayerCarKinematic() { SetCarKinematic(false); }
+// A release still pending from a placement just before the run froze keeps the vehicle held.
+void InGameManager::DisablePlayerCarKinematic() {
+    if (!runFrozen) SetCarKinematic(false);
+}
 
 void InGameManager::RetargetDrivingCamera() {
     if (!drivingCamera) return;
@@ -345,7 +360,9 @@ void InGameManager::FellOutOfWorld() {
 
 void InGameManager::LoadLevelFail() { engine::SceneManager::LoadScene("LevelFail"); }
 
-void InGameManager::IncrementScore(int points) { score += points; }
+void InGameManager::IncrementScore(int points) {
+    if (!runFrozen) score += points;
+}
 
 void InGameManager::EnablePointsText() { SetText(scorePointsText, std::to_string(score)); }
 

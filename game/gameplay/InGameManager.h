@@ -75,6 +75,9 @@ public:
     engine::Handle<engine::GameObject> myTheme;
     engine::Handle<SpawnpointContainer> spawnpointcontainer;
     int score = 0;
+    // The free-roam clock ran out: the vehicle is held and the score stands while the result
+    // popup is up, so what it shows is what the run earned.
+    bool runFrozen = false;
     bool isTimerStart = false;
     float seconds = 0;
     int reachTargetScore = 0;
@@ -134,6 +137,7 @@ private:
     void PlaceAtRandomSpawnPoint(engine::Handle<engine::GameObject>& chosen);
     void RetargetDrivingCamera();
     void SetCarKinematic(bool kinematic);
+    void FreezeRun();
     // Below the physics kill height: answered as a fail zone in the level modes, by putting the
     // vehicle back in free roam.
     void FellOutOfWorld();
