@@ -5,6 +5,7 @@
 #include "scenes/PageButtons.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
+#include "ui/CoinCounter.h"
 #include "ui/ShopKit.h"
 
 namespace game::scenes {
@@ -46,6 +47,7 @@ engine::Text& MakeBalanceChip(engine::GameObject& canvas) {
     engine::Text& total = MakeText(chip.gameObject(), "TotalCoinsText", "0", {0, 0.5f}, {155, 2}, {170, 56}, 32);
     total.bold = true;
     total.alignment = engine::TextAnchor::MiddleLeft;
+    total.gameObject().AddComponent<CoinCounter>();
     return total;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CoinCounter.h"
 
 namespace game::scenes {
 
@@ -77,6 +78,7 @@ engine::Text& MakeCoinBadge(engine::GameObject& parent, const std::string& name,
         MakeText(badge, name + "Amount", std::to_string(coins), {0.5f, 0.5f}, {22, 0}, {160, 50}, 30, palette::kText);
     amount.bold = true;
     amount.alignment = engine::TextAnchor::MiddleLeft;
+    amount.gameObject().AddComponent<CoinCounter>();
     return amount;
 }
 
