@@ -17,6 +17,8 @@ struct PageActionHooks {
     // The coin text of the first page that exists among the main menu, the level selection and
     // the upgrade page, or null when none does.
     std::function<engine::Text*()> openPageCoinText;
+    // Whether the main menu's page is up (not left for its settings panel or another scene).
+    std::function<bool()> menuPageShown;
 
     static PageActionHooks& Get();
 };

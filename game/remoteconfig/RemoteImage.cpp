@@ -24,12 +24,13 @@ std::string FileNameFor(std::span<const std::uint8_t> bytes, bool png) {
 
 }  // namespace
 
-void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what) {
+void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what,
+                   std::function<void(const std::string& file)> saved) {
     web::RequestOptions options = RemoteSettings::Current().documentRequests;
     options.maxBytes = RemoteSettings::Current().maxImageBytes;
     web::Get(
         RemoteSettings::Current().Resolve(url),
-        [url, target, what = std::string(what)](const web::WebResult& result) {
+        [url, target, what = std::string(what), saved = std::move(saved)](const web::WebResult& result) {
             std::string problem = result.ok() ? ImageProblem(result.bytes()) : result.error;
             std::filesystem::path file;
             if (problem.empty()) {
@@ -46,6 +47,7 @@ void DownloadImage(const std::string& url, engine::Handle<engine::Image> target,
                 return;
             }
             if (target) target->sprite = file.string();
+            if (saved) saved(file.string());
         },
         options);
 }

@@ -25,6 +25,11 @@ void WirePageActions() {
         if (UpgradeManagerold::Instance) return UpgradeManagerold::Instance->totalCoinsText.get();
         return nullptr;
     };
+    // A menu without MenuManager (the sample pages) has no settings panel to leave for.
+    hooks.menuPageShown = [] {
+        const MenuManager* menu = MenuManager::instance.get();
+        return !menu || !menu->menuPage || menu->menuPage->activeInHierarchy();
+    };
 }
 
 }  // namespace game::scenes
