@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "pages/LevelComplete.h"
 #include "rewards/RewardedAds.h"
+#include "scenes/LevelPayouts.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ResultPageParts.h"
 #include "scenes/SceneBuilders.h"
@@ -13,9 +14,6 @@
 
 namespace game::scenes {
 namespace {
-
-// Coins per level, as the level table of the game's content sets them.
-const std::vector<int> kScoreForLevels{250, 300, 350, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000};
 
 engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, const char* name, engine::Vec2 position,
                            engine::Vec2 size, ButtonLook look) {
@@ -30,7 +28,7 @@ void BuildLevelComplete(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         engine::GameObject& canvas = MakeResultBackdrop(scene, palette::kAccent);
         auto& page = scene.CreateObject("LevelCompletePage").AddComponent<LevelComplete>();
-        page.scoreForLevels = kScoreForLevels;
+        page.scoreForLevels = kCoinsForLevels;
         page.totalCoinsText = &MakeBalanceChip(canvas);
     });
     build.AddStep([](engine::Scene& scene) {

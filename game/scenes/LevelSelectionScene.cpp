@@ -1,8 +1,13 @@
-// Scene "LevelSelection": the fifteen level cards with their idea and bike, a lock over each
-// level not open yet, the highlight on the latest open one, the coin balance and the way back.
+// Scene "LevelSelection": the fifteen level cards, each with a picture of its level, its idea,
+// clock and coins, a lock over each level not open yet saying what opens it, the highlight on
+// the latest open one, the coin balance and the way back.
+#include "layout/LayoutFiles.h"
 #include "pages/LevelSelectionManager.h"
+#include "scenes/LayoutPictureFiles.h"
+#include "scenes/LevelPayouts.h"
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/ShopKit.h"
 #include "uianim/LevelSelection_TweenUI.h"
 
 namespace game::scenes {
@@ -24,6 +29,8 @@ constexpr LevelCard kLevels[LevelSelectionManager::kLevels] = {
     {"Double gap", "Rocket bike"},   {"Sky road", "Hover bike"},        {"Mega ramp", "Mega special"},
 };
 constexpr Vec2 kCardSize{204, 150};
+// The picture fills the card's top; its top-right corner is left clear for a medal.
+constexpr Vec2 kPictureSize{192, 90};
 constexpr float kColumnPitch = 226;
 constexpr float kRowPitch = 168;
 
@@ -46,14 +53,52 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         engine::Button& card = MakeBoundButton(grid, name, "", kCentre, CardPosition(i), kCardSize, manager,
                                                "LevelIconClicked", level, 30, palette::kCard, palette::kText);
         GameObject& face = card.gameObject();
-        MakeText(face, name + "Number", std::to_string(level), kTop, {0, -40}, {180, 64}, 54, palette::kText).bold = true;
-        MakeText(face, name + "Idea", kLevels[i].idea, kCentre, {0, -16}, {190, 28}, 20, palette::kText);
-        MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
+        const std::string layoutName = layout::LayoutFiles::LevelName(level);
+        engine::Image& picture = MakeImage(face, name + "Picture", kTop, {0, -6 - kPictureSize.y / 2}, kPictureSize,
+                                           palette::kPanel);
+        picture.raycastTarget = false;
+        picture.cornerRadius = 12;
+        if (std::string file = LayoutPictureFile(layoutName); !file.empty()) {
+            picture.sprite = file;
+            picture.color = engine::Color::White();
+        }
+        engine::Image& badge = MakePanel(picture.gameObject(), name + "Badge", kTopLeft, {24, -22}, {40, 36},
+                                         engine::Color{0.04f, 0.06f, 0.11f, 0.85f}, 12);
+        MakeText(badge.gameObject(), name + "Number", std::to_string(level), kCentre, {0, 0}, {40, 36}, 24,
+                 palette::kText)
+            .bold = true;
+        MakeText(face, name + "Idea", std::string(kLevels[i].idea) + " \u2022 " + kLevels[i].bike, kTop, {0, -110},
+                 {200, 24}, 15, palette::kText)
+            .wrap = false;
+        const layout::LoadResult read = layout::LayoutFiles::Load(layoutName);
+        const int seconds = read ? static_cast<int>(read.layout->levelTime) : 0;
+        engine::Text& clock = MakeText(face, name + "Time", seconds > 0 ? std::to_string(seconds) + " s" : "", kBottomLeft,
+                                       {50, 17}, {80, 24}, 18, palette::kMuted);
+        clock.alignment = engine::TextAnchor::MiddleLeft;
+        MakeCoinIcon(face, name + "Coin", kBottomRight, {-78, 17}, 18);
+        engine::Text& coins = MakeText(face, name + "Coins", std::to_string(kCoinsForLevels[static_cast<std::size_t>(i)]),
+                                       kBottomRight, {-38, 17}, {60, 24}, 18, palette::kCoin);
+        coins.bold = true;
+        coins.alignment = engine::TextAnchor::MiddleLeft;
         manager.levelButtons.emplace_back(&card);
-        GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
-        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},
-                 {190, 26}, 18, palette::kMuted);
-        manager.LockImages.emplace_back(&lock);
+
+        // The lock takes the card's taps but leaves its clock and coins readable: a light
+        // shade over the whole card, the padlock over the picture, and what opens the level.
+        const std::string lockName = "Lock" + std::to_string(level);
+        engine::Image& lock = MakeImage(grid, lockName, kCentre, CardPosition(i), kCardSize,
+                                        engine::Color{0.05f, 0.06f, 0.1f, 0.35f});
+        lock.cornerRadius = 18;
+        GameObject& padlock =
+            MakeLock(lock.gameObject(), lockName + "Padlock", kTop, {0, -6 - kPictureSize.y / 2}, kPictureSize);
+        padlock.GetComponent<engine::Image>()->color.a = 0.7f;
+        padlock.GetComponent<engine::Image>()->raycastTarget = false;
+        engine::Image& hint = MakePanel(padlock, lockName + "Hint", kBottom, {0, 14}, {150, 24},
+                                        engine::Color{0.04f, 0.06f, 0.11f, 0.9f}, 12);
+        MakeText(hint.gameObject(), lockName + "Number",
+                 level > 1 ? "Finish level " + std::to_string(level - 1) : "Level 1", kCentre, {0, 0}, {150, 24}, 16,
+                 palette::kText)
+            .bold = true;
+        manager.LockImages.emplace_back(&lock.gameObject());
     }
 }
 

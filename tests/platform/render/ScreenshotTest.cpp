@@ -128,6 +128,26 @@ TEST(Screenshot, ALevelShowsTheBikeOnTheGroundUnderTheHud) {
     EXPECT_GT(share(575, 50, 705, 92, white), 0.1) << "the clock's digits";
 }
 
+// The level cards carry pictures the game draws of their layouts: the first card's shows the
+// green ground and the dark road across it, not the card's plain colour.
+TEST(Screenshot, TheLevelCardsShowPicturesOfTheirLevels) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("levelcards", "--scene LevelSelection --after 2");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    int grass = 0, road = 0, all = 0;
+    for (int y = 145; y < 228; ++y) {
+        for (int x = 96; x < 280; ++x) {
+            const auto [r, g, b] = Rgb(*image, x, y);
+            ++all;
+            if (g > r + 20 && g > b + 20) ++grass;
+            if (std::abs(r - g) < 16 && std::abs(g - b) < 20 && r > 30 && r < 110) ++road;
+        }
+    }
+    EXPECT_GT(grass, all / 3) << "the level's ground";
+    EXPECT_GT(road, all / 50) << "the level's road on it";
+}
+
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
     const fs::path dir = fs::temp_directory_path() / ("rampline-nodisplay-" + std::to_string(getpid()));
     const fs::path err = dir.string() + ".err";
