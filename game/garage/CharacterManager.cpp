@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "garage/CoinPurchase.h"
+#include "garage/LockedLook.h"
 #include "pages/ModeSelectManager.h"
 #include "pages/SoundManager.h"
 #include "progress/GameEnumsManager.h"
@@ -60,6 +61,14 @@ void CharacterManager::CharacterUnlockCheck(int) {
     engine::SetActive(selectBtn, unlocked);
     engine::SetActive(buyBtn, !unlocked);
     engine::SetActive(lockIcon, !unlocked);
+    // Every rider not owned yet stands as a silhouette on its pedestal.
+    for (int i = 0; i < riderCount(); ++i) {
+        if (engine::GameObject* rider = characterArray[static_cast<std::size_t>(i)].get()) {
+            auto* look = rider->GetComponent<LockedLook>();
+            if (!look) look = &rider->AddComponent<LockedLook>();
+            look->SetLocked(!UnlockString::IsUnlocked(characterBoughtString, i));
+        }
+    }
     ShowBrowsed();
 }
 
