@@ -23,7 +23,7 @@ Color ToneOf(const Piece& piece, const Look& look) {
         case PieceKind::Ramp:
         case PieceKind::QuarterPipe:
             return piece.texture.empty() ? piece.color : Color{0.85f, 0.4f, 0.2f};  // the striped ramp face
-        case PieceKind::Water: return {0.18f, 0.42f, 0.7f};
+        case PieceKind::Water: return piece.texture == "water" ? Color{0.18f, 0.42f, 0.7f} : piece.color;
         case PieceKind::Tree: return {0.16f, 0.45f, 0.2f};
         case PieceKind::Ground: return look.ground;
         default: return piece.color;

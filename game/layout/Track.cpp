@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "layout/PitPieces.h"
+
 namespace game::layout {
 namespace {
 
@@ -26,7 +28,6 @@ constexpr float kStartApron = 4.0f;     // road behind the start line, under a w
 const Color kPillar{0.62f, 0.62f, 0.66f};
 const Color kPlank{0.55f, 0.36f, 0.2f};
 const Color kDeck{0.45f, 0.47f, 0.52f};
-const Color kPit{0.06f, 0.05f, 0.05f};
 const Color kLeaves{0.2f, 0.48f, 0.22f};
 const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f, 0.7f}, {0.15f, 0.55f, 0.3f},
                                               {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
@@ -288,14 +289,16 @@ std::optional<std::string> Track::Gap(float length, float drop, std::optional<Ga
     const GapFloor shown = floor.value_or(top <= 4 ? GapFloor::Water : GapFloor::Void);
     const float across = width_ + 2 * kGapMargin;
     AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
-    if (shown != GapFloor::Void) {
+    if (shown == GapFloor::Pit) {
+        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, across, length);
+    } else if (shown != GapFloor::Void) {
         Piece surface;
         surface.kind = PieceKind::Water;
-        surface.position = {mid.x, shown == GapFloor::Water ? 0.08f : 0.06f, mid.z};
+        surface.position = {mid.x, 0.08f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {across, 0.01f, length};
-        surface.color = shown == GapFloor::Water ? Color::White() : kPit;
-        surface.texture = shown == GapFloor::Water ? "water" : "";
+        surface.color = Color::White();
+        surface.texture = "water";
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }
@@ -369,14 +372,16 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
     const float top = std::max(1.0f, from.y - 1.5f);
     const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
     AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
-    if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
+    if (floor == GapFloor::Pit) {
+        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, width_ + 2 * kEdgeMargin, length);
+    } else if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
         Piece surface;
         surface.kind = PieceKind::Water;
         surface.position = {mid.x, 0.08f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
-        surface.color = floor.value_or(GapFloor::Water) == GapFloor::Water ? Color::White() : kPit;
-        surface.texture = floor.value_or(GapFloor::Water) == GapFloor::Water ? "water" : "";
+        surface.color = Color::White();
+        surface.texture = "water";
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }

@@ -1,6 +1,7 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
 // written as a PNG that shows the title, not an empty frame, the 3D pass reaches the window
-// under the UI, and a level shows the bike, the ground and the HUD. Skipped where xvfb-run is missing.
+// under the UI, a level shows the bike, the ground and the HUD, a pit its walls and floor, and
+// the level cards their levels' pictures. Skipped where xvfb-run is missing.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -146,6 +147,25 @@ TEST(Screenshot, TheLevelCardsShowPicturesOfTheirLevels) {
     }
     EXPECT_GT(grass, all / 3) << "the level's ground";
     EXPECT_GT(road, all / 50) << "the level's road on it";
+}
+
+// Level 5's first pit, seven seconds into the reference ride, lies across the road beyond the
+// kicker: lit earth walls round a dark floor, where it once was a flat black slab.
+TEST(Screenshot, APitShowsItsWallsAroundADarkFloor) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("pit", "--mode levels --level 5 --vehicle 0 --autopilot --after 7");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    int walls = 0, floor = 0;
+    for (int y = 200; y < 236; ++y) {
+        for (int x = 180; x < 450; ++x) {  // left of the kicker
+            const auto [r, g, b] = Rgb(*image, x, y);
+            if (r > 60 && r > g && g > b && r - b > 20) ++walls;
+            if (r < 40 && g < 40 && b < 40) ++floor;
+        }
+    }
+    EXPECT_GT(walls, 500) << "the pit's lit earth walls";
+    EXPECT_GT(floor, 1000) << "its dark floor";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
