@@ -342,8 +342,15 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
         const float heading = yaw_ + step / 2;
         const Vec3 from = pos_;
         const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
+        // On a level bend each segment reaches on past the joints with its neighbours far
+        // enough for their outer corners to meet, so no dark wedge opens on the outside of the
+        // bend. (A climbing one would lift its ends into the road ahead; the bend's own two
+        // ends meet straight pieces, or a ledge, and stay where they are.)
+        const Vec3 reach = climb != 0 ? Vec3{}
+                                      : (to - from).Normalized() * (width_ / 2 * std::tan(Rad(std::fabs(step)) / 2));
+        const Vec3 back = i > 0 ? reach : Vec3{}, ahead = i + 1 < segments ? reach : Vec3{};
         // Raising the outer edge: a right turn tilts the surface down to the right.
-        AddSlab(kind, from, to, heading, width_, -sign * bank, 1, layout_.look.road, "road");
+        AddSlab(kind, from - back, to + ahead, heading, width_, -sign * bank, 1, layout_.look.road, "road");
         if (climb == 0) {
             AddEdgeFail(from, to, heading, width_);
             if (std::min(from.y, to.y) > kEmbankment) AddSupports(from, to, width_);
