@@ -28,6 +28,7 @@ constexpr float kStartApron = 4.0f;     // road behind the start line, under a w
 const Color kPillar{0.62f, 0.62f, 0.66f};
 const Color kPlank{0.55f, 0.36f, 0.2f};
 const Color kDeck{0.45f, 0.47f, 0.52f};
+constexpr const char* kDeckTexture = "deck_plates";
 const Color kLeaves{0.2f, 0.48f, 0.22f};
 const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f, 0.7f}, {0.15f, 0.55f, 0.3f},
                                               {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
@@ -213,9 +214,9 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
         const float height = from.y + 0.5f;
         const Vec3 mid = from + Forward() * (length / 2);
         AddPiece(PieceKind::Road, {mid.x, from.y - height / 2, mid.z}, {0, yaw_, 0},
-                 {width_, height, length + kSeamOverlap}, color, "road");
+                 {width_, height, length + kSeamOverlap}, color, style == RoadStyle::Deck ? kDeckTexture : "road");
     } else {
-        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? "" : "road");
+        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? kDeckTexture : "road");
         AddSupports(from, to, width_);
     }
     AddEdgeFail(from, to, yaw_, width_);
@@ -317,7 +318,7 @@ void Track::Landing(float length, float angle) {
     if (end.y > 1) {
         // The landing's foot rests on a block down to the ground.
         AddPiece(PieceKind::Road, {mid.x, (end.y - 0.5f) / 2, mid.z}, {0, yaw_, 0}, {width_, end.y + 0.5f, length},
-                 kDeck);
+                 kDeck, kDeckTexture);
     }
     AddEdgeFail(pos_, end, yaw_, width_);
     EndPieceAt(end);
