@@ -73,6 +73,20 @@ void Track::AddPiece(PieceKind kind, Vec3 center, Vec3 rotation, Vec3 size, Colo
     layout_.pieces.push_back(std::move(piece));
 }
 
+// Road pieces overlap at their joints so no seam shows between them. Where the road tips
+// over a crest, though, each overlap would stand proud of the other's surface as a step; there
+// the two tops meet edge to edge instead (the gap that opens is underneath, out of sight).
+void Track::JoinRoadAt(Vec3 from, float slope) {
+    if (!lastRoad_ || Vec3::Distance(lastRoad_->end, from) > 0.01f || slope >= lastRoad_->slope - 1e-4f) {
+        joinTrim_ = false;
+        return;
+    }
+    Piece& before = layout_.pieces[lastRoad_->piece];
+    before.size.z -= kSeamOverlap / 2;
+    before.position = before.position + engine::Quat::Euler(before.rotation) * Vec3{0, 0, -kSeamOverlap / 4};
+    joinTrim_ = true;  // the next road piece gives up its back overlap
+}
+
 // A slab whose top runs along the centre line from `from` to `to`.
 void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, float roll, float thickness,
                     Color color, const char* texture) {
@@ -81,8 +95,14 @@ void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, 
     const float length = std::sqrt(run * run + d.y * d.y);
     const float pitch = -std::atan2(d.y, run) * engine::kRadToDeg;
     const engine::Quat q = engine::Quat::Euler({pitch, yaw, roll});
-    const Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
-    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + kSeamOverlap}, color, texture);
+    Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
+    float overlap = kSeamOverlap;
+    if (joinTrim_) {
+        center = center + q * Vec3{0, 0, kSeamOverlap / 4};
+        overlap -= kSeamOverlap / 2;
+        joinTrim_ = false;
+    }
+    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + overlap}, color, texture);
 }
 
 void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
@@ -191,6 +211,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
     const Vec3 from = pos_;
     const Vec3 to = pos_ + Forward() * length + Vec3{0, climb, 0};
     const Color color = style == RoadStyle::Deck ? kDeck : layout_.look.road;
+    const std::size_t roadPiece = layout_.pieces.size();
     if (style == RoadStyle::Container && climb == 0 && from.y > 1) {
         // A stack of shipping containers, whole ones only, its top the road.
         const int tiers = std::max(1, static_cast<int>(std::lround(from.y / 2.6f)));
@@ -211,14 +232,21 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
             }
         }
     } else if (climb == 0 && from.y <= kEmbankment) {
+        JoinRoadAt(from, 0);
         const float height = from.y + 0.5f;
-        const Vec3 mid = from + Forward() * (length / 2);
+        const float backOverlap = joinTrim_ ? 0 : kSeamOverlap / 2;
+        joinTrim_ = false;
+        const Vec3 mid = from + Forward() * ((length - backOverlap + kSeamOverlap / 2) / 2);
         AddPiece(PieceKind::Road, {mid.x, from.y - height / 2, mid.z}, {0, yaw_, 0},
-                 {width_, height, length + kSeamOverlap}, color, style == RoadStyle::Deck ? kDeckTexture : "road");
+                 {width_, height, length + backOverlap + kSeamOverlap / 2}, color,
+                 style == RoadStyle::Deck ? kDeckTexture : "road");
     } else {
+        JoinRoadAt(from, climb / length);
         AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? kDeckTexture : "road");
         AddSupports(from, to, width_);
     }
+    lastRoad_.reset();
+    if (style != RoadStyle::Container || climb != 0 || from.y <= 1) lastRoad_ = RoadEnd{roadPiece, to, climb / length};
     AddEdgeFail(from, to, yaw_, width_);
 
     const Vec3 side = Right() * (width_ / 2);
