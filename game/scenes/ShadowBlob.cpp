@@ -18,8 +18,7 @@ constexpr float kLift = 0.04f;  // above the surface, so it never flickers into 
 
 // Where the shadow falls: along the sun's light while the sun stands well above the horizon,
 // so the shadow lies where the eye expects it, else straight down.
-engine::Vec3 ShadowDirection() {
-    const engine::Light* sun = engine::Light::active();
+engine::Vec3 ShadowDirection(const engine::Light* sun) {
     if (!sun) return {0, -1, 0};
     const engine::Vec3 light = sun->transform().forward().Normalized();
     return light.y < -0.5f ? light : engine::Vec3{0, -1, 0};
@@ -55,7 +54,9 @@ void ShadowBlob::LateUpdate() {
     engine::Transform& vehicle = target_->transform();
     const auto* body = target_->GetComponent<physics::Rigidbody>();
     engine::Vec3 from = vehicle.position();
-    const engine::Vec3 along = ShadowDirection();
+    // The sun is looked up when it is gone or switched off only: finding it walks every object.
+    if (!sun_ || !sun_->isActiveAndEnabled()) sun_ = engine::Light::active();
+    const engine::Vec3 along = ShadowDirection(sun_.get());
     auto& world = physics::PhysicsWorld::Get();
     auto hit = world.Raycast(from, along, maxHeight);
     // The ray may start in the vehicle's own body: look again from just beyond it.

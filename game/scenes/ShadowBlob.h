@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/scene3d/Light.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ protected:
 private:
     engine::Handle<engine::GameObject> target_;
     engine::Handle<engine::GameObject> disc_;
+    engine::Handle<engine::Light> sun_;
 };
 
 }  // namespace game
