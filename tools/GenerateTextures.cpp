@@ -145,6 +145,20 @@ int main(int argc, char** argv) {
         const double rib = 0.5 + 0.5 * std::cos(u * 24 * 2 * kPi);
         return Grey(frame ? 0.55 : 0.78 + 0.2 * rib);
     });
+    // Decks: steel tread plate in bolted panels, tinted by the deck's colour; light enough that a
+    // raised deck still reads apart from the asphalt around it.
+    ok &= Write(dir, "deck_plates", 256, 256, [](double u, double v, int x, int y) {
+        const int panels = 4;
+        const double pu = u * panels - std::floor(u * panels), pv = v * panels - std::floor(v * panels);
+        if (pu < 0.025 || pv < 0.025) return Grey(0.5);
+        const bool bolt = (pu < 0.09 || pu > 0.94) && (pv < 0.09 || pv > 0.94);
+        if (bolt) return Grey(1.0);
+        // Raised diamonds in a lattice, each lit from one side.
+        const double du = u * 48 - std::floor(u * 48), dv = v * 48 - std::floor(v * 48);
+        const bool tread = std::fabs(du - 0.5) + std::fabs(dv - 0.5) < 0.22;
+        const double wear = 0.06 * Fractal(u, v, 4, 2, 71) + 0.03 * Hash(x, y, 15);
+        return Grey((tread ? (du < 0.5 ? 1.0 : 0.8) : 0.86) - wear);
+    });
     // Buildings: rows of windows on a plain wall, some lit.
     ok &= Write(dir, "building_windows", 256, 256, [](double u, double v, int x, int y) {
         const int cols = 8, rows = 10;

@@ -25,6 +25,7 @@
 #include "progress/LevelCatalog.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "vehicle/DrivingCamera.h"
+#include "vehicle/VehicleController.h"
 
 namespace game {
 
@@ -106,7 +107,8 @@ std::string InGameManager::LevelTimerText(float secondsLeft) {
     return text;
 }
 
-std::string InGameManager::FreeRoamTimerText(float secondsLeft) { return "00:" + WholeSeconds(secondsLeft); }
+// Minutes and seconds like the level clock: a two-minute run reads "02:00", not "00:120".
+std::string InGameManager::FreeRoamTimerText(float secondsLeft) { return LevelTimerText(secondsLeft); }
 
 void InGameManager::Awake() { instance = this; }
 
@@ -215,7 +217,16 @@ void InGameManager::StepFreeRoamTimer(float delta) {
     SetText(timerText, FreeRoamTimerText(seconds));
     if (seconds <= 0) {
         isTimerStart = false;
+        FreezeRun();
         engine::SetActive(prelevelComplete, true);
+    }
+}
+
+void InGameManager::FreezeRun() {
+    runFrozen = true;
+    SetCarKinematic(true);
+    if (myPlayerCar) {
+        if (auto* controller = myPlayerCar->GetComponent<vehicle::VehicleController>()) controller->canControl = false;
     }
 }
 
@@ -283,6 +294,7 @@ void InGameManager::PreLevelFailSuccessEvent() {
 }
 
 void InGameManager::ResetCarBtnClicked() {
+    if (runFrozen) return;
     if (RunTape::instance) RunTape::instance->MarkReset();
     if (RunChoice::mode == ModeType::freeRoam) {
         ResetCarInFreeRoam();
@@ -334,9 +346,10 @@ void InGameManager::SetCarKinematic(bool kinematic) {
     if (auto* body = myPlayerCar->GetComponent<physics::Rigidbody>()) body->SetKinematic(kinematic);
 }
 
+// A release still pending from a placement just before the run froze keeps the vehicle held.
 void InGameManager::DisablePlayerCarKinematic() {
     if (RunTape::PlayingBack()) return;  // a replay lets go of the vehicle at the step the run did
-    SetCarKinematic(false);
+    if (!runFrozen) SetCarKinematic(false);
 }
 
 void InGameManager::RetargetDrivingCamera() {
@@ -364,7 +377,9 @@ void InGameManager::CountFall() {
 
 void InGameManager::LoadLevelFail() { SceneChange::Load(scenes::kLevelFail); }
 
-void InGameManager::IncrementScore(int points) { score += points; }
+void InGameManager::IncrementScore(int points) {
+    if (!runFrozen) score += points;
+}
 
 void InGameManager::EnablePointsText() { SetText(scorePointsText, std::to_string(score)); }
 

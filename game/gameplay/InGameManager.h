@@ -80,6 +80,9 @@ public:
     engine::Handle<engine::GameObject> myTheme;
     engine::Handle<SpawnpointContainer> spawnpointcontainer;
     int score = 0;
+    // The free-roam clock ran out: the vehicle is held and the score stands while the result
+    // popup is up, so what it shows is what the run earned.
+    bool runFrozen = false;
     bool isTimerStart = false;
     float seconds = 0;
     int reachTargetScore = 0;
@@ -142,6 +145,7 @@ private:
     void PlaceAtRandomSpawnPoint(engine::Handle<engine::GameObject>& chosen);
     void RetargetDrivingCamera();
     void SetCarKinematic(bool kinematic);
+    void FreezeRun();
     void ToggleCharacter();
 
     std::uint64_t fallSubscription_ = 0;

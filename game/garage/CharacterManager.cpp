@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "garage/Carousel.h"
 #include "garage/CoinPurchase.h"
+#include "garage/LockedLook.h"
 #include "progress/RunChoice.h"
 #include "progress/SceneChange.h"
 #include "ui/SoundManager.h"
@@ -59,6 +60,14 @@ void CharacterManager::CharacterUnlockCheck(int) {
     engine::Log::Info(unlocked ? "array in CharacterUnlockCheck111111111111::" : "array in CharacterUnlockCheck2222222222222::",
                       characterBoughtString);
     carousel::ShowOwnership(unlocked, selectBtn, buyBtn, lockIcon);
+    // Every rider not owned yet stands as a silhouette on its pedestal.
+    for (int i = 0; i < riderCount(); ++i) {
+        if (engine::GameObject* rider = characterArray[static_cast<std::size_t>(i)].get()) {
+            auto* look = rider->GetComponent<LockedLook>();
+            if (!look) look = &rider->AddComponent<LockedLook>();
+            look->SetLocked(!UnlockString::IsUnlocked(characterBoughtString, i));
+        }
+    }
     ShowBrowsed();
 }
 

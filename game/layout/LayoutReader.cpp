@@ -153,8 +153,9 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
             break;
         }
         case PieceKind::Building: size = e.Vec3("size", {20, 30, 20}, kMaxSize); p.color = kBuilding; p.texture = "building_windows"; break;
-        case PieceKind::Dune: size = e.Vec3("size", {40, 8, 30}, kMaxSize); p.color = kSand; break;
-        case PieceKind::SnowHill: size = e.Vec3("size", {40, 12, 40}, kMaxSize); p.color = kSnow; break;
+        // Domes wear the grain of the ground they rise from, so they read as its hills.
+        case PieceKind::Dune: size = e.Vec3("size", {40, 8, 30}, kMaxSize); p.color = kSand; p.texture = "ground_sand"; break;
+        case PieceKind::SnowHill: size = e.Vec3("size", {40, 12, 40}, kMaxSize); p.color = kSnow; p.texture = "ground_snow"; break;
         case PieceKind::Tree: {
             const float height = e.Float("height", 6, 1, 60);
             size = {height / 2, height, height / 2};

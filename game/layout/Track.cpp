@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "layout/PitPieces.h"
+
 namespace game::layout {
 namespace {
 
@@ -26,7 +28,7 @@ constexpr float kStartApron = 4.0f;     // road behind the start line, under a w
 const Color kPillar{0.62f, 0.62f, 0.66f};
 const Color kPlank{0.55f, 0.36f, 0.2f};
 const Color kDeck{0.45f, 0.47f, 0.52f};
-const Color kPit{0.06f, 0.05f, 0.05f};
+constexpr const char* kDeckTexture = "deck_plates";
 const Color kLeaves{0.2f, 0.48f, 0.22f};
 const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f, 0.7f}, {0.15f, 0.55f, 0.3f},
                                               {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
@@ -71,6 +73,20 @@ void Track::AddPiece(PieceKind kind, Vec3 center, Vec3 rotation, Vec3 size, Colo
     layout_.pieces.push_back(std::move(piece));
 }
 
+// Road pieces overlap at their joints so no seam shows between them. Where the road tips
+// over a crest, though, each overlap would stand proud of the other's surface as a step; there
+// the two tops meet edge to edge instead (the gap that opens is underneath, out of sight).
+void Track::JoinRoadAt(Vec3 from, float slope) {
+    if (!lastRoad_ || Vec3::Distance(lastRoad_->end, from) > 0.01f || slope >= lastRoad_->slope - 1e-4f) {
+        joinTrim_ = false;
+        return;
+    }
+    Piece& before = layout_.pieces[lastRoad_->piece];
+    before.size.z -= kSeamOverlap / 2;
+    before.position = before.position + engine::Quat::Euler(before.rotation) * Vec3{0, 0, -kSeamOverlap / 4};
+    joinTrim_ = true;  // the next road piece gives up its back overlap
+}
+
 // A slab whose top runs along the centre line from `from` to `to`.
 void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, float roll, float thickness,
                     Color color, const char* texture) {
@@ -79,8 +95,14 @@ void Track::AddSlab(PieceKind kind, Vec3 from, Vec3 to, float yaw, float width, 
     const float length = std::sqrt(run * run + d.y * d.y);
     const float pitch = -std::atan2(d.y, run) * engine::kRadToDeg;
     const engine::Quat q = engine::Quat::Euler({pitch, yaw, roll});
-    const Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
-    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + kSeamOverlap}, color, texture);
+    Vec3 center = Vec3::Lerp(from, to, 0.5f) - q * Vec3{0, thickness / 2, 0};
+    float overlap = kSeamOverlap;
+    if (joinTrim_) {
+        center = center + q * Vec3{0, 0, kSeamOverlap / 4};
+        overlap -= kSeamOverlap / 2;
+        joinTrim_ = false;
+    }
+    AddPiece(kind, center, {pitch, yaw, roll}, {width, thickness, length + overlap}, color, texture);
 }
 
 void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
@@ -189,6 +211,7 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
     const Vec3 from = pos_;
     const Vec3 to = pos_ + Forward() * length + Vec3{0, climb, 0};
     const Color color = style == RoadStyle::Deck ? kDeck : layout_.look.road;
+    const std::size_t roadPiece = layout_.pieces.size();
     if (style == RoadStyle::Container && climb == 0 && from.y > 1) {
         // A stack of shipping containers, whole ones only, its top the road.
         const int tiers = std::max(1, static_cast<int>(std::lround(from.y / 2.6f)));
@@ -209,14 +232,21 @@ void Track::Road(float length, float climb, RoadStyle style, const Roadside& roa
             }
         }
     } else if (climb == 0 && from.y <= kEmbankment) {
+        JoinRoadAt(from, 0);
         const float height = from.y + 0.5f;
-        const Vec3 mid = from + Forward() * (length / 2);
+        const float backOverlap = joinTrim_ ? 0 : kSeamOverlap / 2;
+        joinTrim_ = false;
+        const Vec3 mid = from + Forward() * ((length - backOverlap + kSeamOverlap / 2) / 2);
         AddPiece(PieceKind::Road, {mid.x, from.y - height / 2, mid.z}, {0, yaw_, 0},
-                 {width_, height, length + kSeamOverlap}, color, "road");
+                 {width_, height, length + backOverlap + kSeamOverlap / 2}, color,
+                 style == RoadStyle::Deck ? kDeckTexture : "road");
     } else {
-        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? "" : "road");
+        JoinRoadAt(from, climb / length);
+        AddSlab(PieceKind::Road, from, to, yaw_, width_, 0, 1, color, style == RoadStyle::Deck ? kDeckTexture : "road");
         AddSupports(from, to, width_);
     }
+    lastRoad_.reset();
+    if (style != RoadStyle::Container || climb != 0 || from.y <= 1) lastRoad_ = RoadEnd{roadPiece, to, climb / length};
     AddEdgeFail(from, to, yaw_, width_);
 
     const Vec3 side = Right() * (width_ / 2);
@@ -288,14 +318,16 @@ std::optional<std::string> Track::Gap(float length, float drop, std::optional<Ga
     const GapFloor shown = floor.value_or(top <= 4 ? GapFloor::Water : GapFloor::Void);
     const float across = width_ + 2 * kGapMargin;
     AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
-    if (shown != GapFloor::Void) {
+    if (shown == GapFloor::Pit) {
+        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, across, length);
+    } else if (shown != GapFloor::Void) {
         Piece surface;
         surface.kind = PieceKind::Water;
-        surface.position = {mid.x, shown == GapFloor::Water ? 0.08f : 0.06f, mid.z};
+        surface.position = {mid.x, 0.08f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {across, 0.01f, length};
-        surface.color = shown == GapFloor::Water ? Color::White() : kPit;
-        surface.texture = shown == GapFloor::Water ? "water" : "";
+        surface.color = Color::White();
+        surface.texture = "water";
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }
@@ -314,7 +346,7 @@ void Track::Landing(float length, float angle) {
     if (end.y > 1) {
         // The landing's foot rests on a block down to the ground.
         AddPiece(PieceKind::Road, {mid.x, (end.y - 0.5f) / 2, mid.z}, {0, yaw_, 0}, {width_, end.y + 0.5f, length},
-                 kDeck);
+                 kDeck, kDeckTexture);
     }
     AddEdgeFail(pos_, end, yaw_, width_);
     EndPieceAt(end);
@@ -339,8 +371,15 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
         const float heading = yaw_ + step / 2;
         const Vec3 from = pos_;
         const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
+        // On a level bend each segment reaches on past the joints with its neighbours far
+        // enough for their outer corners to meet, so no dark wedge opens on the outside of the
+        // bend. (A climbing one would lift its ends into the road ahead; the bend's own two
+        // ends meet straight pieces, or a ledge, and stay where they are.)
+        const Vec3 reach = climb != 0 ? Vec3{}
+                                      : (to - from).Normalized() * (width_ / 2 * std::tan(Rad(std::fabs(step)) / 2));
+        const Vec3 back = i > 0 ? reach : Vec3{}, ahead = i + 1 < segments ? reach : Vec3{};
         // Raising the outer edge: a right turn tilts the surface down to the right.
-        AddSlab(kind, from, to, heading, width_, -sign * bank, 1, layout_.look.road, "road");
+        AddSlab(kind, from - back, to + ahead, heading, width_, -sign * bank, 1, layout_.look.road, "road");
         if (climb == 0) {
             AddEdgeFail(from, to, heading, width_);
             if (std::min(from.y, to.y) > kEmbankment) AddSupports(from, to, width_);
@@ -369,14 +408,16 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
     const float top = std::max(1.0f, from.y - 1.5f);
     const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
     AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
-    if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
+    if (floor == GapFloor::Pit) {
+        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, width_ + 2 * kEdgeMargin, length);
+    } else if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
         Piece surface;
         surface.kind = PieceKind::Water;
         surface.position = {mid.x, 0.08f, mid.z};
         surface.rotation = {0, yaw_, 0};
         surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
-        surface.color = floor.value_or(GapFloor::Water) == GapFloor::Water ? Color::White() : kPit;
-        surface.texture = floor.value_or(GapFloor::Water) == GapFloor::Water ? "water" : "";
+        surface.color = Color::White();
+        surface.texture = "water";
         surface.solid = false;
         layout_.pieces.push_back(surface);
     }

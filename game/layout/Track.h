@@ -68,6 +68,7 @@ private:
     // the driving line follows.
     void EndPieceAt(engine::Vec3 end);
     void AfterPiece();
+    void JoinRoadAt(engine::Vec3 from, float slope);
 
     Layout& layout_;
     engine::Vec3 pos_;
@@ -79,6 +80,14 @@ private:
     std::optional<float> lipAngle_;
     std::size_t lipLinePoint_ = 0;
     int exitCountdown_ = 0;  // pieces until the pending ramp-exit trigger is placed
+    // The last straight road piece laid, for the joint with the next one.
+    struct RoadEnd {
+        std::size_t piece;
+        engine::Vec3 end;
+        float slope;  // rise over length
+    };
+    std::optional<RoadEnd> lastRoad_;
+    bool joinTrim_ = false;
 };
 
 // The speed (m/s) at a lip of `angle` degrees that carries a body `distance` metres ahead to

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "adsdk/AdScreen.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -48,6 +49,8 @@ const engine::MethodTable& Gameconfigs::Methods() const {
         engine::Method("StartXMLDownloading", &Gameconfigs::StartXMLDownloading),
         engine::Method("ShowInterstitialAds", &Gameconfigs::ShowInterstitialAds),
         engine::Method("ShowRateOrsharePopup", &Gameconfigs::ShowRateOrsharePopup),
+        engine::Method("RateOrShareDue", &Gameconfigs::RateOrShareDue),
+        engine::Method("MenuAdDue", &Gameconfigs::MenuAdDue),
         engine::Method("ShowSocialRewardsPopup", &Gameconfigs::ShowSocialRewardsPopup),
         engine::Method("HideRewardUI", &Gameconfigs::HideRewardUI),
         engine::Method("ShowRewardsUI", &Gameconfigs::ShowRewardsUI),
@@ -77,6 +80,9 @@ void Gameconfigs::Awake() {
     const std::string path = MenuAdDocumentPath(game_category);
     MenuAdUrl = path.empty() ? std::string() : RemoteSettings::Current().configHost + path;
     if (!gameObject().transform().parent()) engine::GameObject::DontDestroyOnLoad(&gameObject());
+    engine::SceneManager::AddSceneLoadedListener([self = engine::Handle<Gameconfigs>(this)](engine::Scene&) {
+        if (self) ++self->visit_;
+    });
 }
 
 void Gameconfigs::Start() {
@@ -178,10 +184,13 @@ void Gameconfigs::downLoad_ExitAd4_Img(const std::string& url) { DownloadImage(u
 
 void Gameconfigs::RunActions(Pagetype page, std::int32_t lvlNum, std::int32_t) {
     levelNumber = lvlNum;
+    pagetype = page;
+    ++visit_;
+    interstitialsBeforeVisit_ = adsdk::AdScreen::Get().interstitialsPresented();
     switch (page) {
         case Pagetype::menu:
             engine::SetActive(loadingPage, false);
-            if (showMenuAd == 1 && isWifi_OR_Data_Availble()) Invoke("ShowMenuAd", menuAdDelay);
+            if (showMenuAd == 1 && isWifi_OR_Data_Availble()) Invoke("MenuAdDue", menuAdDelay, visit_);
             InterstitialCheck(kMenuSwitch);
             MoreGamesIcon(true);
             break;
@@ -200,7 +209,7 @@ void Gameconfigs::RunActions(Pagetype page, std::int32_t lvlNum, std::int32_t) {
             break;
         case Pagetype::levelcomplete:
             InterstitialCheck(kLevelCompleteSwitch);
-            Invoke("ShowRateOrsharePopup", 1.0f);
+            Invoke("RateOrShareDue", 1.0f, visit_);
             if (OrchidMoreGames::instance) OrchidMoreGames::instance->ShowLCAd();
             MoreGamesIcon(false);
             break;
@@ -233,6 +242,22 @@ void Gameconfigs::MoreGamesIcon(bool show) {
 
 void Gameconfigs::ShowInterstitialAds() {
     if (const auto& show = PageActionHooks::Get().showInterstitialAd) show();
+}
+
+void Gameconfigs::RateOrShareDue(int visit) {
+    if (visit != visit_) return;
+    if (adsdk::AdScreen::Get().interstitialsPresented() != interstitialsBeforeVisit_) {
+        engine::Log::Info("An interstitial came up on this page: no rate or share popup on top of it");
+        return;
+    }
+    ShowRateOrsharePopup();
+}
+
+void Gameconfigs::MenuAdDue(int visit) {
+    if (visit != visit_ || pagetype != Pagetype::menu) return;
+    const auto& menuShown = PageActionHooks::Get().menuPageShown;
+    if (menuShown && !menuShown()) return;
+    ShowMenuAd();
 }
 
 void Gameconfigs::ShowRateOrsharePopup() {

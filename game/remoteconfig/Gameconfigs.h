@@ -40,7 +40,7 @@ public:
     std::int32_t WelcomeBonus = 500;    // coins of the welcome bonus
     bool firstRunSteps = true;          // false: no agreement, bonus or menu step (a run started in a scene)
     float menuAdDelay = 1;              // seconds between the menu opening and the menu ad
-    Pagetype pagetype = Pagetype::none; // for ShowRewardsUI; nothing writes it
+    Pagetype pagetype = Pagetype::none; // the page of the last RunActions
     engine::Handle<engine::GameObject> loadingPage, welcomeBonusPopup, UserAgreementPage;
     engine::Handle<engine::GameObject> ExitPageObj, ExitWithInternetObj;
     engine::Handle<engine::GameObject> RatePopup, SharePopup, RewardsPopup, LanguagesPopup;
@@ -66,6 +66,11 @@ public:
     void RunActions(Pagetype page, std::int32_t lvlNum, std::int32_t lvlScore);
     void ShowInterstitialAds();
     void ShowRateOrsharePopup();
+    // The delayed steps of a page's actions: each goes ahead only while the visit that asked
+    // for it lasts (the same page, no scene change and no later page actions since), so the
+    // menu ad never opens over the page the player went to instead.
+    void MenuAdDue(int visit);
+    void RateOrShareDue(int visit);
     void ShowSocialRewardsPopup();
     void HideRewardUI();
     void ShowRewardsUI();
@@ -116,6 +121,12 @@ private:
     void MoreGamesIcon(bool show);
     // Opens a policy text of the host: in the browser, or in the game for a file:// host.
     void OpenPolicyText(const std::string& name);
+
+    // A visit is one page's stay: it ends with a scene load or the next page actions.
+    int visit_ = 0;
+    // The interstitials put up before this visit began; more at the popup's time means one
+    // came up during the visit, and a rate or share popup is not stacked on that.
+    std::uint64_t interstitialsBeforeVisit_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,10 @@ std::string& MoreGamesDocumentFields::MoreGamesImgLink(int k) {
     return *links[k - 1];
 }
 
+const std::string& MoreGamesDocumentFields::MoreGamesImgLink(int k) const {
+    return const_cast<MoreGamesDocumentFields&>(*this).MoreGamesImgLink(k);
+}
+
 DocumentRead ReadMoreGamesDocument(xml::XmlDocument document, MoreGamesDocumentFields& fields) {
     TracedReader read(std::move(document));
     read.Text("TallowFinch/LCAd", "lcadurl", fields.lcAdUrl, "LcAdImg address");

@@ -25,6 +25,7 @@ struct MoreGamesDocumentFields {
 
     // Game k's store link, 1 to 4.
     std::string& MoreGamesImgLink(int k);
+    const std::string& MoreGamesImgLink(int k) const;
 };
 
 // Reads the fifteen values in order into `fields`. Images may be fetched as their addresses

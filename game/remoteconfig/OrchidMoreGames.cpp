@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "remoteconfig/ConfigDocument.h"
 #include "remoteconfig/PageActionHooks.h"
+#include "remoteconfig/PromotedHouseAds.h"
 #include "remoteconfig/RemoteImage.h"
 #include "tween/Tween.h"
 
@@ -62,6 +63,7 @@ void OrchidMoreGames::GetMoreGamesDataFromXML() {
         return;
     }
     const DocumentRead read = ReadMoreGamesDocument(xml::XmlDocument::Load(saved), *this);
+    PublishPromotedGames();
     // Each image starts once its address is read; the icons only once all four are.
     if (read.count() >= 3) downLoad_LcAd_Img(lcAdUrl);
     if (read.count() >= 5) downLoad_MoreGames1_Img(moreGamesUrl[0]);
@@ -79,14 +81,27 @@ void OrchidMoreGames::GetMoreGamesDataFromXML() {
 }
 
 void OrchidMoreGames::downLoad_LcAd_Img(const std::string& url) { DownloadImage(url, LcAdImg, "the level-complete ad"); }
-void OrchidMoreGames::downLoad_MoreGames1_Img(const std::string& url) { DownloadImage(url, MoreGamesImg1, "more games 1"); }
-void OrchidMoreGames::downLoad_MoreGames2_Img(const std::string& url) { DownloadImage(url, MoreGamesImg2, "more games 2"); }
-void OrchidMoreGames::downLoad_MoreGames3_Img(const std::string& url) { DownloadImage(url, MoreGamesImg3, "more games 3"); }
-void OrchidMoreGames::downLoad_MoreGames4_Img(const std::string& url) { DownloadImage(url, MoreGamesImg4, "more games 4"); }
+void OrchidMoreGames::downLoad_MoreGames1_Img(const std::string& url) { DownloadCard(0, url, MoreGamesImg1); }
+void OrchidMoreGames::downLoad_MoreGames2_Img(const std::string& url) { DownloadCard(1, url, MoreGamesImg2); }
+void OrchidMoreGames::downLoad_MoreGames3_Img(const std::string& url) { DownloadCard(2, url, MoreGamesImg3); }
+void OrchidMoreGames::downLoad_MoreGames4_Img(const std::string& url) { DownloadCard(3, url, MoreGamesImg4); }
 void OrchidMoreGames::DownloadSmallMGIcon1Img(const std::string& url) { DownloadIcon(0, url); }
 void OrchidMoreGames::DownloadSmallMGIcon2Img(const std::string& url) { DownloadIcon(1, url); }
 void OrchidMoreGames::DownloadSmallMGIcon3Img(const std::string& url) { DownloadIcon(2, url); }
 void OrchidMoreGames::DownloadSmallMGIcon4Img(const std::string& url) { DownloadIcon(3, url); }
+
+void OrchidMoreGames::DownloadCard(std::size_t position, const std::string& url, engine::Handle<engine::Image> image) {
+    DownloadImage(url, image, "more games " + std::to_string(position + 1),
+                  [self = engine::Handle<OrchidMoreGames>(this), position](const std::string& file) {
+                      if (!self) return;
+                      self->cardFiles_[position] = file;
+                      self->PublishPromotedGames();
+                  });
+}
+
+void OrchidMoreGames::PublishPromotedGames() {
+    PublishHouseAds(PromotedHouseAds(*this, cardFiles_, engine::Application::identifier()));
+}
 
 void OrchidMoreGames::DownloadIcon(std::size_t position, const std::string& url) {
     engine::Image* image = moreGamesIcon[position] ? moreGamesIcon[position]->GetComponent<engine::Image>() : nullptr;

@@ -73,6 +73,11 @@ protected:
 private:
     void OpenLink(const std::string& link);
     void DownloadIcon(std::size_t position, const std::string& url);
+    void DownloadCard(std::size_t position, const std::string& url, engine::Handle<engine::Image> image);
+    // The ad networks' house ads are these games (PromotedHouseAds.h).
+    void PublishPromotedGames();
+
+    std::array<std::string, 4> cardFiles_;  // each game's saved card, once downloaded
 };
 
 }  // namespace game

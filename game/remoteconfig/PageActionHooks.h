@@ -20,6 +20,8 @@ struct PageActionHooks {
     // A page takes the back key itself, so the exit page stays shut: a level or free-roam run
     // on screen (its pause panel takes it), or the controls page waiting for a key.
     std::function<bool()> backKeyTaken;
+    // Whether the main menu's page is up (not left for its settings panel or another scene).
+    std::function<bool()> menuPageShown;
 
     static PageActionHooks& Get();
 };

@@ -24,7 +24,8 @@ std::string FileNameFor(std::span<const std::uint8_t> bytes, bool png) {
 
 }  // namespace
 
-void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what) {
+void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what,
+                   std::function<void(const std::string& file)> saved) {
     const RemoteSettings& settings = RemoteSettings::Current();
     const std::string address = settings.Resolve(url);
     if (std::string problem = settings.NamedAddressProblem(address); !problem.empty()) {
@@ -35,7 +36,7 @@ void DownloadImage(const std::string& url, engine::Handle<engine::Image> target,
     options.maxBytes = settings.maxImageBytes;
     web::Get(
         address,
-        [url, target, what = std::string(what)](const web::WebResult& result) {
+        [url, target, what = std::string(what), saved = std::move(saved)](const web::WebResult& result) {
             std::string problem = result.ok() ? ImageProblem(result.bytes()) : result.error;
             std::filesystem::path file;
             if (problem.empty()) {
@@ -52,6 +53,7 @@ void DownloadImage(const std::string& url, engine::Handle<engine::Image> target,
                 return;
             }
             if (target) target->sprite = file.string();
+            if (saved) saved(file.string());
         },
         options);
 }

@@ -6,6 +6,7 @@
 // without a scheme is relative to the configuration host (RemoteSettings::Resolve).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@
 
 namespace game {
 
-void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what);
+// `saved`, when given, hears the file a good download was saved as.
+void DownloadImage(const std::string& url, engine::Handle<engine::Image> target, std::string_view what,
+                   std::function<void(const std::string& file)> saved = {});
 
 }  // namespace game

@@ -12,8 +12,9 @@
 #include "replay/ReplayFiles.h"
 #include "scenes/BestTimesParts.h"
 #include "scenes/LevelFileCheck.h"
-#include "ui/PageLayout.h"
+#include "scenes/LayoutPictureFiles.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/PageLayout.h"
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
@@ -29,6 +30,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kCardSize{204, 150};
+// The picture fills the card's top; its top-right corner is left clear for a medal.
+constexpr Vec2 kPictureSize{192, 90};
 constexpr float kColumnPitch = 226;
 constexpr float kRowPitch = 168;
 constexpr int kColumns = 5, kRows = 3, kMaxColumns = 8;
@@ -80,23 +83,56 @@ void BuildCards(engine::Scene& scene, int first, int last) {
                                                "LevelIconClicked", level, 30, palette::kCard, palette::kText);
         GameObject& face = card.gameObject();
         const float s = grid.scale;
-        MakeText(face, name + "Number", std::to_string(level), kTop, Vec2{0, -40} * s, Vec2{180, 64} * s, grid.Font(54),
-                 palette::kText)
+        const std::string layoutName = LevelCatalog::FileName(level);
+        const Vec2 pictureSize = kPictureSize * s;
+        engine::Image& picture = MakeImage(face, name + "Picture", kTop, Vec2{0, -6 * s - pictureSize.y / 2}, pictureSize,
+                                           palette::kPanel);
+        picture.raycastTarget = false;
+        picture.cornerRadius = 12 * s;
+        if (std::string file = LayoutPictureFile(layoutName); !file.empty()) {
+            picture.sprite = file;
+            picture.color = engine::Color::White();
+        }
+        engine::Image& badge = MakePanel(picture.gameObject(), name + "Badge", kTopLeft, Vec2{24, -22} * s,
+                                         Vec2{40, 36} * s, engine::Color{0.04f, 0.06f, 0.11f, 0.85f}, 12 * s);
+        MakeText(badge.gameObject(), name + "Number", std::to_string(level), kCentre, {0, 0}, Vec2{40, 36} * s,
+                 grid.Font(24), palette::kText)
             .bold = true;
-        MakeText(face, name + "Idea", entry.title, kCentre, Vec2{0, -16} * s, Vec2{190, 28} * s, grid.Font(20),
-                 palette::kText);
-        MakeText(face, name + "Bike", vehicle::VehicleCatalog::Get(entry.bike).name, kBottom, Vec2{0, 22} * s,
-                 Vec2{190, 26} * s, grid.Font(18), palette::kCoin);
+        MakeText(face, name + "Idea", entry.title + " \u2022 " + vehicle::VehicleCatalog::Get(entry.bike).name, kTop,
+                 Vec2{0, -110} * s, Vec2{200, 24} * s, grid.Font(15), palette::kText)
+            .wrap = false;
+        engine::Text& clock = MakeText(face, name + "Time", std::to_string(static_cast<int>(entry.time)) + " s",
+                                       kBottomLeft, Vec2{50, 17} * s, Vec2{80, 24} * s, grid.Font(18), palette::kMuted);
+        clock.alignment = engine::TextAnchor::MiddleLeft;
+        MakeCoinIcon(face, name + "Coin", kBottomRight, Vec2{-78, 17} * s, 18 * s);
+        engine::Text& coins = MakeText(face, name + "Coins", std::to_string(entry.coins), kBottomRight,
+                                       Vec2{-38, 17} * s, Vec2{60, 24} * s, grid.Font(18), palette::kCoin);
+        coins.bold = true;
+        coins.alignment = engine::TextAnchor::MiddleLeft;
         if (race) {
             MakeGhostCountBadge(face, level, level < static_cast<int>(ghosts.size()) ? ghosts[static_cast<std::size_t>(level)] : 0);
         } else {
             MakeBestBadge(face, level);
         }
         manager.levelButtons.emplace_back(&card);
-        GameObject& lock = MakeLock(parent, "Lock" + std::to_string(level), kCentre, at, grid.CardSize());
-        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom,
-                 Vec2{0, 22} * s, Vec2{190, 26} * s, grid.Font(18), palette::kMuted);
-        manager.LockImages.emplace_back(&lock);
+
+        // The lock takes the card's taps but leaves its clock and coins readable: a light
+        // shade over the whole card, the padlock over the picture, and what opens the level.
+        const std::string lockName = "Lock" + std::to_string(level);
+        engine::Image& lock = MakeImage(parent, lockName, kCentre, at, grid.CardSize(),
+                                        engine::Color{0.05f, 0.06f, 0.1f, 0.35f});
+        lock.cornerRadius = 18 * s;
+        GameObject& padlock =
+            MakeLock(lock.gameObject(), lockName + "Padlock", kTop, Vec2{0, -6 * s - pictureSize.y / 2}, pictureSize);
+        padlock.GetComponent<engine::Image>()->color.a = 0.7f;
+        padlock.GetComponent<engine::Image>()->raycastTarget = false;
+        engine::Image& hint = MakePanel(padlock, lockName + "Hint", kBottom, Vec2{0, 14} * s, Vec2{150, 24} * s,
+                                        engine::Color{0.04f, 0.06f, 0.11f, 0.9f}, 12 * s);
+        MakeText(hint.gameObject(), lockName + "Number",
+                 level > 1 ? "Finish level " + std::to_string(level - 1) : "Level 1", kCentre, {0, 0},
+                 Vec2{150, 24} * s, grid.Font(16), palette::kText)
+            .bold = true;
+        manager.LockImages.emplace_back(&lock.gameObject());
     }
 }
 

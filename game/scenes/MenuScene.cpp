@@ -60,7 +60,7 @@ void BuildMenuPage(GameObject& canvas, MenuManager& manager) {
     play.focusFirst = true;
     MakeNamedButton(page, "ModesBtn", "MODES", kCentre, {-150, -120}, {280, 82}, manager, 32);
     MakeNamedButton(page, "SettingsBtn", "SETTINGS", kCentre, {150, -120}, {280, 82},
-                    manager, 32, palette::kPanel, palette::kText);
+                    manager, 32, palette::kSecondary, palette::kText);
 }
 
 engine::Text& LabelOf(engine::Button& button) {
@@ -149,10 +149,10 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
 // other games and rating this one.
 void BuildMenuLinks(MenuManager& manager) {
     GameObject& page = *manager.menuPage;
-    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, -170}, {240, 68}, manager, 24, palette::kPanel,
-                    palette::kText);
-    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -260}, {240, 68}, manager, 24, palette::kPanel,
-                    palette::kText);
+    MakeNamedButton(page, "MoreGames", "MORE GAMES", kMidRight, {-140, -170}, {240, 68}, manager, 24,
+                    palette::kSecondary, palette::kText);
+    MakeNamedButton(page, "RateUsBtn", "RATE US", kMidRight, {-140, -260}, {240, 68}, manager, 24,
+                    palette::kSecondary, palette::kText);
 }
 
 }  // namespace

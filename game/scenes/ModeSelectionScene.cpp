@@ -8,6 +8,7 @@
 #include "progress/LevelCatalog.h"
 #include "replay/ReplayFiles.h"
 #include "rewards/SpecialEvent.h"
+#include "scenes/LayoutPictureFiles.h"
 #include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/ShopKit.h"
@@ -29,14 +30,18 @@ struct ModeCard {
     const char* title;
     const char* blurb;
     Color face;
+    const char* picture;  // the layout the card shows
 };
 const ModeCard kCards[] = {
     {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
-     Color{0.2f, 0.55f, 0.85f}},
-    {"CareerModeBtn", "CAREER", "", palette::kGo},  // the blurb counts the levels (CareerBlurb)
-    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}},  // GhostRaceBlurb
-    {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
+     Color{0.2f, 0.55f, 0.85f}, "city1"},
+    {"CareerModeBtn", "CAREER", "", palette::kGo, "level03"},  // the blurb counts the levels (CareerBlurb)
+    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}, "city2"},  // GhostRaceBlurb
+    {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f},
+     "level15"},
 };
+constexpr engine::Vec2 kCardSize{270, 390};
+constexpr engine::Vec2 kPictureSize{250, 117};
 
 std::string CareerBlurb() {
     return std::to_string(LevelCatalog::Count()) + " levels of ramps and gaps against the clock.";
@@ -82,10 +87,16 @@ void BuildModeSelection(engine::SceneBuild& build) {
             const ModeCard& card = kCards[i];
             const float x = -450.0f + 300.0f * static_cast<float>(i);
             engine::Button& button =
-                MakeNamedButton(page, card.button, "", kCentre, {x, -20}, {270, 330}, manager, 30, card.face);
+                MakeNamedButton(page, card.button, "", kCentre, {x, -30}, kCardSize, manager, 30, card.face);
             button.focusFirst = i == 1;
             GameObject& face = button.gameObject();
-            MakePanel(face, std::string(card.button) + "Rule", kTop, {0, -118}, {200, 3}, Color{1, 1, 1, 0.5f}, 0);
+            engine::Image& picture = MakePanel(face, std::string(card.button) + "Picture", kTop,
+                                               {0, -10 - kPictureSize.y / 2}, kPictureSize, Color{0, 0, 0, 0.25f}, 14);
+            if (std::string file = LayoutPictureFile(card.picture); !file.empty()) {
+                picture.sprite = file;
+                picture.color = Color::White();
+            }
+            MakePanel(face, std::string(card.button) + "Rule", kTop, {0, -200}, {200, 3}, Color{1, 1, 1, 0.5f}, 0);
             const bool special = std::string_view(card.button) == "SpecialEventBtn";
             engine::Image& go = MakePanel(face, std::string(card.button) + "Go", kBottom, {0, 48},
                                           {special ? 210.0f : 170.0f, 48}, Color{1, 1, 1, 0.22f}, 24);
@@ -96,14 +107,14 @@ void BuildModeSelection(engine::SceneBuild& build) {
                          palette::kText)
                     .bold = true;
             }
-            MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -76}, {250, 60}, 32,
+            MakeText(face, std::string(card.button) + "Title", card.title, kTop, {0, -166}, {250, 50}, 30,
                      palette::kText)
                 .bold = true;
             const bool race = std::string_view(card.button) == "MultiplayerSelectBtn";
             const std::string blurb = race ? GhostRaceBlurb() : *card.blurb ? std::string(card.blurb) : CareerBlurb();
             // The longer how-to line in a size that still fits the card.
-            MakeText(face, std::string(card.button) + "Blurb", blurb, kCentre, {0, -40}, {230, 140},
-                     blurb.size() > 60 ? 21 : 24, palette::kText);
+            MakeText(face, std::string(card.button) + "Blurb", blurb, kCentre, {0, -62}, {236, 110},
+                     blurb.size() > 60 ? 19 : 21, palette::kText);
             entrance.ScaleObj.emplace_back(&face);
         }
     });

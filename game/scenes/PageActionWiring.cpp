@@ -44,6 +44,11 @@ void WirePageActions() {
     rewards.closeLevelCompleteOffer = [] {
         if (LevelComplete::instance) engine::SetActive(LevelComplete::instance->fourtimesScorevideoBtn, false);
     };
+    // A menu without MenuManager (the sample pages) has no settings panel to leave for.
+    hooks.menuPageShown = [] {
+        const MenuManager* menu = MenuManager::instance.get();
+        return !menu || !menu->menuPage || menu->menuPage->activeInHierarchy();
+    };
 }
 
 }  // namespace game::scenes

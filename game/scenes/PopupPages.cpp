@@ -62,9 +62,11 @@ GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const c
                   const char* boxMethod, const char* link, const std::string& linkText, const char* linkMethod) {
     engine::Button& boxButton = MakeButton(card, box, {0.5f, 1.0f}, {-250, y}, {52, 52}, Look(tone::kQuiet, 12));
     Bind(boxButton, page, boxMethod);
-    engine::Image& mark = MakeImage(boxButton.gameObject(), tick, kCentre, {0, 0}, {30, 30}, tone::kGo);
-    mark.cornerRadius = 7;
+    engine::Image& mark = MakeImage(boxButton.gameObject(), tick, kCentre, {0, 0}, {40, 40}, tone::kGo);
+    mark.cornerRadius = 9;
     mark.raycastTarget = false;
+    engine::Text& check = MakeText(mark.gameObject(), std::string(tick) + "Mark", "\u2713", kCentre, {0, 1}, {40, 40}, 32);
+    check.bold = true;
     engine::Text& prompt =
         MakeText(card, std::string(box) + "Label", "I accept the", {0.5f, 1.0f}, {-125, y}, {170, 44}, 26);
     prompt.alignment = engine::TextAnchor::MiddleLeft;

@@ -111,7 +111,7 @@ OrchidMoreGames& AddOrchidMoreGames(engine::Scene& scene) {
         engine::Image& icon =
             Picture(root, "MoreGamesIcon" + std::to_string(k), {0, 0}, {84, 118}, {104, 104}, "house_icon");
         icon.cornerRadius = 22;
-        MakeText(icon.gameObject(), "MoreGamesIconLabel", "MORE GAMES", {0.5f, 0}, {0, -18}, {160, 28}, 18).bold = true;
+        MakeText(icon.gameObject(), "MoreGamesIconLabel", "TRY THIS", {0.5f, 0}, {0, -18}, {160, 28}, 18).bold = true;
         icon.gameObject().AddComponent<engine::Button>().Bind(more, "MGIconClicked", k);
         icon.gameObject().SetActive(false);
         more.moreGamesIcon[static_cast<std::size_t>(k - 1)] = &icon.gameObject();

@@ -5,6 +5,7 @@
 #include "ui/PageButtons.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
+#include "ui/CoinCounter.h"
 #include "ui/ShopKit.h"
 
 namespace game::scenes {

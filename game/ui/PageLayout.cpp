@@ -66,12 +66,15 @@ engine::Text& MakePageTitle(engine::GameObject& page, const std::string& title) 
 
 void AddTitleGlow(engine::Text& title) {
     engine::GameObject& holder = title.gameObject();
-    const engine::Vec2 size = holder.GetComponent<engine::RectTransform>()->sizeDelta;
-    // As tall as the capitals rather than the whole line, so the glint stays on the letters.
-    const float height = size.y * 0.62f;
-    engine::Image& glint = MakePanel(holder, "TitleGlow", kCentre, {-900, 0}, {120, height}, Color{1, 1, 1, 0.05f}, 0);
-    MakePanel(glint.gameObject(), "TitleGlowCore", kCentre, {0, 0}, {40, height}, Color{1, 0.95f, 0.8f, 0.12f}, 0);
-    auto& sweep = glint.gameObject().AddComponent<TitleGlowAnimation>();
+    // The glint is drawn on the title's letters alone (the text's shine), wherever this
+    // mark stands along the title; the mark itself draws nothing.
+    engine::GameObject& glint = holder.scene().CreateObject("TitleGlow", &holder);
+    glint.AddComponent<engine::RectTransform>().Place(kCentre, {-900, 0}, {0, 0});
+    title.shineWidth = 260;
+    title.shineColor = Color{1, 0.97f, 0.86f, 0.85f};
+    title.shineX = -900;
+    auto& sweep = glint.AddComponent<TitleGlowAnimation>();
+    sweep.letters = &title;
     sweep.moveFrom = -900;
     sweep.moveTo = 900;
     sweep.time = 1.1f;

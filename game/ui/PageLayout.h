@@ -19,6 +19,8 @@ inline constexpr engine::Vec2 kTopLeft{0, 1};
 inline constexpr engine::Vec2 kTopRight{1, 1};
 inline constexpr engine::Vec2 kTop{0.5f, 1};
 inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
 
 // The canvas with the night backdrop and the ground band the pages stand on.
 engine::GameObject& MakePageCanvas(engine::Scene& scene);

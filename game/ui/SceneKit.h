@@ -23,6 +23,9 @@ inline constexpr engine::Color kSheet{0.13f, 0.16f, 0.27f};  // popup cards, opa
 inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.18f};
 inline constexpr engine::Color kCoinRim{0.82f, 0.53f, 0.05f};
 inline constexpr engine::Color kGo{0.22f, 0.74f, 0.42f};
+// The face of a secondary button (settings, store links): bright enough against the page's
+// dusk to read as something to press, quieter than play and the accent.
+inline constexpr engine::Color kSecondary{0.2f, 0.46f, 0.86f};
 }  // namespace palette
 
 engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name = "Canvas", int sortingOrder = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
+#include "ui/CoinCounter.h"
 #include "ui/PageDots.h"
 
 namespace game::ui {
@@ -48,6 +49,7 @@ engine::Text& MakeCoinBalance(engine::GameObject& parent, const std::string& nam
     amount.bold = true;
     amount.wrap = false;
     amount.alignment = engine::TextAnchor::MiddleLeft;
+    amount.gameObject().AddComponent<CoinCounter>();
     return amount;
 }
 

@@ -7,6 +7,10 @@ namespace game {
 
 void TitleGlowAnimation::Start() { StartCoroutine(TweenGlowAnim(2)); }
 
+void TitleGlowAnimation::LateUpdate() {
+    if (engine::Text* text = letters.get()) text->shineX = transform().localPosition().x;
+}
+
 engine::Routine TitleGlowAnimation::TweenGlowAnim(float waittime) {
     co_await engine::WaitForSeconds(waittime);
     engine::GameObject& glow = gameObject();

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/ui/Graphic.h"
 
 namespace game {
 
@@ -16,12 +18,16 @@ public:
     float time = 0;      // seconds a sweep takes
     float moveFrom = 0;  // local x where the glow waits between sweeps
     float moveTo = 0;    // local x where a sweep ends
+    // The text whose letters the glint lights, following this object's local x; none: the
+    // object is the glint itself (an image strip).
+    engine::Handle<engine::Text> letters;
 
     // Waits `waittime` seconds, plays one sweep and starts the next cycle.
     engine::Routine TweenGlowAnim(float waittime);
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 };
 
 }  // namespace game

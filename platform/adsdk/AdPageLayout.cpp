@@ -50,8 +50,8 @@ void Artwork(GameObject& parent, const std::string& name, const HouseAd& ad, Vec
              int initialSize) {
     engine::Image& art = Panel(parent, name, kCentre, position, size, ad.panel, radius);
     art.raycastTarget = false;
-    if (!ad.image.empty()) {
-        art.sprite = ad.image;
+    if (!ad.imageFile.empty() || !ad.image.empty()) {
+        art.sprite = ad.imageFile.empty() ? ad.image : ad.imageFile;
         art.color = Color::White();
         art.preserveAspect = true;
         return;

@@ -47,6 +47,7 @@ bool AdScreen::showing() const {
 bool AdScreen::Present(AdPresentation presentation) {
     if (showing()) return false;
     Root();
+    if (presentation.kind == AdKind::Interstitial) ++interstitialsPresented_;
     current_ = std::move(presentation);
     AdPageParts parts = BuildAdPage(*pages_, current_, look_);
     page_ = parts.root;

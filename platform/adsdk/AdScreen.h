@@ -12,6 +12,7 @@
 // watched only at its end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     // Shows a full-screen ad; false, showing nothing, while another one is up.
     bool Present(AdPresentation presentation);
     bool showing() const;
+    // How many interstitials have been put up since the engine started, so a page can tell
+    // whether one came up while it was open.
+    std::uint64_t interstitialsPresented() const { return interstitialsPresented_; }
 
     void ShowBanner(BannerPosition position, const HouseAd& ad, std::function<void()> onClick);
     void HideBanner(BannerPosition position);
@@ -72,6 +76,7 @@ private:
     engine::Handle<engine::GameObject> page_;
     engine::Handle<engine::GameObject> banner_[2];
     AdPresentation current_;
+    std::uint64_t interstitialsPresented_ = 0;
 };
 
 }  // namespace adsdk

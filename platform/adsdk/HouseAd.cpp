@@ -25,7 +25,7 @@ void HouseAdRotation::Set(std::vector<HouseAd> ads) {
         ad.image.clear();
     }
     ads_ = std::move(ads);
-    next_ = 0;
+    next_ = ads_.empty() ? 0 : next_ % ads_.size();
 }
 
 HouseAd HouseAdRotation::Next() {
@@ -36,7 +36,7 @@ HouseAd HouseAdRotation::Next() {
 }
 
 HouseAd HouseAdRotation::BuiltIn() {
-    return {"Rampline", "Ramps, loops and a clock to beat", "", "", {0.3f, 0.34f, 0.42f, 1}};
+    return {"More games", "New games are on their way", "", "", {0.3f, 0.34f, 0.42f, 1}};
 }
 
 }  // namespace adsdk

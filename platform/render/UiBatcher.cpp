@@ -67,6 +67,45 @@ void BatchImage(UiResources& resources, UiBatch& batch, const Image& image, cons
     batch.AddQuad(rect, uv, color, texture.id, {outline, image.cornerRadius * scale});
 }
 
+// How much the text's own transforms scale it beneath its canvas (a panel's pop-in).
+Vec2 GrowthUnderCanvas(const engine::Text& text, const engine::Canvas& canvas) {
+    const engine::Vec3 own = text.gameObject().transform().lossyScale();
+    const engine::Vec3 root = canvas.gameObject().transform().lossyScale();
+    return {root.x != 0 ? own.x / root.x : 0, root.y != 0 ? own.y / root.y : 0};
+}
+
+Color ShineOn(const engine::Text& text, Color color, float glyphCentreX, float shineCentreX, float unitsToPixels) {
+    if (text.shineWidth <= 0) return color;
+    const float half = text.shineWidth * 0.5f * unitsToPixels;
+    const float t = engine::Clamp01(1 - std::abs(glyphCentreX - shineCentreX) / half) * text.shineColor.a;
+    if (t <= 0) return color;
+    return {color.r + (text.shineColor.r - color.r) * t, color.g + (text.shineColor.g - color.g) * t,
+            color.b + (text.shineColor.b - color.b) * t, color.a};
+}
+
+// A text in a panel that is growing or shrinking is laid out at its full size and its glyphs
+// scaled with the panel, so its lines break where they will once the panel stands instead of
+// reflowing into a narrow column while it is small; one font size serves the whole pop-in.
+void BatchCanvasText(UiResources& resources, UiBatch& batch, const engine::Text& text, const PixelRect& screen,
+                     const engine::Canvas& canvas, float scale) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    const Vec2 grow = GrowthUnderCanvas(text, canvas);
+    if (grow.x <= 1e-3f || grow.y <= 1e-3f) return;
+    const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const UiFont font = resources.Font(text.bold, pixels);
+    if (!font.glyphs) return;
+    const Vec2 centre = screen.center();
+    const Vec2 full{screen.size().x / grow.x, screen.size().y / grow.y};
+    const TextBox layoutBox{centre.x - full.x * 0.5f, centre.y - full.y * 0.5f, full.x, full.y};
+    const float shineCentre = centre.x + text.shineX * scale * grow.x;
+    for (const LaidGlyph& g : LayoutText(text.text, *font.glyphs, layoutBox, text.alignment, text.wrap)) {
+        const Vec2 min{centre.x + (g.x0 - centre.x) * grow.x, centre.y + (g.y0 - centre.y) * grow.y};
+        const Vec2 max{centre.x + (g.x1 - centre.x) * grow.x, centre.y + (g.y1 - centre.y) * grow.y};
+        const Color color = ShineOn(text, text.color, (min.x + max.x) * 0.5f, shineCentre, scale * grow.x);
+        batch.AddQuad({min, max}, {{g.u0, g.v0}, {g.u1, g.v1}}, color, font.texture);
+    }
+}
+
 void BatchObject(UiResources& resources, UiBatch& batch, engine::GameObject& go, const engine::Canvas& canvas,
                  float scale) {
     if (!go.activeSelf()) return;
@@ -78,9 +117,7 @@ void BatchObject(UiResources& resources, UiBatch& batch, engine::GameObject& go,
             if (auto* image = dynamic_cast<Image*>(graphic)) {
                 BatchImage(resources, batch, *image, screen, scale);
             } else if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
-                const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
-                BatchText(resources, batch, text->text, pixels, screen, text->alignment, text->wrap, text->bold,
-                          text->color);
+                BatchCanvasText(resources, batch, *text, screen, canvas, scale);
             }
         }
     }

@@ -40,6 +40,13 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // A highlight passing over the letters and nothing else: each glyph whose centre lies
+    // within half of `shineWidth` of `shineX` (canvas units from the text box's centre) is
+    // drawn towards `shineColor`, fully at the middle of the band and not at all at its edges.
+    // A width of 0 draws no highlight.
+    float shineX = 0;
+    float shineWidth = 0;
+    Color shineColor = Color::White();
 };
 
 }  // namespace engine

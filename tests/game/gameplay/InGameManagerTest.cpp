@@ -20,19 +20,18 @@ using game::InGameManager;
 using game::ModeType;
 using gameplaytest::GameplayFixture;
 
-TEST(TimerText, LevelAndFreeRoamClocks) {
+TEST(TimerText, BothClocksReadMinutesAndSeconds) {
     struct Case {
         float seconds;
-        const char* level;
-        const char* freeRoam;
+        const char* text;
     };
     const Case cases[] = {
-        {59.6f, "01:00", "00:60"}, {65, "01:05", "00:65"},  {605, "10:05", "00:605"}, {9.4f, "00:09", "00:9"},
-        {9.5f, "00:10", "00:10"},  {0, "00:00", "00:0"},    {-0.2f, "00:00", "00:0"},  {62.5f, "01:02", "00:63"},
+        {119, "01:59"},   {120, "02:00"},    {59.6f, "01:00"}, {65, "01:05"},   {605, "10:05"},
+        {9.4f, "00:09"},  {9.5f, "00:10"},   {0, "00:00"},     {-0.2f, "00:00"}, {62.5f, "01:02"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InGameManager::LevelTimerText(c.seconds), c.level) << c.seconds;
-        EXPECT_EQ(InGameManager::FreeRoamTimerText(c.seconds), c.freeRoam) << c.seconds;
+        EXPECT_EQ(InGameManager::LevelTimerText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(InGameManager::FreeRoamTimerText(c.seconds), c.text) << c.seconds;
     }
 }
 
@@ -249,7 +248,7 @@ TEST_F(GameplayFixture, FreeRoamStartsWithoutATimerUntilTheMissionCardCloses) {
     EXPECT_EQ(h.TextOf("TargetText"), std::to_string(manager->reachTargetScore));
     manager->seconds = 9.5f;
     h.RunFor(0.1);
-    EXPECT_EQ(h.TextOf("TimerText"), "00:9");
+    EXPECT_EQ(h.TextOf("TimerText"), "00:09");
     h.RunFor(9.5);
     EXPECT_FALSE(manager->isTimerStart);
     EXPECT_TRUE(h.IsActive("PreLC"));

@@ -239,7 +239,13 @@ TEST_P(FreeRoamMission, RunsFromTheEntryToThePaidResult) {
     if (GetParam().target) {
         EXPECT_GE(score, target) << "the pinned target is one the loop reaches";
     }
+    // The run stands still under the result: the driver keeps pressing the gas, yet neither
+    // the bike nor the score moves.
+    engine::GameObject* bike = engine::GameObject::FindWithTag("Player");
+    const engine::Vec3 heldAt = bike->transform().position();
     h.RunFor(1);
+    EXPECT_EQ(Manager().score, score);
+    EXPECT_LT(engine::Vec3::Distance(bike->transform().position(), heldAt), 0.01f);
     // The card judges the score it comes up with, and hands that one on.
     const bool won = h.IsActive("CongratsPopup");
     EXPECT_NE(won, h.IsActive("LoosePopup"));

@@ -8,7 +8,9 @@
 #include "Harness.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "garage/CharacterManager.h"
+#include "garage/LockedLook.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/GameEnumsManager.h"
 
@@ -98,6 +100,15 @@ TEST_F(RiderPage, BuyingTakesThePriceOnceAndNeverMoreThanTheBalance) {
         EXPECT_EQ(h.IsActive("SelectBtn"), c.owned);
         EXPECT_EQ(h.IsActive("BuyBtn"), !c.owned);
         EXPECT_EQ(h.IsActive("LockIcon"), !c.owned);
+        // A rider not owned stands as a silhouette; one just bought takes its colours back.
+        const auto look = [&](int rider) { return page->characterArray[rider]->GetComponent<game::LockedLook>(); };
+        ASSERT_TRUE(look(1) && look(2));
+        EXPECT_EQ(look(1)->locked(), !c.owned);
+        EXPECT_TRUE(look(2)->locked());
+        EXPECT_FALSE(look(0)->locked());
+        const auto* mesh = page->characterArray[1]->GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->color.r < 0.2f && mesh->color.g < 0.2f && mesh->color.b < 0.25f, !c.owned);
     }
 }
 

@@ -155,8 +155,7 @@ TEST(LevelSelection, ALevelFileAddedToTheAssetsIsASixteenthCardThatOpensAfterThe
     engine::Prefs::SetInt("levels", 16);
     h.LoadScene("LevelSelection");
     h.Step();
-    EXPECT_EQ(h.TextOf("Level16Idea"), "Encore");
-    EXPECT_EQ(h.TextOf("Level16Bike"), "Quad Bike") << "the bike's name is the vehicle file's";
+    EXPECT_EQ(h.TextOf("Level16Idea"), "Encore \u2022 Quad Bike") << "the bike's name is the vehicle file's";
     EXPECT_FALSE(h.IsActive("Lock16"));
     EXPECT_EQ(game::LevelSelectionManager::Instance->levelCount, 16);
     EXPECT_EQ(game::LevelComplete::LevelsOpenAfter(16, 16), 17);

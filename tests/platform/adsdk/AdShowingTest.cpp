@@ -245,7 +245,7 @@ TEST(AdShowing, HouseAdsShowInTurnAndInstallOpensTheGamesLink) {
     // With no list the network shows its own card, which has nothing to install.
     w.mediation.ShowInterstitial();
     w.Step();
-    EXPECT_EQ(w.h.TextOf("AdTitle"), "Rampline");
+    EXPECT_EQ(w.h.TextOf("AdTitle"), "More games");
     EXPECT_EQ(w.h.Find(AdScreen::kInstallButtonName), nullptr);
 }
 

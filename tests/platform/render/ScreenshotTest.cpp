@@ -1,7 +1,8 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
 // written as a PNG that shows the title, not an empty frame, the 3D pass reaches the window
-// under the UI, a level shows the bike, the ground and the HUD, and a jump is seen from beside
-// it. Skipped where xvfb-run is missing.
+// under the UI, a level shows the bike, the ground and the HUD, a jump is seen from beside it,
+// a pit shows its walls and floor, and the level cards their levels' pictures. Skipped where
+// xvfb-run is missing.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -195,6 +196,46 @@ TEST(Screenshot, AReducedRenderScaleDrawsTheSamePicture) {
     EXPECT_GT(different, 0) << "the scale took no effect";
     EXPECT_LT(static_cast<double>(total) / pixels, 6.0) << "mean difference per pixel";
     EXPECT_LT(different / pixels, 0.05) << "share of pixels that changed colour, not just shade";
+}
+
+// The level cards carry pictures the game draws of their layouts: the first card's shows the
+// green ground and the dark road across it, not the card's plain colour.
+TEST(Screenshot, TheLevelCardsShowPicturesOfTheirLevels) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("levelcards", "--scene LevelSelection --after 2");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    int grass = 0, road = 0, all = 0;
+    for (int y = 145; y < 228; ++y) {
+        for (int x = 96; x < 280; ++x) {
+            const auto [r, g, b] = Rgb(*image, x, y);
+            ++all;
+            if (g > r + 20 && g > b + 20) ++grass;
+            if (std::abs(r - g) < 16 && std::abs(g - b) < 20 && r > 30 && r < 110) ++road;
+        }
+    }
+    EXPECT_GT(grass, all / 3) << "the level's ground";
+    EXPECT_GT(road, all / 50) << "the level's road on it";
+}
+
+// Level 5's first pit, seven seconds into the reference ride (after the 3-2-1 start), lies across
+// the road beyond the kicker: lit earth walls round a dark floor, where it once was a flat black
+// slab.
+TEST(Screenshot, APitShowsItsWallsAroundADarkFloor) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    auto image = Screenshot("pit", "--mode levels --level 5 --vehicle 0 --autopilot --after 10");
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 1280);
+    int walls = 0, floor = 0;
+    for (int y = 200; y < 236; ++y) {
+        for (int x = 180; x < 450; ++x) {  // left of the kicker
+            const auto [r, g, b] = Rgb(*image, x, y);
+            if (r > 60 && r > g && g > b && r - b > 20) ++walls;
+            if (r < 40 && g < 40 && b < 40) ++floor;
+        }
+    }
+    EXPECT_GT(walls, 500) << "the pit's lit earth walls";
+    EXPECT_GT(floor, 1000) << "its dark floor";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {

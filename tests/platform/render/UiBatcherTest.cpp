@@ -157,4 +157,75 @@ TEST(UiBatcher, TheFocusedButtonGetsARingJustOutsideItDrawnUnderIt) {
     EXPECT_FLOAT_EQ(focused.vertices()[6].halfWidth, 100) << "the button is drawn over its ring";
 }
 
+// Texts drawn with a fixed-width font (10 px a glyph, 20 px a line) instead of the real one.
+class MonoResources : public rendertest::FakeResources {
+public:
+    class Mono : public render::GlyphSource {
+    public:
+        bool Glyph(char32_t c, render::GlyphQuad& out) const override {
+            out = {0, -16, c == U' ' ? 0.0f : 10.0f, 4, 0, 0, 1, 1, 10};
+            return true;
+        }
+        float ascent() const override { return 16; }
+        float lineHeight() const override { return 20; }
+    };
+    render::UiFont Font(bool, int) override { return {&mono, 7}; }
+    Mono mono;
+};
+
+// The tops of the lines a batch's glyphs sit on, and the glyph quads in order.
+std::vector<float> LineTops(const render::UiBatch& batch) {
+    std::vector<float> tops;
+    for (std::size_t i = 0; i < batch.vertices().size(); i += 6) {
+        float top = 1e9f;
+        for (std::size_t k = i; k < i + 6; ++k) top = std::fmin(top, batch.vertices()[k].y);
+        if (tops.empty() || std::fabs(top - tops.back()) > 0.5f) tops.push_back(top);
+    }
+    return tops;
+}
+
+TEST(UiBatcher, ATextInAPanelPoppingInKeepsItsLinesWhileItScales) {
+    for (float scale : {1.0f, 0.5f, 0.1f}) {
+        SCOPED_TRACE(scale);
+        rendertest::UiTestScene scene;
+        engine::GameObject& canvas = scene.Canvas();
+        Image& panel = scene.Image(canvas, "Panel", {0.5f, 0.5f}, {0, 0}, {400, 200});
+        panel.color.a = 0;  // only the text draws
+        panel.gameObject().transform().SetLocalScale({scale, scale, 1});
+        engine::GameObject& label = engine::GameObject::Create("Label", &panel.gameObject());
+        label.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+        label.AddComponent<engine::Text>().text = "two words";  // 90 px: one line in 200
+
+        MonoResources resources;
+        render::UiBatch batch;
+        render::BatchCanvases(resources, batch);
+        ASSERT_EQ(batch.vertices().size(), 8u * 6) << "eight glyphs";
+        EXPECT_EQ(LineTops(batch).size(), 1u) << "one line at every size, never a column of words";
+        const Extent e = Measure(batch);
+        EXPECT_NEAR(e.maxX - e.minX, 90 * scale, 0.01f) << "the glyphs shrink with the panel";
+        EXPECT_NEAR((e.minX + e.maxX) / 2, 640, 0.01f) << "about the panel's centre";
+    }
+}
+
+TEST(UiBatcher, ATextsShineLightsOnlyTheGlyphsUnderIt) {
+    rendertest::UiTestScene scene;
+    engine::GameObject& canvas = scene.Canvas();
+    engine::GameObject& title = engine::GameObject::Create("Title", &canvas);
+    title.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {400, 60});
+    auto& text = title.AddComponent<engine::Text>();
+    text.text = "ABCDEFGH";  // glyph centres at 605, 615, ... 675
+    text.color = {0, 0, 0, 1};
+    text.shineColor = {1, 1, 1, 1};
+    text.shineWidth = 20;
+    text.shineX = -25;  // on the second glyph's centre, 615 - 640
+
+    MonoResources resources;
+    render::UiBatch batch;
+    render::BatchCanvases(resources, batch);
+    ASSERT_EQ(batch.vertices().size(), 8u * 6);
+    std::vector<float> brightness;
+    for (std::size_t i = 0; i < batch.vertices().size(); i += 6) brightness.push_back(batch.vertices()[i].r);
+    EXPECT_EQ(brightness, (std::vector<float>{0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
