@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "ui/SceneKit.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void SaveNotice::Update() {
     std::string message = MessageFor(engine::Prefs::writeProblem(), engine::Prefs::writeProblemMessage());
     if (message == shown_) return;
     shown_ = std::move(message);
-    if (auto* text = label.get()) text->text = shown_;
+    if (auto* text = label.get()) text->text = i18n::Tr(shown_);
     if (auto* go = panel.get()) go->SetActive(!shown_.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "uianim/InGame_TweenUI.h"
 #include "uianim/MissionPopup_TweenUI.h"
 #include "uianim/PreLF_TweenUI.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 namespace {
@@ -141,7 +142,7 @@ void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) 
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
     const std::string title = special  ? "SPECIAL EVENT"
-                              : levels ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
+                              : levels ? i18n::Fill(i18n::Tr("LEVEL {}"), GameEnumsManager::currentLevelNumber)
                                        : "FREE ROAM";
     Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {740, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",

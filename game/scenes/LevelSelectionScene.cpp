@@ -4,6 +4,7 @@
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/LevelSelection_TweenUI.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 namespace {
@@ -51,7 +52,7 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         MakeText(face, name + "Bike", kLevels[i].bike, kBottom, {0, 22}, {190, 26}, 18, palette::kCoin);
         manager.levelButtons.emplace_back(&card);
         GameObject& lock = MakeLock(grid, "Lock" + std::to_string(level), kCentre, CardPosition(i), kCardSize);
-        MakeText(lock, "Lock" + std::to_string(level) + "Number", "LEVEL " + std::to_string(level), kBottom, {0, 22},
+        MakeText(lock, "Lock" + std::to_string(level) + "Number", i18n::Fill(i18n::Tr("LEVEL {}"), level), kBottom, {0, 22},
                  {190, 26}, 18, palette::kMuted);
         manager.LockImages.emplace_back(&lock);
     }

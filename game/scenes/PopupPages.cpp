@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "i18n/Languages.h"
 #include "pages/LangButtonCount.h"
+#include "pages/LanguageChoice.h"
 #include "pages/SoundManager.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
@@ -175,27 +177,40 @@ GameObject& MakeSharePopup(GameObject& canvas) {
     return root;
 }
 
-// The game is played in one language: its button stands chosen, and choosing it, like the
-// close button, puts the popup away.
+// Every language the game ships, by its own name, the one being played marked; choosing one
+// retranslates every page at once and keeps the popup open to show it.
 GameObject& MakeLanguagesPopup(GameObject& canvas) {
     GameObject& root = MakeBackdrop(canvas, "LanguagesPopup");
     // Wider and taller than the settings panel, so none of the panel's edges show round it.
     GameObject& card = MakeCard(root, "LanguagesPanel", {700, 580});
     MakeTitle(card, "LANGUAGE", -74);
-    MakeBody(card, "Rampline is played in English.", -144, 560);
-    const auto close = [&root] {
-        SoundManager::Click();
-        root.SetActive(false);
-    };
-    engine::Button& english =
-        MakeButton(card, "EnglishBtn", {0.5f, 1.0f}, {0, -306}, {400, 90}, Look(tone::kGo, 26, "\u2713  ENGLISH", 34));
-    english.focusFirst = true;
-    english.AddListener(close);
-    auto& record = english.gameObject().AddComponent<LangButtonCount>();
-    record.languageButtonCount = 0;
-    record.languageNumber = 0;
-    MakeButton(card, "LanguagesCloseBtn", {0.5f, 0.0f}, {0, 92}, {260, 76}, Look(tone::kQuiet, 38, "CLOSE", 30))
-        .AddListener(close);
+    auto& chooser = root.AddComponent<LanguageChooser>();
+    const auto& languages = i18n::ShippedLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const i18n::Language& language = languages[i];
+        const float x = i % 2 == 0 ? -160.0f : 160.0f;
+        const float y = -160.0f - 80.0f * static_cast<float>(i / 2);
+        const bool last = i + 1 == languages.size() && i % 2 == 0;
+        engine::Button& button = MakeButton(card, "Language_" + language.code, {0.5f, 1.0f}, {last ? 0.0f : x, y},
+                                            {300, 66}, Look(tone::kQuiet, 24, "", 28));
+        engine::Text& label = MakeText(button.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 2}, {300, 66}, 28);
+        label.bold = true;
+        label.wrap = false;
+        chooser.entries.push_back({language.code, language.ownName, &label});
+        button.focusFirst = i == 0;
+        button.AddListener([code = language.code] {
+            SoundManager::Click();
+            ChooseLanguage(code);
+        });
+        auto& record = button.gameObject().AddComponent<LangButtonCount>();
+        record.languageButtonCount = static_cast<std::int32_t>(languages.size());
+        record.languageNumber = static_cast<std::int32_t>(i);
+    }
+    MakeButton(card, "LanguagesCloseBtn", {0.5f, 0.0f}, {0, 60}, {260, 70}, Look(tone::kQuiet, 38, "CLOSE", 30))
+        .AddListener([&root] {
+            SoundManager::Click();
+            root.SetActive(false);
+        });
     root.SetActive(false);
     return root;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -79,7 +80,7 @@ ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title
 std::string RunCaption() {
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
-            return "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
+            return i18n::Fill(i18n::Tr("LEVEL {}"), GameEnumsManager::currentLevelNumber);
         case ModeType::freeRoam:
             return "FREE ROAM";
         case ModeType::specialEvent:

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -37,7 +38,7 @@ engine::Text& MakeText(engine::GameObject& parent, const std::string& name, cons
                        Vec2 position, Vec2 size, int fontSize, engine::Color color) {
     engine::GameObject& go = parent.scene().CreateObject(name, &parent);
     auto& label = go.AddComponent<engine::Text>();
-    label.text = text;
+    label.text = i18n::Tr(text);
     label.fontSize = fontSize;
     label.color = color;
     go.GetComponent<engine::RectTransform>()->Place(anchor, position, size);

@@ -7,9 +7,12 @@
 
 namespace render {
 namespace {
-// Not const: stb_truetype takes the code point list through a plain int pointer.
+// Not const: stb_truetype takes the code point list through a plain int pointer. After the
+// marks: Latin Extended-A (Polish, Czech, ...) and Cyrillic (Russian, Ukrainian, ...).
 int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
-                0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0x21BA, 0x21BB, 0x2302, 0x25B6, 0x2605, 0x2713, 0x2716};
+                0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0x21BA, 0x21BB, 0x2302, 0x25B6, 0x2605, 0x2713, 0x2716,
+#include "render/GlyphCoverage.inc"
+};
 constexpr int kMarkCount = static_cast<int>(std::size(kMarks));
 }  // namespace
 
