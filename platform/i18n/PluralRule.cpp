@@ -143,7 +143,11 @@ private:
 
 // The text after "name=" up to the next ';' (or the end).
 std::optional<std::string_view> Field(std::string_view text, std::string_view name) {
-    const std::size_t at = text.find(name);
+    // "plural" is also the end of "nplurals": a field name starts the text or follows ';' or a space.
+    std::size_t at = text.find(name);
+    while (at != std::string_view::npos && at > 0 && text[at - 1] != ';' && text[at - 1] != ' ') {
+        at = text.find(name, at + 1);
+    }
     if (at == std::string_view::npos) return std::nullopt;
     std::size_t start = at + name.size();
     while (start < text.size() && text[start] == ' ') ++start;
