@@ -1,7 +1,8 @@
 # Run by `ninja rampline-pot`: the texts of the sources (xgettext) and those of the data files
 # (po/data.pot: level and vehicle titles), then each .po brought up to date with them.
 string(REPLACE "|" ";" KEYWORDS "${KEYWORDS}")
-file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/game/*.cpp ${SOURCE}/platform/device/*.cpp
+file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/game/*.cpp ${SOURCE}/game/*.h ${SOURCE}/platform/device/*.cpp
+     ${SOURCE}/platform/device/*.h
      ${SOURCE}/platform/adsdk/*.cpp ${SOURCE}/platform/i18n/*.cpp)
 list(SORT sources)
 execute_process(COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --no-wrap --sort-by-file --add-comments=TRANSLATORS
@@ -18,5 +19,5 @@ if(failed)
 endif()
 file(GLOB po_files ${SOURCE}/po/*.po)
 foreach(po ${po_files})
-  execute_process(COMMAND ${MSGMERGE} --quiet --update --backup=none --no-wrap ${po} ${POT})
+  execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching --update --backup=none --no-wrap ${po} ${POT})
 endforeach()

@@ -8,6 +8,7 @@
 #include "scenes/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "uianim/ModeSelection_TweenUI.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 namespace {
@@ -24,12 +25,12 @@ struct ModeCard {
     Color face;
 };
 const ModeCard kCards[] = {
-    {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
+    {"SinglePlayerSelectBtn", i18n::N_("FREE ROAM"), i18n::N_("Ride a city, snow or desert theme and beat the target score."),
      Color{0.2f, 0.55f, 0.85f}},
-    {"CareerModeBtn", "CAREER", "Fifteen levels of ramps and gaps against the clock.", palette::kGo},
-    {"MultiplayerSelectBtn", "MULTIPLAYER", "Ride the same streets as other players.",
+    {"CareerModeBtn", i18n::N_("CAREER"), i18n::N_("Fifteen levels of ramps and gaps against the clock."), palette::kGo},
+    {"MultiplayerSelectBtn", i18n::N_("MULTIPLAYER"), i18n::N_("Ride the same streets as other players."),
      Color{0.6f, 0.36f, 0.85f}},
-    {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f}},
+    {"SpecialEventBtn", i18n::N_("SPECIAL EVENT"), i18n::N_("One of the five hardest levels, picked at random."), Color{0.9f, 0.42f, 0.2f}},
 };
 
 // The special-event entry waits out its countdown on every opening of the page. The countdown

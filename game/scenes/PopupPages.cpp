@@ -1,5 +1,6 @@
 #include "scenes/PopupPages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,12 @@ engine::Text& MakeBody(GameObject& card, const std::string& text, float y, float
 
 void Bind(engine::Button& button, engine::Component& target, const char* method) { button.Bind(target, method); }
 
+std::size_t CodePoints(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 // A check box with its tick, and a link beside it; returns the tick.
 GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const char* box, const char* tick,
                   const char* boxMethod, const char* link, const std::string& linkText, const char* linkMethod) {
@@ -70,13 +77,15 @@ GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const c
         MakeText(card, std::string(box) + "Label", "I accept the", {0.5f, 1.0f}, {-125, y}, {170, 44}, 26);
     prompt.alignment = engine::TextAnchor::MiddleLeft;
     constexpr float kLinkWidth = 240;
-    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {65, y}, {kLinkWidth, 44}, 26, kLink);
+    // Clear of the prompt's box, which a longer language fills to its end.
+    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {90, y}, {kLinkWidth, 44}, 26, kLink);
     linkLabel.bold = true;
+    linkLabel.wrap = false;  // one line, shrunk to fit, so the underline stays under it
     linkLabel.alignment = engine::TextAnchor::MiddleLeft;
     linkLabel.raycastTarget = true;
     Bind(linkLabel.gameObject().AddComponent<engine::Button>(), page, linkMethod);
     // About the width of the bold label, which has no measured width here.
-    const float lineWidth = static_cast<float>(linkText.size()) * 12.5f;
+    const float lineWidth = std::min(kLinkWidth, static_cast<float>(CodePoints(linkLabel.text)) * 12.5f);
     engine::Image& underline =
         MakeImage(linkLabel.gameObject(), "Underline", {0.0f, 0.0f}, {lineWidth / 2, 8}, {lineWidth, 2}, kLink);
     underline.raycastTarget = false;

@@ -10,6 +10,10 @@ namespace i18n {
 
 std::string Tr(std::string_view english);
 
+// Marks a text for the catalogues where it is defined (a table) rather than where it is shown,
+// which translates it: {"CompleteBtn", N_("FINISH LEVEL")}.
+constexpr const char* N_(const char* english) { return english; }
+
 // A text with a count: "{} coin" / "{} coins" in English, as many forms as the language has;
 // "{}" in the chosen form becomes the count.
 std::string TrN(std::string_view singular, std::string_view plural, long count);
