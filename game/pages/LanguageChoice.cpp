@@ -28,9 +28,9 @@ void ChooseLanguage(std::string_view code) {
 
 void LanguageChooser::Refresh() {
     for (const Entry& entry : entries) {
-        if (engine::Text* text = entry.label.get()) {
-            text->text = (entry.code == i18n::Translator::Current() ? "\u2713  " : "") + entry.ownName;
-        }
+        const bool chosen = entry.code == i18n::Translator::Current();
+        if (engine::Text* text = entry.label.get()) text->text = (chosen ? "\u2713  " : "") + entry.ownName;
+        if (engine::Image* face = entry.face.get()) face->color = chosen ? chosenFace : otherFace;
     }
 }
 

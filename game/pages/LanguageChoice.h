@@ -24,8 +24,10 @@ public:
         std::string code;
         std::string ownName;
         engine::Handle<engine::Text> label;
+        engine::Handle<engine::Image> face;
     };
     std::vector<Entry> entries;
+    engine::Color chosenFace, otherFace;
 
     void Refresh();  // marks the current language
 

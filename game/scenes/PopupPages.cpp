@@ -194,6 +194,8 @@ GameObject& MakeLanguagesPopup(GameObject& canvas) {
     GameObject& card = MakeCard(root, "LanguagesPanel", {700, 580});
     MakeTitle(card, "LANGUAGE", -74);
     auto& chooser = root.AddComponent<LanguageChooser>();
+    chooser.chosenFace = tone::kGo;
+    chooser.otherFace = tone::kQuiet;
     const auto& languages = i18n::ShippedLanguages();
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const i18n::Language& language = languages[i];
@@ -205,7 +207,7 @@ GameObject& MakeLanguagesPopup(GameObject& canvas) {
         engine::Text& label = MakeText(button.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 2}, {300, 66}, 28);
         label.bold = true;
         label.wrap = false;
-        chooser.entries.push_back({language.code, language.ownName, &label});
+        chooser.entries.push_back({language.code, language.ownName, &label, button.gameObject().GetComponent<engine::Image>()});
         button.focusFirst = i == 0;
         button.AddListener([code = language.code] {
             SoundManager::Click();
