@@ -14,10 +14,12 @@ void StartInChosenLanguage() {
     }
     const i18n::DesktopLocale desktop = i18n::DesktopLocale::FromEnvironment();
     const std::string chosen = i18n::ChooseLanguage(stored, desktop);
-    if (i18n::Translator::Use(chosen)) return;
-    // A damaged catalogue for the stored language: the desktop's may still be whole.
-    const std::string desktopLanguage = i18n::DesktopLanguage(desktop);
-    if (!desktopLanguage.empty() && desktopLanguage != chosen) i18n::Translator::Use(desktopLanguage);
+    if (!i18n::Translator::Use(chosen)) {
+        // A damaged catalogue for the stored language: the desktop's may still be whole.
+        const std::string desktopLanguage = i18n::DesktopLanguage(desktop);
+        if (!desktopLanguage.empty() && desktopLanguage != chosen) i18n::Translator::Use(desktopLanguage);
+    }
+    engine::Log::Info("Language: ", i18n::Translator::Current());
 }
 
 void ChooseLanguage(std::string_view code) {
