@@ -3,7 +3,7 @@
 string(REPLACE "|" ";" KEYWORDS "${KEYWORDS}")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/game/*.cpp ${SOURCE}/game/*.h ${SOURCE}/platform/device/*.cpp
      ${SOURCE}/platform/device/*.h
-     ${SOURCE}/platform/adsdk/*.cpp ${SOURCE}/platform/i18n/*.cpp)
+     ${SOURCE}/platform/adsdk/*.cpp ${SOURCE}/platform/adsdk/*.h ${SOURCE}/platform/i18n/*.cpp)
 list(SORT sources)
 execute_process(COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --no-wrap --sort-by-file --add-comments=TRANSLATORS
                         --package-name=Rampline ${KEYWORDS} --output=${POT}.code ${sources}

@@ -38,7 +38,10 @@ void LanguageChooser::Refresh() {
 
 void LanguageChooser::OnEnable() {
     Refresh();
-    listener_ = i18n::Translator::AddListener([this] { Refresh(); });
+    // Through a handle: a chooser destroyed with its scene is never called.
+    listener_ = i18n::Translator::AddListener([self = engine::Handle<LanguageChooser>(this)] {
+        if (LanguageChooser* chooser = self.get()) chooser->Refresh();
+    });
 }
 
 void LanguageChooser::OnDisable() {

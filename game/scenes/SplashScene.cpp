@@ -18,6 +18,7 @@
 #include "ui/SceneKit.h"
 #include "progress/SceneNames.h"
 #include "scenes/SoundManagerObject.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -69,12 +70,12 @@ void BuildSplash(engine::SceneBuild& build) {
     build.AddStep([](engine::Scene& scene) {
         // The reminders of the first days after installing; the second one repeats.
         auto& reminders = scene.CreateObject("LocalNotificationsManager").AddComponent<LocalNotificationsManager>();
-        reminders.notificationTitles = {"Your bike misses you!", "Daily reward waiting", "New ramps to jump",
-                                        "Come back and ride"};
-        reminders.notificationTexts = {"Hop on and jump the next ramp in Rampline.",
-                                       "Collect today's coins before the day is over.",
-                                       "Beat your best time and unlock a faster bike.",
-                                       "The mega ramp is still waiting for you."};
+        reminders.notificationTitles = {i18n::N_("Your bike misses you!"), i18n::N_("Daily reward waiting"), i18n::N_("New ramps to jump"),
+                                        i18n::N_("Come back and ride")};
+        reminders.notificationTexts = {i18n::N_("Hop on and jump the next ramp in Rampline."),
+                                       i18n::N_("Collect today's coins before the day is over."),
+                                       i18n::N_("Beat your best time and unlock a faster bike."),
+                                       i18n::N_("The mega ramp is still waiting for you.")};
         reminders.notificationDurations = {24, 48, 72};
         reminders.repeatedNotifications = true;
     });
