@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "i18n/SourceText.h"
 #include "i18n/Translate.h"
 
 namespace game::scenes {
@@ -39,6 +40,7 @@ engine::Text& MakeText(engine::GameObject& parent, const std::string& name, cons
     engine::GameObject& go = parent.scene().CreateObject(name, &parent);
     auto& label = go.AddComponent<engine::Text>();
     label.text = i18n::Tr(text);
+    go.AddComponent<i18n::SourceText>().english = text;
     label.fontSize = fontSize;
     label.color = color;
     go.GetComponent<engine::RectTransform>()->Place(anchor, position, size);

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Languages.h"
+#include "i18n/SourceText.h"
 #include "i18n/Translate.h"
 
 namespace i18n {
@@ -28,13 +29,22 @@ struct State {
     std::optional<std::filesystem::path> folder;
     Playing playing;
     std::map<int, Translator::Listener> listeners;
-    const std::unordered_map<std::string, std::string>* previousEnglish = nullptr;  // during a change
+    const Playing* previous = nullptr;  // during a change of language
     int nextListener = 1;
 };
 
 State& Get() {
     static State state;
     return state;
+}
+
+// What `english` was shown as before the change of language.
+std::string PreviousTranslation(const std::string& english) {
+    const Playing* previous = Get().previous;
+    if (previous && previous->catalogue) {
+        if (const std::string* found = previous->catalogue->Find(english)) return *found;
+    }
+    return english;
 }
 
 // Every text of the loaded scenes, shown or hidden, from the previous language into this one.
@@ -44,7 +54,12 @@ void RetranslateLoadedScenes() {
         if (!scene) continue;
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
-                text->text = Translator::Retranslate(text->text);
+                const auto* source = text->gameObject().GetComponent<SourceText>();
+                if (source && text->text == PreviousTranslation(source->english)) {
+                    text->text = Translator::Translate(source->english);
+                } else {
+                    text->text = Translator::Retranslate(text->text);
+                }
             }
         }
     }
@@ -89,9 +104,9 @@ bool Translator::Use(std::string_view code) {
     if (next.code == state.playing.code) return ok;
     Playing previous = std::move(state.playing);
     state.playing = std::move(next);
-    state.previousEnglish = &previous.english;
+    state.previous = &previous;
     RetranslateLoadedScenes();
-    state.previousEnglish = nullptr;
+    state.previous = nullptr;
     for (auto& [id, listener] : std::map<int, Listener>(state.listeners)) listener();
     return ok;
 }
@@ -117,9 +132,9 @@ std::string Translator::TranslatePlural(std::string_view singular, std::string_v
 
 std::string Translator::Retranslate(std::string_view shown) {
     const State& state = Get();
-    if (state.previousEnglish) {
-        const auto it = state.previousEnglish->find(std::string(shown));
-        if (it != state.previousEnglish->end()) return Translate(it->second);
+    if (state.previous) {
+        const auto it = state.previous->english.find(std::string(shown));
+        if (it != state.previous->english.end()) return Translate(it->second);
     }
     return Translate(shown);
 }

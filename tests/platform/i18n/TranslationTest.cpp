@@ -6,6 +6,7 @@
 #include "Harness.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Languages.h"
@@ -13,6 +14,7 @@
 #include "i18n/Translate.h"
 #include "i18n/Translator.h"
 #include "pages/LanguageChoice.h"
+#include "ui/SceneKit.h"
 #include "remoteconfig/Gameconfigs.h"
 
 namespace {
@@ -151,6 +153,26 @@ TEST_F(Translation, ChoosingALanguageRetranslatesTheOpenPagesAndIsStored) {
     engine::LogCapture log;
     game::StartInChosenLanguage();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"tlh\" is no longer shipped"));
+}
+
+TEST_F(Translation, TwoMessagesOneLanguageTranslatesAlikeStayApartInTheNext) {
+    harness::Harness h(harness::EngineOnly());
+    engine::GameObject& canvas = game::scenes::MakeCanvas(*h.engine().world().loadedScenes().front());
+    engine::Text& next = game::scenes::MakeText(canvas, "Next", "NEXT", {0.5f, 0.5f}, {0, 0}, {200, 40}, 30);
+    engine::Text& resume = game::scenes::MakeText(canvas, "Continue", "CONTINUE", {0.5f, 0.5f}, {0, 50}, {200, 40}, 30);
+    engine::Text& count = game::scenes::MakeText(canvas, "Count", "", {0.5f, 0.5f}, {0, 100}, {200, 40}, 30);
+    count.text = "Sound On";  // set by the game after it was made: found by its translation
+    ASSERT_TRUE(Translator::Use("de"));
+    EXPECT_EQ(next.text, "WEITER");
+    EXPECT_EQ(resume.text, "WEITER");
+    EXPECT_EQ(count.text, "Ton an");
+    ASSERT_TRUE(Translator::Use("fr"));
+    EXPECT_EQ(next.text, "SUIVANT");
+    EXPECT_EQ(resume.text, "CONTINUER");
+    EXPECT_EQ(count.text, "Son activé");
+    ASSERT_TRUE(Translator::Use("en"));
+    EXPECT_EQ(resume.text, "CONTINUE");
+    EXPECT_EQ(count.text, "Sound On");
 }
 
 }  // namespace
