@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "gameplay/InGameManager.h"
 #include "garage/CharacterManager.h"
+#include "pages/LanguageChoice.h"
 #include "garage/UpgradeManager.h"
 #include "garage/UpgradeManagerold.h"
 #include "pages/ModeSelectManager.h"
@@ -56,6 +57,7 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
         engine->devices().notifications =
             notify::DesktopNotifications::ForDesktop(engine->app().info.dataDirectory, RAMPLINE_APP_ID);
     }
+    game::StartInChosenLanguage();
     game::scenes::RegisterScenes();
     game::SaveNotice::Install();
     if (!options.assetsDir.empty()) engine::SetAssetsRoot(options.assetsDir);

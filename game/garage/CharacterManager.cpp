@@ -16,6 +16,7 @@
 #include "progress/UnlockString.h"
 #include "tween/Tween.h"
 #include "ui/PageDots.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void CharacterManager::ShowCharacterPrice() { carousel::ShowPrice(characterCostT
 void CharacterManager::ShowBrowsed() {
     if (engine::Text* name = characterNameText.get()) {
         const bool known = characterIndex >= 0 && characterIndex < static_cast<int>(characterNames.size());
-        name->text = known ? characterNames[static_cast<std::size_t>(characterIndex)] : "";
+        name->text = known ? i18n::Tr(characterNames[static_cast<std::size_t>(characterIndex)]) : "";
     }
     if (PageDots* dots = pageDots.get()) dots->Show(characterIndex, characterBoughtString);
     for (std::size_t i = 0; i < highlights.size(); ++i) engine::SetActive(highlights[i], static_cast<int>(i) == characterIndex);

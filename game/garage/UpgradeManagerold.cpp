@@ -18,6 +18,7 @@
 #include "progress/SceneNames.h"
 #include "progress/UnlockString.h"
 #include "remoteconfig/Gameconfigs.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -133,14 +134,15 @@ void UpgradeManagerold::BuyBtnClick(int) {
             break;
         case PurchaseOutcome::TooFewCoins:
             if (engine::Text* text = unlockBikePanelText.get()) {
-                text->text = "You need " + std::to_string(price - purchase.coins) +
-                             " more coins for this bike. Win them in the levels and in free roam.";
+                text->text = i18n::TrN("You need {} more coin for this bike. Win it in the levels and in free roam.",
+                                       "You need {} more coins for this bike. Win them in the levels and in free roam.",
+                                       price - purchase.coins);
             }
             engine::SetActive(unlockBikePanel, true);
             break;
         case PurchaseOutcome::NotSaved:
             if (engine::Text* text = unlockBikePanelText.get()) {
-                text->text = "The purchase could not be saved, so nothing was spent. Try again later.";
+                text->text = i18n::Tr("The purchase could not be saved, so nothing was spent. Try again later.");
             }
             engine::SetActive(unlockBikePanel, true);
             break;

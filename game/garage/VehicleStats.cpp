@@ -1,6 +1,7 @@
 #include "garage/VehicleStats.h"
 
 #include <algorithm>
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void Fill(engine::Image* bar, float share) {
 void VehicleStats::Show(int index) {
     if (engine::Text* name = nameText.get()) {
         const bool known = index >= 0 && static_cast<std::size_t>(index) < names.size();
-        name->text = known ? names[static_cast<std::size_t>(index)] : "";
+        name->text = known ? i18n::Tr(names[static_cast<std::size_t>(index)]) : "";
     }
     Fill(speedBar.get(), At(speed, index));
     Fill(powerBar.get(), At(power, index));

@@ -9,6 +9,7 @@
 #include "progress/LevelCatalog.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void LevelSelectionSample::Awake() {
 void LevelSelectionSample::Show(int shown, int hidden) {
     if (auto* level = levelsObj[static_cast<std::size_t>(shown)].get()) level->SetActive(true);
     if (auto* level = levelsObj[static_cast<std::size_t>(hidden)].get()) level->SetActive(false);
-    if (auto* text = levelNumTxt.get()) text->text = "Level " + std::to_string(index + 1);
+    if (auto* text = levelNumTxt.get()) text->text = i18n::Fill(i18n::Tr("Level {}"), index + 1);
 }
 
 void LevelSelectionSample::NextBtnclicked() {

@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "ui/SceneKit.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -32,10 +33,23 @@ SaveNotice& SaveNotice::Install() {
     return notice;
 }
 
+namespace {
+
+// What the banner shows: the message in the player's language; the store's own account of the
+// cause (with its path) stays as the store wrote it.
+std::string Shown(const std::string& message) {
+    constexpr std::string_view kPrefix = "Progress cannot be saved: ";
+    if (const std::string translated = i18n::Tr(message); translated != message) return translated;
+    if (message.rfind(kPrefix, 0) != 0) return message;
+    return i18n::Fill(i18n::Tr("Progress cannot be saved: {}"), std::string_view(message).substr(kPrefix.size()));
+}
+
+}  // namespace
+
 std::string SaveNotice::MessageFor(PreferencesStore::WriteProblem problem, const std::string& detail) {
     switch (problem) {
         case PreferencesStore::WriteProblem::None: return {};
-        case PreferencesStore::WriteProblem::DiskFull: return "Progress cannot be saved: the disk is full";
+        case PreferencesStore::WriteProblem::DiskFull: return i18n::N_("Progress cannot be saved: the disk is full");
         case PreferencesStore::WriteProblem::NotWritable:
         case PreferencesStore::WriteProblem::Failed: break;
     }
@@ -48,7 +62,7 @@ void SaveNotice::Update() {
     std::string message = MessageFor(engine::Prefs::writeProblem(), engine::Prefs::writeProblemMessage());
     if (message == shown_) return;
     shown_ = std::move(message);
-    if (auto* text = label.get()) text->text = shown_;
+    if (auto* text = label.get()) text->text = Shown(shown_);
     if (auto* go = panel.get()) go->SetActive(!shown_.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/audio/AudioSource.h"
+#include "i18n/Translate.h"
 #include "ui/SoundManager.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void SoundBtn::SoundBtnAct() {
 void SoundBtn::CheckSound() {
     const bool on = Is_Sound != "Off";
     if (Text_Sound) {
-        Text_Sound->text = on ? "Sound On" : "Sound Off";
+        Text_Sound->text = on ? i18n::Tr("Sound On") : i18n::Tr("Sound Off");
         Text_Sound->color.a = on ? 1.0f : 0.7f;
         ShowIcons(on);
     }

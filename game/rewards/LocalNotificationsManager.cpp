@@ -9,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -49,8 +50,9 @@ void LocalNotificationsManager::ScheduleSeries() {
 engine::ScheduledNotification LocalNotificationsManager::BuildNotification(int index, engine::TimePoint now) {
     const auto hours = [this](int i) { return std::chrono::hours{notificationDurations[static_cast<std::size_t>(i)]}; };
     engine::ScheduledNotification notification;
-    notification.title = EntryOr(notificationTitles, randomTitles ? DrawIndex() : index);
-    notification.text = EntryOr(notificationTexts, randomText ? DrawIndex() : index);
+    // In the language being played when it is scheduled: the desktop shows it as stored.
+    notification.title = i18n::Tr(EntryOr(notificationTitles, randomTitles ? DrawIndex() : index));
+    notification.text = i18n::Tr(EntryOr(notificationTexts, randomText ? DrawIndex() : index));
     notification.channelId = LOCAL_NOTIFICATION_CHANNEL_ID;
     // Our series' own timing: each fire time adds only the entry before it to its own, not
     // every earlier entry (24, 48, 72 fire at +24 h, +72 h and +120 h).

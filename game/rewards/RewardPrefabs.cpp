@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/Economy.h"
 #include "ui/SceneKit.h"
+#include "i18n/Translate.h"
 
 namespace game::rewards {
 
@@ -56,7 +57,7 @@ void BuildDaySlot(DailyBonusController& bonus, GameObject& row, int index) {
     engine::Image& slot = MakeImage(row, day, kCentre, {(index - 3) * 150.0f, 0}, {136, 250}, kSlotAhead);
     slot.cornerRadius = 16;
     GameObject& s = slot.gameObject();
-    MakeText(s, day + "Label", big ? "DAY 7+" : "DAY " + std::to_string(index + 1), kCentre, {0, 96}, {130, 36}, 24)
+    MakeText(s, day + "Label", big ? i18n::Tr("DAY 7+") : i18n::Fill(i18n::Tr("DAY {}"), index + 1), kCentre, {0, 96}, {130, 36}, 24)
         .bold = true;
     engine::Image& coin = MakeImage(s, day + "Coin", kCentre, {0, 36}, {56, 56}, kCoin);
     coin.cornerRadius = 28;
@@ -145,10 +146,10 @@ struct SocialCard {
     Color face;
 };
 constexpr SocialCard kSocialCards[] = {
-    {"FbLike", "Facebook", "Like our page", Color{0.23f, 0.35f, 0.62f}},
-    {"Subscribe", "YouTube", "Subscribe", Color{0.78f, 0.13f, 0.13f}},
-    {"Instagram", "Instagram", "Follow us", Color{0.72f, 0.22f, 0.52f}},
-    {"Twitter", "Twitter", "Follow us", Color{0.1f, 0.58f, 0.9f}},
+    {"FbLike", "Facebook", i18n::N_("Like our page"), Color{0.23f, 0.35f, 0.62f}},
+    {"Subscribe", "YouTube", i18n::N_("Subscribe"), Color{0.78f, 0.13f, 0.13f}},
+    {"Instagram", "Instagram", i18n::N_("Follow us"), Color{0.72f, 0.22f, 0.52f}},
+    {"Twitter", "Twitter", i18n::N_("Follow us"), Color{0.1f, 0.58f, 0.9f}},
 };
 
 }  // namespace

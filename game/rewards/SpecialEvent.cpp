@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
+#include "i18n/Translate.h"
 
 namespace game {
 namespace {
@@ -67,14 +68,14 @@ float SpecialEvent::RemainingSeconds() {
 bool SpecialEvent::isChestReady() {
     if (RemainingSeconds() >= 0) return false;
     if (myEventType == 1) {
-        if (chestTimer) chestTimer->text = "Ready";
+        if (chestTimer) chestTimer->text = i18n::Tr("Ready");
         if (chestButton) {
             if (auto* image = chestButton->gameObject().GetComponent<engine::Image>()) image->sprite = interactableBtn;
             chestButton->SetEnabled(true);
         }
         engine::Log::Info("specia event access granted");
     } else if (myEventType == 0) {
-        if (chestTimer) chestTimer->text = "Ready!";
+        if (chestTimer) chestTimer->text = i18n::Tr("Ready!");
     }
     return true;
 }

@@ -29,6 +29,7 @@
 #include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -205,7 +206,7 @@ void BuildPage(engine::Scene& scene) {
     GameObject& walkControls = scene.CreateObject("WalkControls", &canvas);
     walkControls.AddComponent<engine::RectTransform>().Stretch();
     engine::Button& jump =
-        MakeShopButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, "JUMP", shop::kQuiet, 28);
+        MakeShopButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, i18n::N_("JUMP"), shop::kQuiet, 28);
     jump.gameObject().GetComponent<engine::Image>()->cornerRadius = 70;
     if (rider) {
         auto* input = rider->GetComponent<character::CharacterInput>();
@@ -221,9 +222,9 @@ void BuildPage(engine::Scene& scene) {
     GameObject& details = scene.CreateObject("CarDetails", &canvas);
     details.AddComponent<engine::RectTransform>().Stretch();
     VehicleStats& stats = MakeStatsPanel(details, {1, 0.5f}, {-200, 40}, kBikes);
-    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {1, 0.5f}, {-200, 196}, "LOCKED");
+    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {1, 0.5f}, {-200, 196}, i18n::N_("LOCKED"));
     lock.SetActive(false);
-    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, "RIDE", shop::kGo, 34);
+    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, i18n::N_("RIDE"), shop::kGo, 34);
     engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
@@ -234,7 +235,7 @@ void BuildPage(engine::Scene& scene) {
     select.gameObject().SetActive(false);
     buy.gameObject().SetActive(false);
 
-    engine::Button& skip = MakeShopButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64}, "SKIP INTRO >",
+    engine::Button& skip = MakeShopButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64}, i18n::N_("SKIP INTRO >"),
                                               shop::kQuiet, 24);
     BindPage(skip, page, "EnableMonkeyCamera");
 
@@ -246,7 +247,7 @@ void BuildPage(engine::Scene& scene) {
              palette::kAccent)
         .bold = true;
     engine::Text& message = MakeText(box.gameObject(), "UnlockBikeText", "", {0.5f, 0.5f}, {0, 10}, {520, 100}, 26);
-    engine::Button& ok = MakeShopButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70}, "OK",
+    engine::Button& ok = MakeShopButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70}, i18n::N_("OK"),
                                             shop::kGo, 30);
     BindPage(ok, page, "UnlockBikePanel_OkayBtnClicked");
     shade.gameObject().SetActive(false);

@@ -15,6 +15,7 @@
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -85,9 +86,9 @@ void BuildPage(engine::Scene& scene) {
 
     engine::Text& name = MakeText(canvas, "RiderName", "", {0.5f, 0}, {0, 196}, {500, 56}, 40);
     name.bold = true;
-    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
+    GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, i18n::N_("LOCKED"));
 
-    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "SELECT", shop::kGo, 34);
+    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, i18n::N_("SELECT"), shop::kGo, 34);
     engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;

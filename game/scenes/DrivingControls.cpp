@@ -10,6 +10,7 @@
 #include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "uianim/PageEntrances.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -113,7 +114,7 @@ engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls
 
     MakeText(p, "SteeringLabel", "STEERING", {0.5f, 0.5f}, {0, -110}, {400, 32}, 22, palette::kMuted).bold = true;
     const char* names[] = {"SteerButtonsBtn", "SteerTiltBtn", "SteerWheelBtn"};
-    const char* labels[] = {"\u2190 \u2192", "TILT", "WHEEL"};
+    const char* labels[] = {"\u2190 \u2192", i18n::N_("TILT"), i18n::N_("WHEEL")};
     for (int i = 0; i < 3; ++i) {
         engine::Button& choice = MakeButton(p, names[i], {0.5f, 0.5f}, {-150.0f + 150.0f * static_cast<float>(i), -168},
                                             {136, 60}, Look(tone::kQuiet, 30, labels[i], 24));
@@ -150,10 +151,10 @@ engine::GameObject& MakeDrivingControls(engine::Scene& scene) {
     controls.leftButton = &HoldControl(pads, "LeftBtn", {0, 0}, {110, 110}, 150, "\u2190", 70);
     controls.rightButton = &HoldControl(pads, "RightBtn", {0, 0}, {290, 110}, 150, "\u2192", 70);
     engine::GameObject& wheel = MakeSteeringWheel(pads, controls);
-    controls.brakeButton = &HoldControl(pads, "BrakeBtn", {1, 0}, {-300, 100}, 140, "BRAKE", 26);
-    controls.gasButton = &HoldControl(pads, "GasBtn", {1, 0}, {-120, 130}, 170, "GAS", 36);
+    controls.brakeButton = &HoldControl(pads, "BrakeBtn", {1, 0}, {-300, 100}, 140, i18n::N_("BRAKE"), 26);
+    controls.gasButton = &HoldControl(pads, "GasBtn", {1, 0}, {-120, 130}, 170, i18n::N_("GAS"), 36);
     controls.handbrakeButton = &HoldControl(pads, "HandbrakeBtn", {1, 0}, {-300, 262}, 104, "P", 48);
-    controls.NOSButton = &HoldControl(pads, "NOSBtn", {1, 0}, {-120, 316}, 118, "NOS", 30);
+    controls.NOSButton = &HoldControl(pads, "NOSBtn", {1, 0}, {-120, 316}, 118, i18n::N_("NOS"), 30);
     if (engine::Transform* glyph = controls.NOSButton->transform().Find("Glyph")) {
         glyph->gameObject().GetComponent<engine::Text>()->color = engine::Color{0.45f, 0.8f, 1.0f};
     }
@@ -163,7 +164,7 @@ engine::GameObject& MakeDrivingControls(engine::Scene& scene) {
     // Pause at the top right corner, the camera buttons in a column under it.
     PauseBars(TapControl(top, controls, "PauseBtn", {-62, -62}, 88, "", 0, "Pause").gameObject());
     CameraIcon(TapControl(top, controls, "CameraBtn", {-62, -166}, 88, "", 0, "CameraChange").gameObject());
-    TapControl(top, controls, "DrivingCameraBtn", {-62, -266}, 88, "VIEW", 22, "ChangeCamera");
+    TapControl(top, controls, "DrivingCameraBtn", {-62, -266}, 88, i18n::N_("VIEW"), 22, "ChangeCamera");
     TapControl(top, controls, "NormalCameraBtn", {-158, -266}, 64, "\u21BA", 34, "NormalCamera");
 
     auto& entrance = pads.AddComponent<InGame_TweenUI>();

@@ -5,6 +5,7 @@
 #include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -47,10 +48,10 @@ engine::GameObject& MakeFreeRoamResult(engine::GameObject& canvas) {
     MakeImage(popup, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0}, engine::Color{0, 0, 0, 0.6f})
         .gameObject().GetComponent<engine::RectTransform>()->Stretch();
     auto& result = popup.AddComponent<PreLC>();
-    Card won = MakeCard(popup, result, "CongratsPopup", "TARGET REACHED!", tone::kGo, "You collected the target score",
-                        "CollectBtn", "COLLECT", "CollectBtnCicked");
-    Card lost = MakeCard(popup, result, "LoosePopup", "TIME'S UP", tone::kFail, "The target score was not reached",
-                         "OkayBtn", "OKAY", "OkayBtnClicked");
+    Card won = MakeCard(popup, result, "CongratsPopup", i18n::N_("TARGET REACHED!"), tone::kGo, i18n::N_("You collected the target score"),
+                        "CollectBtn", i18n::N_("COLLECT"), "CollectBtnCicked");
+    Card lost = MakeCard(popup, result, "LoosePopup", i18n::N_("TIME'S UP"), tone::kFail, i18n::N_("The target score was not reached"),
+                         "OkayBtn", i18n::N_("OKAY"), "OkayBtnClicked");
     result.congratsPopup = won.root;
     result.congratsPriceText = won.price;
     result.loosePopup = lost.root;

@@ -18,6 +18,7 @@
 #include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/PageEntrances.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -114,19 +115,19 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
     (mode == HudMode::Levels ? manager.levelscharBtnTickImg : manager.freeRoamcharBtnTickImg) = &tick.gameObject();
 
     if (mode == HudMode::Levels) {
-        engine::Image& clock = ClockPanel(bar, "LevelTimerBg", kTop, {0, -58}, {240, 88}, "TIME LEFT");
+        engine::Image& clock = ClockPanel(bar, "LevelTimerBg", kTop, {0, -58}, {240, 88}, i18n::N_("TIME LEFT"));
         manager.levelTimerText = &Label(clock.gameObject(), "LevelTimerText", "00:00", {0, -12}, {240, 56}, 46,
                                         palette::kText, true);
         clock.gameObject().SetActive(false);
         manager.levelTimerBg = &clock.gameObject();
         return;
     }
-    engine::Image& clock = ClockPanel(bar, "TimerBg", kTop, {0, -58}, {240, 88}, "TIME LEFT");
+    engine::Image& clock = ClockPanel(bar, "TimerBg", kTop, {0, -58}, {240, 88}, i18n::N_("TIME LEFT"));
     manager.timerText = &Label(clock.gameObject(), "TimerText", "00:0", {0, -12}, {240, 56}, 46, palette::kText, true);
     clock.gameObject().SetActive(false);
     manager.timerBg = &clock.gameObject();
 
-    engine::Image& score = ClockPanel(bar, "ScoreBg", kTopRight, {-290, -58}, {300, 88}, "SCORE");
+    engine::Image& score = ClockPanel(bar, "ScoreBg", kTopRight, {-290, -58}, {300, 88}, i18n::N_("SCORE"));
     engine::Text& points = Label(score.gameObject(), "ScoreText", "0", {-50, -12}, {170, 56}, 44, palette::kAccent, true);
     points.alignment = engine::TextAnchor::MiddleRight;
     Label(score.gameObject(), "ScoreSlash", "/", {46, -12}, {24, 56}, 34, palette::kMuted);
@@ -145,20 +146,20 @@ void BuildStartBanner(GameObject& canvas, InGameManager& manager, HudMode mode) 
     engine::Image& banner = Panel(canvas, "StartBanner", kTop, {0, -210}, {780, 112}, palette::kPanel, 24);
     const bool levels = mode == HudMode::Levels;
     const bool special = ModeSelectManager::modetype == ModeType::specialEvent;
-    const std::string title = special  ? "SPECIAL EVENT"
+    const std::string title = special  ? i18n::N_("SPECIAL EVENT")
                               : levels ? (RunChoice::levelFile.empty()
-                                              ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
-                                              : "YOUR LEVEL")
-                                       : "FREE ROAM";
+                                              ? i18n::Fill(i18n::Tr("LEVEL {}"), GameEnumsManager::currentLevelNumber)
+                                              : i18n::Tr("YOUR LEVEL"))
+                                       : i18n::N_("FREE ROAM");
     Label(banner.gameObject(), "StartBannerTitle", title, {0, 22}, {740, 50}, 38, palette::kAccent, true);
     Label(banner.gameObject(), "StartBannerHint",
-          levels ? "Ride through every gate and reach the finish before the clock runs out"
-                 : "Reach the target score before the time runs out",
+          levels ? i18n::N_("Ride through every gate and reach the finish before the clock runs out")
+                 : i18n::N_("Reach the target score before the time runs out"),
           {0, -24}, {740, 34}, 22, palette::kText);
     banner.gameObject().AddComponent<Disableit>().Timervalue = kBannerSeconds;
 
     engine::Image& hint = Panel(canvas, "TopSet", kTop, {0, -122}, {360, 30}, palette::kPanel, 15);
-    Label(hint.gameObject(), "TopSetText", levels ? "GO GO GO!" : "RIDE INTO PROPS AND PEOPLE FOR POINTS", {0, 0},
+    Label(hint.gameObject(), "TopSetText", levels ? i18n::N_("GO GO GO!") : i18n::N_("RIDE INTO PROPS AND PEOPLE FOR POINTS"), {0, 0},
           {360, 30}, 16, palette::kAccent, true);
     manager.topSet = &hint.gameObject();
 }
@@ -172,7 +173,7 @@ void BuildMissionCard(GameObject& canvas, InGameManager& manager) {
     for (const bool time : {true, false}) {
         const float x = time ? -140.0f : 140.0f;
         Panel(c, time ? "MissionTimeBox" : "MissionTargetBox", kCentre, {x, 12}, {240, 130}, palette::kPanel, 20);
-        Label(c, time ? "MissionTimeCaption" : "MissionTargetCaption", time ? "TIME (S)" : "TARGET SCORE", {x, 52},
+        Label(c, time ? "MissionTimeCaption" : "MissionTargetCaption", time ? i18n::N_("TIME (S)") : i18n::N_("TARGET SCORE"), {x, 52},
               {230, 28}, 18, palette::kMuted, true);
         engine::Text& value = Label(c, time ? "MissionSecondsTxt" : "MissionRewardsTxt", "0", {x, 0}, {230, 70}, 54,
                                     palette::kText, true);

@@ -14,6 +14,7 @@
 #include "uianim/ButtonClickEffect.h"
 #include "vehicle/VehicleCatalog.h"
 #include "vehicle/VehicleModel.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -102,13 +103,13 @@ PageFrame MakePageFrame(GameObject& canvas, const std::string& title) {
     PageFrame frame;
     frame.title = &MakeText(canvas, "Title", title, {0.5f, 1}, {0, -54}, {760, 70}, 46, palette::kAccent);
     frame.title->bold = true;
-    frame.back = &MakeShopButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, "< BACK", shop::kQuiet, 26);
+    frame.back = &MakeShopButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, i18n::N_("< BACK"), shop::kQuiet, 26);
     frame.coins = &MakeCoinBalance(canvas, "CoinBalance", {1, 1}, {-140, -54});
     return frame;
 }
 
 engine::Button& MakeFreeGiftButton(GameObject& canvas) {
-    return MakeShopButton(canvas, "FreeGiftBtn", {0, 1}, {105, -134}, {170, 56}, "FREE GIFTS",
+    return MakeShopButton(canvas, "FreeGiftBtn", {0, 1}, {105, -134}, {170, 56}, i18n::N_("FREE GIFTS"),
                           engine::Color{0.72f, 0.22f, 0.52f}, 22);
 }
 
@@ -143,8 +144,8 @@ CarouselUi MakeCarouselUi(engine::Scene& scene, const std::string& title, int ve
     ui.frame = MakePageFrame(canvas, title);
     ui.arrows = MakeArrows(canvas, 20);
     ui.stats = &MakeStatsPanel(canvas, {0, 0}, {205, 148}, vehicleCount);
-    ui.lock = &MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, "LOCKED");
-    ui.select = &MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, "RIDE", shop::kGo, 34);
+    ui.lock = &MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, i18n::N_("LOCKED"));
+    ui.select = &MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, i18n::N_("RIDE"), shop::kGo, 34);
     ui.buy = &MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
     engine::Text& buyLabel = MakeText(ui.buy->gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;

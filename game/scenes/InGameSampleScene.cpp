@@ -5,6 +5,7 @@
 #include "ui/SamplePages.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/ShopKit.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -66,10 +67,10 @@ void BuildInGameSample(engine::SceneBuild& build) {
             float x, y;
         };
         const Action actions[] = {
-            {"CompleteBtn", "FINISH LEVEL", "LoadLevelCompleteBtnClicked", palette::kGo, -170, 40},
-            {"FailBtn", "CRASH OUT", "LoadLFBtnClicked", kDanger, 170, 40},
-            {"SecondChanceBtn", "RUN OUT OF TIME", "LoadPreLFBtnClicked", palette::kAccent, -170, -80},
-            {"AddCoinsBtn", "+1000 COINS", "AddCoinsBtnClicked", palette::kCoin, 170, -80},
+            {"CompleteBtn", i18n::N_("FINISH LEVEL"), "LoadLevelCompleteBtnClicked", palette::kGo, -170, 40},
+            {"FailBtn", i18n::N_("CRASH OUT"), "LoadLFBtnClicked", kDanger, 170, 40},
+            {"SecondChanceBtn", i18n::N_("RUN OUT OF TIME"), "LoadPreLFBtnClicked", palette::kAccent, -170, -80},
+            {"AddCoinsBtn", i18n::N_("+1000 COINS"), "AddCoinsBtnClicked", palette::kCoin, 170, -80},
         };
         for (const Action& a : actions) {
             MakeBoundButton(page, a.name, a.label, kCentre, {a.x, a.y}, {310, 90}, run, a.method, {}, 26, a.face,

@@ -18,6 +18,7 @@
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
 #include "vehicle/VehicleCatalog.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -129,7 +130,8 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         engine::Image& hint = MakePanel(padlock, lockName + "Hint", kBottom, Vec2{0, 14} * s, Vec2{150, 24} * s,
                                         engine::Color{0.04f, 0.06f, 0.11f, 0.9f}, 12 * s);
         MakeText(hint.gameObject(), lockName + "Number",
-                 level > 1 ? "Finish level " + std::to_string(level - 1) : "Level 1", kCentre, {0, 0},
+                 level > 1 ? i18n::Fill(i18n::Tr("Finish level {}"), level - 1) : i18n::Fill(i18n::Tr("LEVEL {}"), 1),
+                 kCentre, {0, 0},
                  Vec2{150, 24} * s, grid.Font(16), palette::kText)
             .bold = true;
         manager.LockImages.emplace_back(&lock.gameObject());

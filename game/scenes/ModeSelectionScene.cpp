@@ -13,6 +13,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -33,18 +34,18 @@ struct ModeCard {
     const char* picture;  // the layout the card shows
 };
 const ModeCard kCards[] = {
-    {"SinglePlayerSelectBtn", "FREE ROAM", "Ride a city, snow or desert theme and beat the target score.",
+    {"SinglePlayerSelectBtn", i18n::N_("FREE ROAM"), i18n::N_("Ride a city, snow or desert theme and beat the target score."),
      Color{0.2f, 0.55f, 0.85f}, "city1"},
-    {"CareerModeBtn", "CAREER", "", palette::kGo, "level03"},  // the blurb counts the levels (CareerBlurb)
-    {"MultiplayerSelectBtn", "MULTIPLAYER", "", Color{0.6f, 0.36f, 0.85f}, "city2"},  // GhostRaceBlurb
-    {"SpecialEventBtn", "SPECIAL EVENT", "One of the five hardest levels, picked at random.", Color{0.9f, 0.42f, 0.2f},
-     "level15"},
+    {"CareerModeBtn", i18n::N_("CAREER"), "", palette::kGo, "level03"},  // the blurb counts the levels (CareerBlurb)
+    {"MultiplayerSelectBtn", i18n::N_("MULTIPLAYER"), "", Color{0.6f, 0.36f, 0.85f}, "city2"},  // GhostRaceBlurb
+    {"SpecialEventBtn", i18n::N_("SPECIAL EVENT"), i18n::N_("One of the five hardest levels, picked at random."),
+     Color{0.9f, 0.42f, 0.2f}, "level15"},
 };
 constexpr engine::Vec2 kCardSize{270, 390};
 constexpr engine::Vec2 kPictureSize{250, 117};
 
 std::string CareerBlurb() {
-    return std::to_string(LevelCatalog::Count()) + " levels of ramps and gaps against the clock.";
+    return i18n::Fill(i18n::Tr("{} levels of ramps and gaps against the clock."), LevelCatalog::Count());
 }
 
 // The special-event entry waits out its countdown on every opening of the page. The countdown

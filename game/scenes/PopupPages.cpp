@@ -1,9 +1,12 @@
 #include "scenes/PopupPages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "i18n/Languages.h"
 #include "pages/LangButtonCount.h"
+#include "pages/LanguageChoice.h"
 #include "ui/SoundManager.h"
 #include "rewards/RatePopup.h"
 #include "rewards/SharePopup.h"
@@ -57,6 +60,12 @@ engine::Text& MakeBody(GameObject& card, const std::string& text, float y, float
 
 void Bind(engine::Button& button, engine::Component& target, const char* method) { button.Bind(target, method); }
 
+std::size_t CodePoints(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 // A check box with its tick, and a link beside it; returns the tick.
 GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const char* box, const char* tick,
                   const char* boxMethod, const char* link, const std::string& linkText, const char* linkMethod) {
@@ -71,13 +80,15 @@ GameObject& MakeCheckRow(GameObject& card, UserAgreement& page, float y, const c
         MakeText(card, std::string(box) + "Label", "I accept the", {0.5f, 1.0f}, {-125, y}, {170, 44}, 26);
     prompt.alignment = engine::TextAnchor::MiddleLeft;
     constexpr float kLinkWidth = 240;
-    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {65, y}, {kLinkWidth, 44}, 26, kLink);
+    // Clear of the prompt's box, which a longer language fills to its end.
+    engine::Text& linkLabel = MakeText(card, link, linkText, {0.5f, 1.0f}, {90, y}, {kLinkWidth, 44}, 26, kLink);
     linkLabel.bold = true;
+    linkLabel.wrap = false;  // one line, shrunk to fit, so the underline stays under it
     linkLabel.alignment = engine::TextAnchor::MiddleLeft;
     linkLabel.raycastTarget = true;
     Bind(linkLabel.gameObject().AddComponent<engine::Button>(), page, linkMethod);
     // About the width of the bold label, which has no measured width here.
-    const float lineWidth = static_cast<float>(linkText.size()) * 12.5f;
+    const float lineWidth = std::min(kLinkWidth, static_cast<float>(CodePoints(linkLabel.text)) * 12.5f);
     engine::Image& underline =
         MakeImage(linkLabel.gameObject(), "Underline", {0.0f, 0.0f}, {lineWidth / 2, 8}, {lineWidth, 2}, kLink);
     underline.raycastTarget = false;
@@ -178,27 +189,42 @@ GameObject& MakeSharePopup(GameObject& canvas) {
     return root;
 }
 
-// The game is played in one language: its button stands chosen, and choosing it, like the
-// close button, puts the popup away.
+// Every language the game ships, by its own name, the one being played marked; choosing one
+// retranslates every page at once and keeps the popup open to show it.
 GameObject& MakeLanguagesPopup(GameObject& canvas) {
     GameObject& root = MakeBackdrop(canvas, "LanguagesPopup");
     // Wider and taller than the settings panel, so none of the panel's edges show round it.
     GameObject& card = MakeCard(root, "LanguagesPanel", {700, 580});
     MakeTitle(card, "LANGUAGE", -74);
-    MakeBody(card, "Rampline is played in English.", -144, 560);
-    const auto close = [&root] {
-        SoundManager::Click();
-        root.SetActive(false);
-    };
-    engine::Button& english =
-        MakeButton(card, "EnglishBtn", {0.5f, 1.0f}, {0, -306}, {400, 90}, Look(tone::kGo, 26, "\u2713  ENGLISH", 34));
-    english.focusFirst = true;
-    english.AddListener(close);
-    auto& record = english.gameObject().AddComponent<LangButtonCount>();
-    record.languageButtonCount = 0;
-    record.languageNumber = 0;
-    MakeButton(card, "LanguagesCloseBtn", {0.5f, 0.0f}, {0, 92}, {260, 76}, Look(tone::kQuiet, 38, "CLOSE", 30))
-        .AddListener(close);
+    auto& chooser = root.AddComponent<LanguageChooser>();
+    chooser.chosenFace = tone::kGo;
+    chooser.otherFace = tone::kQuiet;
+    const auto& languages = i18n::ShippedLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const i18n::Language& language = languages[i];
+        const float x = i % 2 == 0 ? -160.0f : 160.0f;
+        const float y = -160.0f - 80.0f * static_cast<float>(i / 2);
+        const bool last = i + 1 == languages.size() && i % 2 == 0;
+        engine::Button& button = MakeButton(card, "Language_" + language.code, {0.5f, 1.0f}, {last ? 0.0f : x, y},
+                                            {300, 66}, Look(tone::kQuiet, 24, "", 28));
+        engine::Text& label = MakeText(button.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 2}, {300, 66}, 28);
+        label.bold = true;
+        label.wrap = false;
+        chooser.entries.push_back({language.code, language.ownName, &label, button.gameObject().GetComponent<engine::Image>()});
+        button.focusFirst = i == 0;
+        button.AddListener([code = language.code] {
+            SoundManager::Click();
+            ChooseLanguage(code);
+        });
+        auto& record = button.gameObject().AddComponent<LangButtonCount>();
+        record.languageButtonCount = static_cast<std::int32_t>(languages.size());
+        record.languageNumber = static_cast<std::int32_t>(i);
+    }
+    MakeButton(card, "LanguagesCloseBtn", {0.5f, 0.0f}, {0, 60}, {260, 70}, Look(tone::kQuiet, 38, "CLOSE", 30))
+        .AddListener([&root] {
+            SoundManager::Click();
+            root.SetActive(false);
+        });
     root.SetActive(false);
     return root;
 }

@@ -7,6 +7,7 @@
 #include "ui/SceneKit.h"
 #include "ui/CoinCounter.h"
 #include "ui/ShopKit.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -75,8 +76,9 @@ ResultPanel MakeResultPanel(engine::GameObject& canvas, const std::string& title
 std::string RunCaption() {
     switch (ModeSelectManager::modetype) {
         case ModeType::Levels:
-            return RunChoice::levelFile.empty() ? "LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber)
-                                                : "YOUR LEVEL";
+            return RunChoice::levelFile.empty()
+                       ? i18n::Fill(i18n::Tr("LEVEL {}"), GameEnumsManager::currentLevelNumber)
+                       : i18n::Tr("YOUR LEVEL");
         case ModeType::freeRoam:
             return "FREE ROAM";
         case ModeType::specialEvent:

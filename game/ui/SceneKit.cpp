@@ -4,7 +4,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/CoinCounter.h"
+#include "i18n/SourceText.h"
+#include "i18n/Translate.h"
 
 namespace game::ui {
 
@@ -38,7 +39,8 @@ engine::Text& MakeText(engine::GameObject& parent, const std::string& name, cons
                        Vec2 position, Vec2 size, int fontSize, engine::Color color) {
     engine::GameObject& go = parent.scene().CreateObject(name, &parent);
     auto& label = go.AddComponent<engine::Text>();
-    label.text = text;
+    label.text = i18n::Tr(text);
+    go.AddComponent<i18n::SourceText>().english = text;
     label.fontSize = fontSize;
     label.color = color;
     go.GetComponent<engine::RectTransform>()->Place(anchor, position, size);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "i18n/Translate.h"
 
 namespace adsdk {
 namespace {
@@ -27,14 +28,14 @@ void AdPage::Refresh() {
     if (auto* button = closeButton.get()) button->SetActive(closable());
     if (auto* panel = countdownPanel.get()) panel->SetActive(!closable());
     if (auto* text = countdown.get()) {
-        text->text = "Close in " + std::to_string(SecondsLeft(closeDelaySeconds, elapsed_));
+        text->text = i18n::Fill(i18n::Tr("Close in {}"), SecondsLeft(closeDelaySeconds, elapsed_));
     }
     if (kind != AdKind::Rewarded) return;
     if (auto* bar = progress.get()) bar->fillAmount = videoSeconds > 0 ? std::min(elapsed_ / videoSeconds, 1.0f) : 1.0f;
     if (auto* label = progressLabel.get()) {
         if (watchedToEnd_) label->color = earnedColor;
-        label->text = watchedToEnd_ ? "Reward earned \u2713"
-                                    : "Reward in " + std::to_string(SecondsLeft(videoSeconds, elapsed_)) + " s";
+        label->text = watchedToEnd_ ? i18n::Tr("Reward earned \u2713")
+                                    : i18n::Fill(i18n::Tr("Reward in {} s"), SecondsLeft(videoSeconds, elapsed_));
     }
 }
 

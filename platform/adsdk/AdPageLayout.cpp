@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "i18n/Translate.h"
 
 namespace adsdk {
 namespace {
@@ -36,7 +37,7 @@ engine::Image& Panel(GameObject& parent, const std::string& name, Vec2 anchor, V
 engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
                     int fontSize, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     auto& label = Element(parent, name, kCentre, position, size).AddComponent<engine::Text>();
-    label.text = text;
+    label.text = i18n::Tr(text);
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = alignment;

@@ -22,13 +22,14 @@
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "i18n/Translate.h"
 
 namespace adsdk {
 
 struct AdPresentation {
     AdKind kind = AdKind::Interstitial;  // Interstitial or Rewarded
     HouseAd ad;
-    std::string badge = "Ad";
+    std::string badge = i18n::N_("Ad");
     float closeDelaySeconds = 3;
     float videoSeconds = 15;
     std::function<void()> onInstall;                 // after the link went to the link opener

@@ -5,6 +5,7 @@
 #include "adsdk/AdScreen.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "i18n/Translate.h"
 
 namespace adsdk {
 
@@ -114,7 +115,7 @@ void VendorAdNetwork::Show(const std::string& placementId) {
     AdPresentation show;
     show.kind = placement.kind;
     show.ad = houseAds_.Next();
-    show.badge = testMode_ ? "Test ad" : "Ad";
+    show.badge = testMode_ ? i18n::N_("Test ad") : i18n::N_("Ad");
     show.closeDelaySeconds = rules.closeDelaySeconds;
     show.videoSeconds = rules.videoSeconds;
     const bool rewarded = placement.kind == AdKind::Rewarded;

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "i18n/Translate.h"
 
 namespace device {
 namespace {
@@ -63,22 +64,22 @@ void InGameShareSheet::Build() {
     copy.AddListener([this] { Copy(); });
     engine::Text& copyLabel = AddText(copy.gameObject(), "ShareSheetCopyLabel", {0, 0}, kButtonSize, 26, style_.accentText);
     copyLabel.bold = true;
-    copyLabel.text = kCopyLabel;
+    copyLabel.text = i18n::Tr(kCopyLabel);
     copyLabel_ = &copyLabel;
 
     engine::Button& close = AddButton(panel, "ShareSheetCloseBtn", {190, -118}, style_.secondary, buttonRadius);
     close.AddListener([this] { Close(); });
     engine::Text& closeLabel = AddText(close.gameObject(), "ShareSheetCloseLabel", {0, 0}, kButtonSize, 26, style_.text);
     closeLabel.bold = true;
-    closeLabel.text = "Close";
+    closeLabel.text = i18n::Tr("Close");
 }
 
 void InGameShareSheet::Share(const engine::ShareMessage& message) {
     if (!root_) Build();
     message_ = message.text;
-    title_->text = message.subject.empty() ? "Share" : "Share " + message.subject;
+    title_->text = message.subject.empty() ? i18n::Tr("Share") : i18n::Fill(i18n::Tr("Share {}"), message.subject);
     body_->text = message.text;
-    copyLabel_->text = kCopyLabel;
+    copyLabel_->text = i18n::Tr(kCopyLabel);
     root_->SetActive(true);
 }
 
@@ -91,7 +92,7 @@ void InGameShareSheet::Close() {
 void InGameShareSheet::Copy() {
     const bool copied = clipboard_->SetText(message_);
     if (!copied) engine::Log::Warning("The share message could not be copied to the clipboard");
-    if (copyLabel_) copyLabel_->text = copied ? kCopiedLabel : kCopyFailedLabel;
+    if (copyLabel_) copyLabel_->text = i18n::Tr(copied ? kCopiedLabel : kCopyFailedLabel);
 }
 
 }  // namespace device

@@ -19,6 +19,7 @@
 #include "engine/Handle.h"
 #include "engine/Sharing.h"
 #include "engine/ui/Graphic.h"
+#include "i18n/Translate.h"
 
 namespace device {
 
@@ -31,9 +32,9 @@ public:
     bool open() const;
     void Close();
 
-    static constexpr const char* kCopyLabel = "Copy to clipboard";
-    static constexpr const char* kCopiedLabel = "Copied";
-    static constexpr const char* kCopyFailedLabel = "Cannot copy here";
+    static constexpr const char* kCopyLabel = i18n::N_("Copy to clipboard");
+    static constexpr const char* kCopiedLabel = i18n::N_("Copied");
+    static constexpr const char* kCopyFailedLabel = i18n::N_("Cannot copy here");
 
 private:
     void Build();

@@ -6,6 +6,7 @@
 #include "device/OverlayCanvas.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "i18n/Translate.h"
 
 namespace device {
 namespace {
@@ -49,9 +50,10 @@ void InGameToast::Build() {
 
 void InGameToast::Show(const std::string& message) {
     if (!bubble_) Build();
-    bubble_->GetComponent<engine::RectTransform>()->sizeDelta = BubbleSize(message);
+    const std::string shown = i18n::TrCounted(message);
+    bubble_->GetComponent<engine::RectTransform>()->sizeDelta = BubbleSize(shown);
     bubble_->GetComponent<engine::Image>()->cornerRadius = std::min(style_.cornerRadius, (kLineHeight + kPadding) / 2);
-    label_->text = message;
+    label_->text = shown;
     bubble_->SetActive(true);
     fade_->Restart();
 }

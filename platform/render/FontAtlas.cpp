@@ -7,9 +7,13 @@
 
 namespace render {
 namespace {
-// Not const: stb_truetype takes the code point list through a plain int pointer.
-int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
-                0x20AC, 0x2122, 0x2190, 0x2191, 0x2192, 0x2193, 0x21BA, 0x21BB, 0x2302, 0x25B6, 0x2605, 0x2713, 0x2716};
+// Not const: stb_truetype takes the code point list through a plain int pointer. Latin
+// Extended-A (Polish, Czech, ...) and Cyrillic (Russian, Ukrainian, ...), then the typographic
+// marks: in ascending order, so a glyph is found by binary search.
+int kMarks[] = {
+#include "render/GlyphCoverage.inc"
+    0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2122, 0x2190,
+    0x2191, 0x2192, 0x2193, 0x21BA, 0x21BB, 0x2302, 0x25B6, 0x2605, 0x2713, 0x2716};
 constexpr int kMarkCount = static_cast<int>(std::size(kMarks));
 }  // namespace
 
@@ -65,8 +69,8 @@ bool FontAtlas::Glyph(char32_t codePoint, GlyphQuad& out) const {
     if (codePoint >= kFirst && codePoint < static_cast<char32_t>(kFirst + kLatinCount)) {
         index = codePoint - kFirst;
     } else {
-        const int* mark = std::find(std::begin(kMarks), std::end(kMarks), static_cast<int>(codePoint));
-        if (mark == std::end(kMarks)) return false;
+        const int* mark = std::lower_bound(std::begin(kMarks), std::end(kMarks), static_cast<int>(codePoint));
+        if (mark == std::end(kMarks) || *mark != static_cast<int>(codePoint)) return false;
         index = static_cast<std::size_t>(kLatinCount + (mark - std::begin(kMarks)));
     }
     const Packed& p = glyphs_[index];

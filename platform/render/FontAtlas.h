@@ -1,6 +1,7 @@
 // One TrueType font baked at one pixel size into a coverage bitmap (one byte a pixel: white
-// glyphs on a clear background once drawn) with stb_truetype. Covers the printable Latin-1 range and the typographic
-// marks game texts use (dashes, curly quotes, bullet, ellipsis, euro, arrows, check mark).
+// glyphs on a clear background once drawn) with stb_truetype. Covers the printable Latin-1 range,
+// the typographic marks game texts use (dashes, curly quotes, bullet, ellipsis, euro, arrows,
+// check mark), Latin Extended-A and Cyrillic, so every shipped language draws whole.
 // No GPU involved: the renderer takes the coverage once, uploads it as a single-channel texture
 // and the atlas keeps only its glyph boxes.
 #pragma once

@@ -1,5 +1,6 @@
 #include "render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -113,6 +114,27 @@ std::vector<LaidGlyph> LayoutText(std::string_view utf8, const GlyphSource& font
         }
     }
     return out;
+}
+
+}  // namespace render
+
+namespace render {
+
+TextExtent MeasureText(std::string_view utf8, const GlyphSource& font, float maxWidth, bool wrap) {
+    const std::u32string text = DecodeUtf8(utf8);
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == U'\n') {
+            BreakParagraph(text, start, i, font, maxWidth, wrap, lines);
+            start = i + 1;
+        }
+    }
+    TextExtent extent;
+    extent.lines = static_cast<int>(lines.size());
+    for (const Line& line : lines) extent.width = std::max(extent.width, line.width);
+    extent.height = font.lineHeight() * static_cast<float>(lines.size());
+    return extent;
 }
 
 }  // namespace render

@@ -24,6 +24,15 @@ struct TextBox {
 
 std::u32string DecodeUtf8(std::string_view text);  // malformed bytes become U+FFFD
 
+struct TextExtent {
+    float width = 0;   // the widest line
+    float height = 0;  // every line's height
+    int lines = 0;
+};
+
+// The size LayoutText gives the text in a box `maxWidth` wide.
+TextExtent MeasureText(std::string_view utf8, const GlyphSource& font, float maxWidth, bool wrap);
+
 std::vector<LaidGlyph> LayoutText(std::string_view utf8, const GlyphSource& font, TextBox box,
                                   engine::TextAnchor alignment, bool wrap);
 

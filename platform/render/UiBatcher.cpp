@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigation.h"
 #include "engine/ui/RectTransform.h"
+#include "render/TextFit.h"
 #include "render/TextLayout.h"
 
 namespace render {
@@ -144,7 +145,9 @@ void BatchCanvases(UiResources& resources, UiBatch& batch) {
 void BatchText(UiResources& resources, UiBatch& batch, const std::string& text, int pixelHeight, PixelRect box,
                engine::TextAnchor alignment, bool wrap, bool bold, Color color) {
     if (text.empty() || color.a <= 0) return;
-    const UiFont font = resources.Font(bold, pixelHeight);
+    const int fitted = FitPixelHeight(text, pixelHeight, box.size().x, box.size().y, wrap,
+                                      [&](int pixels) { return resources.Font(bold, pixels).glyphs; });
+    const UiFont font = resources.Font(bold, fitted);
     if (!font.glyphs) return;
     const TextBox layoutBox{box.min.x, box.min.y, box.size().x, box.size().y};
     for (const LaidGlyph& g : LayoutText(text, *font.glyphs, layoutBox, alignment, wrap)) {

@@ -70,11 +70,12 @@ struct InstallTest : ::testing::Test {
     fs::path Binary() const { return Installed(fs::path(RAMPLINE_INSTALL_BINDIR) / "rampline"); }
     fs::path Share() const { return Installed(RAMPLINE_INSTALL_DATADIR); }
     // The installed binary, started from a folder of its own with no assets named to it.
-    GameRun RunInstalled(const std::string& args) const {
+    // `environment`: NAME=VALUE pairs the run starts with (the desktop's locale).
+    GameRun RunInstalled(const std::string& args, const std::string& environment = "") const {
         const fs::path elsewhere = dir / "elsewhere";
         fs::create_directories(elsewhere);
-        return Shell("cd " + Quote(elsewhere.string()) + " && env -u RAMPLINE_ASSETS " + Quote(Binary().string()) + " " +
-                   args);
+        return Shell("cd " + Quote(elsewhere.string()) + " && env -u RAMPLINE_ASSETS " + environment + " " +
+                     Quote(Binary().string()) + " " + args);
     }
 };
 
@@ -94,6 +95,9 @@ TEST_F(InstallTest, EveryFileGoesWhereTheDesktopLooksForIt) {
     for (int size : {16, 32, 48, 64, 128, 256, 512}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         expected.push_back(Share() / ("icons/hicolor/" + folder + "/apps/" + id + ".png"));
+    }
+    for (const char* language : {"de", "fr", "es", "pt_BR", "pl", "ru"}) {
+        expected.push_back(Share() / "locale" / language / "LC_MESSAGES/rampline.mo");
     }
     for (const fs::path& file : expected) EXPECT_TRUE(fs::is_regular_file(file)) << file;
     EXPECT_FALSE(fs::exists(Share() / "rampline/fonts")) << "the fonts come from the system";
@@ -129,6 +133,24 @@ TEST_F(InstallTest, TheInstalledGameRunsFromAnotherFolderOnTheAssetsInstalledBes
     EXPECT_EQ(refused.output, "rampline: the assets folder " + (Share() / "rampline").string() +
                                   " (beside the executable) has no levels/; give the game its assets with --assets "
                                   "DIR or $RAMPLINE_ASSETS\n");
+}
+
+TEST_F(InstallTest, TheInstalledGamePlaysInTheDesktopsLanguageAndInEnglishWithoutItsCatalogue) {
+    const std::string run = "--headless --seconds 1 --data-dir " + Quote((dir / "data").string());
+    GameRun german = RunInstalled(run, "LC_ALL= LC_MESSAGES= LANGUAGE=de LANG=de_DE.UTF-8");
+    EXPECT_EQ(german.exitCode, 0) << german.output;
+    EXPECT_NE(german.output.find("Language: de\n"), std::string::npos) << german.output;
+    EXPECT_EQ(german.output.find("catalogue"), std::string::npos) << german.output;
+
+    const fs::path catalogue = Share() / "locale/ru/LC_MESSAGES/rampline.mo";
+    std::ofstream(catalogue, std::ios::trunc) << "cut short";
+    GameRun russian = RunInstalled(run, "LC_ALL= LC_MESSAGES= LANGUAGE=ru LANG=ru_RU.UTF-8");
+    EXPECT_EQ(russian.exitCode, 0) << russian.output;
+    EXPECT_NE(russian.output.find("Language: en\n"), std::string::npos) << russian.output;
+    const std::string warning = "The catalogue " + catalogue.string();
+    const std::size_t first = russian.output.find(warning);
+    EXPECT_NE(first, std::string::npos) << russian.output;
+    EXPECT_EQ(russian.output.find(warning, first + 1), std::string::npos) << "one warning:\n" << russian.output;
 }
 
 TEST_F(InstallTest, TheInstalledBinaryHoldsNoPathOfTheCheckout) {

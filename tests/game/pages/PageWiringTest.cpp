@@ -162,14 +162,17 @@ TEST_F(PageWiring, TheSettingsPanelOpensTheMakersGamesAndTheLanguagePopupThatClo
     };
     ASSERT_TRUE(Gameconfigs::instance->LanguagesPopup);
     engine::GameObject& popup = *Gameconfigs::instance->LanguagesPopup;
-    for (const char* choice : {"LanguagesCloseBtn", "EnglishBtn"}) {
-        SCOPED_TRACE(choice);
+    std::set<std::string> popupButtons{"LanguagesCloseBtn"};
+    for (const char* code : {"en", "de", "fr", "es", "pt_BR", "pl", "ru"}) popupButtons.insert(std::string("Language_") + code);
+    for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(h.Press("LanguageBtn"));
         h.Step();
         EXPECT_TRUE(popup.activeInHierarchy());
-        EXPECT_EQ(selectable(), (std::set<std::string>{"EnglishBtn", "LanguagesCloseBtn"}))
-            << "the popup keeps taps and keys from the panel under it";
-        ASSERT_TRUE(h.Press(choice));
+        EXPECT_EQ(selectable(), popupButtons) << "the popup keeps taps and keys from the panel under it";
+        ASSERT_TRUE(h.Press("Language_en"));
+        h.Step();
+        EXPECT_TRUE(popup.activeSelf()) << "choosing a language keeps the popup up to show the change";
+        ASSERT_TRUE(h.Press("LanguagesCloseBtn"));
         h.Step();
         EXPECT_FALSE(popup.activeSelf());
         EXPECT_TRUE(h.IsActive("SettingsPage"));

@@ -1,0 +1,90 @@
+// Texts that fit their boxes in every language: shrinking a text too wide (or, wrapping, too
+// tall) for its box, the glyphs of the scripts the game ships, and naming the ones a font lacks.
+// A stand-in font whose glyphs are half as wide as its pixel height keeps the numbers readable.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "render/FontAtlas.h"
+#include "render/SystemFonts.h"
+#include "render/TextFit.h"
+#include "render/TextLayout.h"
+
+namespace {
+
+class HalfWidthFont : public render::GlyphSource {
+public:
+    explicit HalfWidthFont(int pixels) : pixels_(static_cast<float>(pixels)) {}
+    bool Glyph(char32_t c, render::GlyphQuad& out) const override {
+        if (c > 0x7E) return false;
+        out = {0, -pixels_ * 0.8f, pixels_ / 2, pixels_ * 0.2f, 0, 0, 1, 1, pixels_ / 2};
+        return true;
+    }
+    float ascent() const override { return pixels_ * 0.8f; }
+    float lineHeight() const override { return pixels_; }
+
+private:
+    float pixels_;
+};
+
+struct Fonts {
+    std::map<int, std::unique_ptr<HalfWidthFont>> sizes;
+    render::FontAt At() {
+        return [this](int pixels) -> const render::GlyphSource* {
+            auto& font = sizes[pixels];
+            if (!font) font = std::make_unique<HalfWidthFont>(pixels);
+            return font.get();
+        };
+    }
+};
+
+TEST(TextFit, TooWideOrTooTallShrinksUntilItFitsAndNoFurtherThanHalf) {
+    struct Case {
+        const char* what;
+        const char* text;
+        float width, height;
+        bool wrap;
+        int expected;
+    };
+    const Case cases[] = {
+        {"fits at its own size", "PLAY", 200, 40, false, 40},              // 4 x 20 = 80 px wide
+        {"one line too wide", "EINSTELLUNGEN", 200, 40, false, 30},        // 13 glyphs: 15 px each
+        {"a long word that cannot wrap", "Datenschutz", 110, 40, true, 20},
+        {"wrapping lines too tall", "one two three four", 100, 40, true, 20},  // two lines of 20
+        {"hopeless: half its size", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 50, 40, false, 20},
+        {"one line a little taller than its box", "OK", 200, 30, false, 40},
+    };
+    Fonts fonts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int fitted = render::FitPixelHeight(c.text, 40, c.width, c.height, c.wrap, fonts.At());
+        EXPECT_EQ(fitted, c.expected);
+        if (c.expected > 20) EXPECT_TRUE(render::FitsBox(c.text, *fonts.At()(fitted), c.width, c.height, c.wrap));
+    }
+}
+
+TEST(TextFit, NamesEachGlyphTheFontLacksOnce) {
+    HalfWidthFont font(20);
+    EXPECT_EQ(render::MissingGlyphs("PLAY now", font), U"");
+    EXPECT_EQ(render::MissingGlyphs("Źródło źle", font), U"Źółź");
+}
+
+TEST(TextFit, TheSystemFontDrawsEveryShippedScript) {
+    std::string error;
+    const auto fonts = render::FindSystemFonts(error);
+    if (!fonts) GTEST_SKIP() << "no system fonts: " << error;
+    std::ifstream in(fonts->bold, std::ios::binary);
+    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto atlas = render::FontAtlas::Bake(data, 28);
+    ASSERT_NE(atlas, nullptr);
+    // German, French, Spanish, Portuguese (Latin-1), Polish (Latin Extended-A), Russian (Cyrillic).
+    EXPECT_EQ(render::MissingGlyphs("ÄÖÜß àçéèêœ ñ¿¡ ãõ ĄĆĘŁŃÓŚŹŻąćęłńóśźż ЁЖЩЪЯёжщъя \u2713\u2192", *atlas), U"");
+    render::GlyphQuad quad;
+    EXPECT_FALSE(atlas->Glyph(U'\u05D0', quad));  // Hebrew is not shipped
+}
+
+}  // namespace
