@@ -1,6 +1,7 @@
 #include "LevelCommands.h"
 
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "progress/GameEnumsManager.h"
 #include "progress/LevelCatalog.h"
+#include "replay/BestTimes.h"
 #include "scenes/LevelFileCheck.h"
 
 namespace app {
@@ -17,17 +19,15 @@ std::filesystem::path DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? engine::Application::DefaultDataDirectory() : options.dataDir;
 }
 
-// The open-level count as stored, without creating a store where there is none.
-int StoredOpenLevels(const std::filesystem::path& dataDir, std::string& note) {
+// The stored progress, without creating a store where there is none: null when there is none
+// (or it cannot be read, which `note` then says).
+std::unique_ptr<engine::PreferencesStore> StoredProgress(const std::filesystem::path& dataDir, std::string& note) {
     const std::filesystem::path file = dataDir / "prefs.db";
     std::error_code ec;
-    if (dataDir.empty() || !std::filesystem::exists(file, ec)) return 1;
+    if (dataDir.empty() || !std::filesystem::exists(file, ec)) return nullptr;
     auto opened = engine::PreferencesStore::Open(file);
-    if (!opened.store) {
-        note = opened.message;
-        return 1;
-    }
-    return opened.store->GetInt(game::GameEnumsManager::kLevelsKey, 1);
+    if (!opened.store) note = opened.message;
+    return std::move(opened.store);
 }
 
 std::string Seconds(float seconds) {
@@ -73,12 +73,14 @@ int CheckLevelFiles(const AppOptions& options, std::ostream& out) {
 int ListLevels(const AppOptions& options, std::ostream& out) {
     const std::filesystem::path dataDir = DataDirectory(options);
     std::string note;
-    const int open = StoredOpenLevels(dataDir, note);
+    const std::unique_ptr<engine::PreferencesStore> progress = StoredProgress(dataDir, note);
+    const int open = progress ? progress->GetInt(game::GameEnumsManager::kLevelsKey, 1) : 1;
     int number = 0;
     for (const game::LevelEntry& level : game::LevelCatalog::BuiltIn()) {
         ++number;
         out << number << "  " << level.title << "  " << Seconds(level.time) << "  "
-            << (number <= std::max(open, 1) ? "open" : "locked") << "  built-in\n";
+            << (number <= std::max(open, 1) ? "open" : "locked") << "  built-in  "
+            << (progress ? game::replay::BestSummaryText(number, *progress) : "no best time") << "\n";
     }
     if (!dataDir.empty()) {
         for (const game::LevelEntry& level :

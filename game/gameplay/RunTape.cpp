@@ -11,6 +11,7 @@
 #include "gameplay/LevelData.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/LevelCatalog.h"
 #include "progress/RunChoice.h"
 #include "replay/ReplayFiles.h"
 #include "vehicle/VehicleBody.h"
@@ -213,7 +214,12 @@ void RunTape::KeepRecording(RunOutcome& outcome) {
     }
     const bool levelRun = tape_.kind != replay::RunKind::FreeRoam;
     if (!levelRun || !tape_.finished()) return;
-    replay::FinishRecord record = replay::RecordFinish(tape_.level, tape_.finishSeconds(), levelTime_);
+    // A built-in level's file may give its own medal thresholds; a player's level takes the defaults.
+    replay::MedalThresholds thresholds = replay::kDefaultMedalThresholds;
+    if (const LevelEntry* entry = LevelCatalog::Level(tape_.level); entry && RunChoice::levelFile.empty()) {
+        thresholds = {entry->medals[0], entry->medals[1], entry->medals[2]};
+    }
+    replay::FinishRecord record = replay::RecordFinish(tape_.level, tape_.finishSeconds(), levelTime_, thresholds);
     if (record.newBest) {
         if (std::string problem = replay::SaveReplay(replay::BestRunPath(tape_.level), tape_); !problem.empty()) {
             engine::Log::Warning("the best run's replay is not kept: ", problem);

@@ -143,7 +143,7 @@ private:
         if (good && count == 3 && medals[0] < medals[1] && medals[1] < medals[2]) {
             entry_.medals = medals;
         } else {
-            Fault("medals", "expected three rising fractions of the time above 0 and up to 1 (\"0.5 0.65 0.8\"), got " +
+            Fault("medals", "expected three rising fractions of the time above 0 and up to 1 for gold, silver and bronze (\"0.5 0.65 0.8\"), got " +
                                 Shown(a.value()));
         }
     }

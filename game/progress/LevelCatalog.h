@@ -22,7 +22,7 @@ struct LevelEntry {
     float time = 0;   // seconds the run may take
     int coins = 0;    // paid on finishing it; always 0 for a player's level
     int bike = 0;     // the vehicle (0-based) the level is built around
-    // The medal thresholds as fractions of `time` left on the clock: bronze, silver, gold.
+    // The medal thresholds: the shares of `time` a finish must be within for gold, silver, bronze.
     std::array<float, 3> medals{0.5f, 0.65f, 0.8f};
     bool playerLevel = false;
     std::string fault;  // "FILE:LINE: element path: problem", the first one; empty when good

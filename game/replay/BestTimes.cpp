@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Prefs.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace game::replay {
 namespace {
@@ -35,14 +36,31 @@ const char* MedalName(Medal medal) {
     return "";
 }
 
-std::optional<LevelBest> BestOf(int level) {
-    const int ms = engine::Prefs::GetInt(TimeKey(level), 0);
+namespace {
+
+std::optional<LevelBest> BestFromStored(int ms, int medal) {
     if (ms <= 0 || ms > kLongestMilliseconds) return std::nullopt;
     LevelBest best;
     best.seconds = ms / 1000.0;
-    const int medal = engine::Prefs::GetInt(MedalKey(level), 0);
     best.medal = medal >= 0 && medal <= static_cast<int>(Medal::Gold) ? static_cast<Medal>(medal) : Medal::None;
     return best;
+}
+
+std::string SummaryOf(const std::optional<LevelBest>& best) {
+    if (!best) return "no best time";
+    std::string text = "best " + RaceTimeText(best->seconds);
+    if (best->medal != Medal::None) text += std::string(" (") + MedalName(best->medal) + ")";
+    return text;
+}
+
+}  // namespace
+
+std::optional<LevelBest> BestOf(int level) {
+    return BestFromStored(engine::Prefs::GetInt(TimeKey(level), 0), engine::Prefs::GetInt(MedalKey(level), 0));
+}
+
+std::optional<LevelBest> BestOf(int level, const engine::PreferencesStore& store) {
+    return BestFromStored(store.GetInt(TimeKey(level), 0), store.GetInt(MedalKey(level), 0));
 }
 
 FinishRecord RecordFinish(int level, double seconds, double levelTime, const MedalThresholds& thresholds) {
@@ -74,12 +92,8 @@ std::string RaceTimeText(double seconds) {
     return text;
 }
 
-std::string BestSummaryText(int level) {
-    const std::optional<LevelBest> best = BestOf(level);
-    if (!best) return "no best time";
-    std::string text = "best " + RaceTimeText(best->seconds);
-    if (best->medal != Medal::None) text += std::string(" (") + MedalName(best->medal) + ")";
-    return text;
-}
+std::string BestSummaryText(int level) { return SummaryOf(BestOf(level)); }
+
+std::string BestSummaryText(int level, const engine::PreferencesStore& store) { return SummaryOf(BestOf(level, store)); }
 
 }  // namespace game::replay

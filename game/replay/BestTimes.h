@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class PreferencesStore;
+}
+
 namespace game::replay {
 
 enum class Medal { None, Bronze, Silver, Gold };
@@ -29,6 +33,7 @@ struct LevelBest {
 
 // None before a level is first finished (or when what is stored makes no sense).
 std::optional<LevelBest> BestOf(int level);
+std::optional<LevelBest> BestOf(int level, const engine::PreferencesStore& store);  // read from that store
 
 struct FinishRecord {
     double seconds = 0;            // this run
@@ -46,5 +51,6 @@ FinishRecord RecordFinish(int level, double seconds, double levelTime,
 std::string RaceTimeText(double seconds);
 // What a listing or a card says of a level: "best 0:41.26 (gold)", "best 1:02.00", "no best time".
 std::string BestSummaryText(int level);
+std::string BestSummaryText(int level, const engine::PreferencesStore& store);
 
 }  // namespace game::replay

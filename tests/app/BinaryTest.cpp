@@ -203,7 +203,7 @@ TEST_F(BinaryTest, ALevelFileAddedToACopyOfTheAssetsIsRiddenWithLevelSixteen) {
     }
     GameRun listed = RunGame("--list-levels --assets " + Quote(assets.string()) + " " + DataDir());
     EXPECT_EQ(listed.exitCode, 0) << listed.output;
-    EXPECT_NE(listed.output.find("16  Encore  60 s  open  built-in\n"), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("16  Encore  60 s  open  built-in  no best time\n"), std::string::npos) << listed.output;
     GameRun run = RunGame("--headless --autopilot --mode levels --level 16 --assets " + Quote(assets.string()) + " " +
                               DataDir(),
                           "timeout 120");
@@ -212,6 +212,10 @@ TEST_F(BinaryTest, ALevelFileAddedToACopyOfTheAssetsIsRiddenWithLevelSixteen) {
     auto stored = engine::PreferencesStore::Open(PrefsFile());
     ASSERT_TRUE(stored.store);
     EXPECT_EQ(stored.store->GetInt("levels", 1), 17);
+    stored.store.reset();
+    // The reference ride's time and its medal, as the level-complete page showed them.
+    GameRun relisted = RunGame("--list-levels --assets " + Quote(assets.string()) + " " + DataDir());
+    EXPECT_NE(relisted.output.find("16  Encore  60 s  open  built-in  best 0:"), std::string::npos) << relisted.output;
     EXPECT_EQ(RunGame("--headless --mode levels --level 16 " + DataDir()).exitCode, 2) << "the shipped assets hold 15";
 }
 
