@@ -17,6 +17,7 @@
 #include "replay/BestTimes.h"
 #include "replay/ReplayFiles.h"
 #include "ui/SceneKit.h"
+#include "i18n/Translate.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ double RunSteps() {
 }
 
 std::string LabelText(const replay::Replay& run) {
-    const std::string name = run.riderName.empty() ? "Ghost" : run.riderName;
+    const std::string name = run.riderName.empty() ? i18n::Tr("Ghost") : run.riderName;
     return name + "  " + replay::RaceTimeText(run.finishSeconds());
 }
 
@@ -119,8 +120,8 @@ void GhostRider::PlaceLabel() {
 
 std::string GhostGap::GapText(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%+.2f s", seconds);
-    return seconds == 0 ? std::string("+0.00 s") : std::string(text);
+    std::snprintf(text, sizeof text, "%+.2f", seconds);
+    return i18n::Fill(i18n::Tr("{} s"), seconds == 0 ? std::string_view("+0.00") : std::string_view(text));
 }
 
 void GhostGap::Update() {
