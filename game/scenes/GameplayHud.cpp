@@ -233,7 +233,8 @@ void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
     GameObject& canvas = MakeDrivingControls(scene);
     if (vehicle::VehicleSettings::controlType() == vehicle::ControlType::KeyboardGamepad) {
         engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {1040, 40}, palette::kPanel, 20);
-        Label(strip.gameObject(), "ControlsHintText", KeysHint(), {0, 0}, {1020, 40}, 18, palette::kMuted);
+        // One line: a longer language draws the strip smaller rather than breaking it.
+        Label(strip.gameObject(), "ControlsHintText", KeysHint(), {0, 0}, {1020, 40}, 18, palette::kMuted).wrap = false;
     }
     canvas.SetActive(false);
     manager.drivingCanvas = &canvas;
