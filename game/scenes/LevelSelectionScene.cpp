@@ -157,7 +157,7 @@ void BuildPlayerCards(engine::Scene& scene) {
             .bold = true;
         MakeText(face, name + "Title", entry.title, kCentre, Vec2{0, -6} * s, Vec2{190, 28} * s, grid.Font(20),
                  palette::kText);
-        MakeText(face, name + "State", entry.good() ? "ALWAYS OPEN" : "CANNOT BE PLAYED", kBottom, Vec2{0, 22} * s,
+        MakeText(face, name + "State", entry.good() ? i18n::N_("ALWAYS OPEN") : i18n::N_("CANNOT BE PLAYED"), kBottom, Vec2{0, 22} * s,
                  Vec2{190, 26} * s, grid.Font(16), entry.good() ? palette::kMuted : kFault);
     }
 }
