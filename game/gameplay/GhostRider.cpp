@@ -17,6 +17,7 @@
 #include "replay/BestTimes.h"
 #include "replay/ReplayFiles.h"
 #include "ui/SceneKit.h"
+#include "i18n/Translate.h"
 
 namespace game {
 namespace {
@@ -47,8 +48,9 @@ double RunSteps() {
     return static_cast<double>(RunTape::instance->stepsRidden()) + std::clamp(fraction, 0.0, 1.0);
 }
 
-std::string LabelText(const replay::Replay& run) {
-    const std::string name = run.riderName.empty() ? "Ghost" : run.riderName;
+// The pill shows an unnamed ghost in the player's language; the log keeps it English.
+std::string LabelText(const replay::Replay& run, const std::string& unnamed) {
+    const std::string name = run.riderName.empty() ? unnamed : run.riderName;
     return name + "  " + replay::RaceTimeText(run.finishSeconds());
 }
 
@@ -56,7 +58,7 @@ engine::GameObject& MakeLabel(engine::GameObject& canvas, int index, const repla
     const std::string name = "GhostLabel" + std::to_string(index + 1);
     engine::Image& pill = ui::MakePanel(canvas, name, {0.5f, 0.5f}, {0, 0}, kLabelSize,
                                             engine::Color{0.06f, 0.08f, 0.14f, 0.7f}, 15);
-    engine::Text& text = ui::MakeText(pill.gameObject(), name + "Text", LabelText(run), {0.5f, 0.5f}, {0, 0},
+    engine::Text& text = ui::MakeText(pill.gameObject(), name + "Text", LabelText(run, i18n::Tr("Ghost")), {0.5f, 0.5f}, {0, 0},
                                           kLabelSize, 17, engine::Color{tint.r, tint.g, tint.b, 1});
     text.bold = true;
     pill.gameObject().SetActive(false);
@@ -119,8 +121,8 @@ void GhostRider::PlaceLabel() {
 
 std::string GhostGap::GapText(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%+.2f s", seconds);
-    return seconds == 0 ? std::string("+0.00 s") : std::string(text);
+    std::snprintf(text, sizeof text, "%+.2f", seconds);
+    return i18n::Fill(i18n::Tr("{} s"), seconds == 0 ? std::string_view("+0.00") : std::string_view(text));
 }
 
 void GhostGap::Update() {
@@ -179,7 +181,7 @@ void AddGhosts(InGameManager& manager) {
         ghost.stack = static_cast<int>(i);
         ghost.run = runs[i];
         ghost.PlaceAt(0);
-        engine::Log::Info("ghost ", i + 1, ": ", LabelText(runs[i]));
+        engine::Log::Info("ghost ", i + 1, ": ", LabelText(runs[i], "Ghost"));
     }
     if (runs.empty() || !manager.drivingCanvas) return;
     auto& gap = manager.gameObject().AddComponent<GhostGap>();

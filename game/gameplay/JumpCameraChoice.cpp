@@ -1,6 +1,7 @@
 #include "gameplay/JumpCameraChoice.h"
 
 #include "engine/Prefs.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ JumpCameraChoice JumpCameraSetting::Toggle() {
 }
 
 std::string JumpCameraSetting::Label(JumpCameraChoice choice) {
-    return choice == JumpCameraChoice::Action ? "Jump camera: action" : "Jump camera: overhead";
+    return choice == JumpCameraChoice::Action ? i18n::N_("Jump camera: action") : i18n::N_("Jump camera: overhead");
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "physics/Rigidbody.h"
 #include "progress/RunChoice.h"
 #include "vehicle/VehicleController.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void StartCountdown::Update() {
             if (number <= 0) {
                 phase_ = Phase::Riding;
                 Hold(false);
-                Show("GO!");
+                Show(i18n::Tr("GO!").c_str());
                 RideFeedback::Play("go");
                 elapsed_ = 0;
                 return;

@@ -8,6 +8,7 @@
 #include "engine/KeyBindings.h"
 #include "engine/MethodTable.h"
 #include "engine/Time.h"
+#include "i18n/Translate.h"
 #include "ui/SoundManager.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace {
 using engine::KeyBindings;
 
 constexpr const char* kMenuKeys[] = {"Up", "Down", "Left", "Right", "Return", "Keypad Enter", "Tab", "F11", "F12"};
-constexpr const char* kIdlePrompt = "Press a key or button box, then the key or button to use";
+constexpr const char* kIdlePrompt = i18n::N_("Press a key or button box, then the key or button to use");
 
 engine::DrivingAction ActionAt(int index) { return static_cast<engine::DrivingAction>(index); }
 
@@ -62,7 +63,7 @@ bool ControlsPage::takesBackKey() const {
 void ControlsPage::OnEnable() {
     action_ = -1;
     ShowBindings();
-    SetText(prompt, kIdlePrompt);
+    SetText(prompt, i18n::Tr(kIdlePrompt));
 }
 
 void ControlsPage::ShowBindings() {
@@ -82,29 +83,30 @@ void ControlsPage::Listen(int action, bool forKey) {
     action_ = action;
     forKey_ = forKey;
     listenFrom_ = engine::Time::frameCount() + 1;
-    const std::string label = KeyBindings::Of(ActionAt(action)).label;
+    const std::string label = i18n::Tr(KeyBindings::Of(ActionAt(action)).label);
     SetText(forKey ? rows[static_cast<std::size_t>(action)].key : rows[static_cast<std::size_t>(action)].button, "...");
-    SetText(prompt, std::string(forKey ? "Press the key for " : "Press the controller button for ") + label +
-                        " (Escape stops)");
+    SetText(prompt, i18n::Fill(forKey ? i18n::Tr("Press the key for {} (Escape stops)")
+                                      : i18n::Tr("Press the controller button for {} (Escape stops)"),
+                               label));
 }
 
 void ControlsPage::Update() {
     if (action_ < 0 || engine::Time::frameCount() < listenFrom_) return;
     const engine::InputState& input = engine::Engine::Get().input();
     if (input.keyNamePressed == "Escape" || (!forKey_ && input.buttonNamePressed == "back")) {
-        StopListening(kIdlePrompt);
+        StopListening(i18n::Tr(kIdlePrompt));
         return;
     }
     const std::string& name = forKey_ ? input.keyNamePressed : input.buttonNamePressed;
     if (name.empty()) return;
     if (forKey_ && std::find(std::begin(kMenuKeys), std::end(kMenuKeys), name) != std::end(kMenuKeys)) {
-        SetText(prompt, name + " works the menus; choose another key (Escape stops)");
+        SetText(prompt, i18n::Fill(i18n::Tr("{} works the menus; choose another key (Escape stops)"), name));
         return;
     }
     const auto action = ActionAt(action_);
     const bool stored = forKey_ ? KeyBindings::BindKey(action, name) : KeyBindings::BindButton(action, name);
-    StopListening(stored ? std::string(KeyBindings::Of(action).label) + ": " + (forKey_ ? Upper(name) : ButtonLabel(name))
-                         : std::string("The binding cannot be saved"));
+    StopListening(stored ? i18n::Tr(KeyBindings::Of(action).label) + ": " + (forKey_ ? Upper(name) : ButtonLabel(name))
+                         : i18n::Tr("The binding cannot be saved"));
 }
 
 void ControlsPage::StopListening(const std::string& said) {
@@ -117,7 +119,7 @@ void ControlsPage::StopListening(const std::string& said) {
 void ControlsPage::RestoreDefaults() {
     SoundManager::Click();
     KeyBindings::RestoreDefaults();
-    StopListening("Every control is back on its default");
+    StopListening(i18n::Tr("Every control is back on its default"));
 }
 
 void ControlsPage::Back() {

@@ -2,6 +2,7 @@
 
 #include "gameplay/GhostRider.h"
 #include "ui/SoundManager.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void GhostsSwitch::Toggle() {
 }
 
 void GhostsSwitch::Show() {
-    if (label) label->text = GhostRider::Shown() ? "Ghosts On" : "Ghosts Off";
+    if (label) label->text = GhostRider::Shown() ? i18n::Tr("Ghosts On") : i18n::Tr("Ghosts Off");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/MethodTable.h"
 #include "gameplay/JumpCameraChoice.h"
 #include "ui/SoundManager.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void JumpCameraButton::Toggle() {
 }
 
 void JumpCameraButton::Show() {
-    if (label) label->text = JumpCameraSetting::Label(JumpCameraSetting::Get());
+    if (label) label->text = i18n::Tr(JumpCameraSetting::Label(JumpCameraSetting::Get()));
 }
 
 }  // namespace game

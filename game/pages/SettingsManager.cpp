@@ -10,6 +10,7 @@
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
 #include "vehicle/VehicleSettings.h"
+#include "i18n/Translate.h"
 
 namespace game {
 
@@ -32,9 +33,9 @@ void SettingsManager::OnEnable() { ShowSwitches(); }
 void SettingsManager::ShowSwitches() {
     using vehicle::ControlType;
     const bool onScreen = vehicle::VehicleSettings::controlType() == ControlType::OnScreen;
-    if (auto* text = controlTypeLabel.get()) text->text = onScreen ? "CONTROLS: ON SCREEN" : "CONTROLS: KEYS & PAD";
-    if (auto* text = fullscreenLabel.get()) text->text = engine::DisplaySettings::fullscreen() ? "FULLSCREEN: ON" : "FULLSCREEN: OFF";
-    if (auto* text = vsyncLabel.get()) text->text = engine::DisplaySettings::vsync() ? "VSYNC: ON" : "VSYNC: OFF";
+    if (auto* text = controlTypeLabel.get()) text->text = onScreen ? i18n::Tr("CONTROLS: ON SCREEN") : i18n::Tr("CONTROLS: KEYS & PAD");
+    if (auto* text = fullscreenLabel.get()) text->text = engine::DisplaySettings::fullscreen() ? i18n::Tr("FULLSCREEN: ON") : i18n::Tr("FULLSCREEN: OFF");
+    if (auto* text = vsyncLabel.get()) text->text = engine::DisplaySettings::vsync() ? i18n::Tr("VSYNC: ON") : i18n::Tr("VSYNC: OFF");
 }
 
 void SettingsManager::OnButtonClickEvent(const std::string& BtnName) {

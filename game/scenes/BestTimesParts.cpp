@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/Translate.h"
 #include "pages/RunTimesCard.h"
 #include "replay/BestTimes.h"
 #include "ui/PageLayout.h"
@@ -36,7 +37,7 @@ void MakeGhostCountBadge(engine::GameObject& card, int level, int shared) {
     if (shared <= 0) return;
     const std::string name = "Level" + std::to_string(level) + "Ghosts";
     engine::Image& badge = MakePanel(card, name, kTopRight, {-46, -16}, {84, 24}, engine::Color{0.7f, 0.88f, 1.0f}, 12);
-    MakeText(badge.gameObject(), name + "Count", std::to_string(shared) + (shared == 1 ? " GHOST" : " GHOSTS"), kCentre,
+    MakeText(badge.gameObject(), name + "Count", i18n::Fill(i18n::TrN("{} GHOST", "{} GHOSTS", shared), shared), kCentre,
              {0, 0}, {84, 24}, 14, palette::kNight)
         .bold = true;
 }

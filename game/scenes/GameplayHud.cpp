@@ -220,11 +220,12 @@ std::string KeysHint() {
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return name;
     };
-    return key(DrivingAction::Throttle) + " / " + key(DrivingAction::Brake) + "  ride and brake     " +
-           key(DrivingAction::SteerLeft) + " / " + key(DrivingAction::SteerRight) + "  steer     " +
-           key(DrivingAction::Boost) + "  boost     " + key(DrivingAction::Handbrake) + "  handbrake     " +
-           key(DrivingAction::Camera) + "  view     " + key(DrivingAction::Reset) + "  reset     " +
-           key(DrivingAction::Pause) + " / ESC  pause";
+    return key(DrivingAction::Throttle) + " / " + key(DrivingAction::Brake) + "  " + i18n::Tr("ride and brake") + "     " +
+           key(DrivingAction::SteerLeft) + " / " + key(DrivingAction::SteerRight) + "  " + i18n::Tr("steer") + "     " +
+           key(DrivingAction::Boost) + "  " + i18n::Tr("boost") + "     " + key(DrivingAction::Handbrake) + "  " +
+           i18n::Tr("handbrake") + "     " + key(DrivingAction::Camera) + "  " + i18n::Tr("view") + "     " +
+           key(DrivingAction::Reset) + "  " + i18n::Tr("reset") + "     " + key(DrivingAction::Pause) + " / ESC  " +
+           i18n::Tr("pause");
 }
 
 // The driving controls with their pause panel; under keyboard/gamepad controls a strip names the keys.
@@ -232,7 +233,8 @@ void BuildDrivingCanvas(engine::Scene& scene, InGameManager& manager) {
     GameObject& canvas = MakeDrivingControls(scene);
     if (vehicle::VehicleSettings::controlType() == vehicle::ControlType::KeyboardGamepad) {
         engine::Image& strip = Panel(canvas, "ControlsHint", kBottom, {0, 34}, {1040, 40}, palette::kPanel, 20);
-        Label(strip.gameObject(), "ControlsHintText", KeysHint(), {0, 0}, {1020, 40}, 18, palette::kMuted);
+        // One line: a longer language draws the strip smaller rather than breaking it.
+        Label(strip.gameObject(), "ControlsHintText", KeysHint(), {0, 0}, {1020, 40}, 18, palette::kMuted).wrap = false;
     }
     canvas.SetActive(false);
     manager.drivingCanvas = &canvas;

@@ -15,6 +15,7 @@
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
 #include "uianim/PingPongAnim.h"
+#include "i18n/Translate.h"
 
 namespace game::scenes {
 
@@ -39,7 +40,7 @@ engine::Button& PageButton(engine::GameObject& parent, LevelComplete& page, cons
 std::string FinishCaption() {
     const bool level = ModeSelectManager::modetype == ModeType::Levels || ModeSelectManager::modetype == ModeType::specialEvent;
     if (!level || StartCountdown::lastFinishSeconds < 0) return RunCaption();
-    return RunCaption() + "   TIME " + StartCountdown::FinishTimeText(StartCountdown::lastFinishSeconds);
+    return RunCaption() + "   " + i18n::Fill(i18n::Tr("TIME {}"), StartCountdown::FinishTimeText(StartCountdown::lastFinishSeconds));
 }
 
 }  // namespace

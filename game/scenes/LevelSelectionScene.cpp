@@ -99,10 +99,10 @@ void BuildCards(engine::Scene& scene, int first, int last) {
         MakeText(badge.gameObject(), name + "Number", std::to_string(level), kCentre, {0, 0}, Vec2{40, 36} * s,
                  grid.Font(24), palette::kText)
             .bold = true;
-        MakeText(face, name + "Idea", entry.title + " \u2022 " + vehicle::VehicleCatalog::Get(entry.bike).name, kTop,
+        MakeText(face, name + "Idea", i18n::Tr(entry.title) + " \u2022 " + i18n::Tr(vehicle::VehicleCatalog::Get(entry.bike).name), kTop,
                  Vec2{0, -110} * s, Vec2{200, 24} * s, grid.Font(15), palette::kText)
             .wrap = false;
-        engine::Text& clock = MakeText(face, name + "Time", std::to_string(static_cast<int>(entry.time)) + " s",
+        engine::Text& clock = MakeText(face, name + "Time", i18n::Fill(i18n::Tr("{} s"), static_cast<int>(entry.time)),
                                        kBottomLeft, Vec2{50, 17} * s, Vec2{80, 24} * s, grid.Font(18), palette::kMuted);
         clock.alignment = engine::TextAnchor::MiddleLeft;
         MakeCoinIcon(face, name + "Coin", kBottomRight, Vec2{-78, 17} * s, 18 * s);
@@ -157,7 +157,7 @@ void BuildPlayerCards(engine::Scene& scene) {
             .bold = true;
         MakeText(face, name + "Title", entry.title, kCentre, Vec2{0, -6} * s, Vec2{190, 28} * s, grid.Font(20),
                  palette::kText);
-        MakeText(face, name + "State", entry.good() ? "ALWAYS OPEN" : "CANNOT BE PLAYED", kBottom, Vec2{0, 22} * s,
+        MakeText(face, name + "State", entry.good() ? i18n::N_("ALWAYS OPEN") : i18n::N_("CANNOT BE PLAYED"), kBottom, Vec2{0, 22} * s,
                  Vec2{190, 26} * s, grid.Font(16), entry.good() ? palette::kMuted : kFault);
     }
 }
@@ -193,7 +193,7 @@ void BuildLevelSelection(engine::SceneBuild& build) {
         manager.playerLevels = CheckedPlayerLevels();
 
         const bool race = RunChoice::mode == ModeType::multiplayer;
-        entrance.MoveObj.emplace_back(&MakePageTitle(page, race ? "PICK A GHOST RACE" : "SELECT A LEVEL").gameObject());
+        entrance.MoveObj.emplace_back(&MakePageTitle(page, race ? i18n::N_("PICK A GHOST RACE") : i18n::N_("SELECT A LEVEL")).gameObject());
         engine::Button& back = MakeBoundButton(page, "BackBtn", "BACK", kTopLeft, {110, -62}, {170, 70}, manager,
                                                "BackBtnClicked", {}, 28, palette::kPanel, palette::kText);
         entrance.MoveObj_FromLeft.emplace_back(&back.gameObject());

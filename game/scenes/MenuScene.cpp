@@ -2,6 +2,7 @@
 // the settings panel over it. The
 // exit pages the back key opens are on every page (ExitPages.cpp).
 #include "RamplineVersion.h"
+#include "i18n/Translate.h"
 #include "pages/GhostsSwitch.h"
 #include "pages/JumpCameraButton.h"
 #include "pages/MenuManager.h"
@@ -109,12 +110,12 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     auto row = [&](const char* name, const char* label, engine::Vec2 at, engine::Vec2 size = {310, 60}) -> engine::Button& {
         return MakeNamedButton(body, name, label, kCentre, at, size, settings, 24, palette::kCard, palette::kText);
     };
-    row("LanguageBtn", "LANGUAGE", {165, 90});
-    settings.controlTypeLabel = &LabelOf(row("ControlTypeBtn", "CONTROLS", {-165, 20}));
-    row("KeysBtn", "KEYS & BUTTONS", {165, 20});
-    settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", "FULLSCREEN", {-165, -50}));
-    settings.vsyncLabel = &LabelOf(row("VsyncBtn", "VSYNC", {165, -50}));
-    row("MoreGamesBtn", "MORE GAMES", {165, -120});
+    row("LanguageBtn", i18n::N_("LANGUAGE"), {165, 90});
+    settings.controlTypeLabel = &LabelOf(row("ControlTypeBtn", i18n::N_("CONTROLS"), {-165, 20}));
+    row("KeysBtn", i18n::N_("KEYS & BUTTONS"), {165, 20});
+    settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", i18n::N_("FULLSCREEN"), {-165, -50}));
+    settings.vsyncLabel = &LabelOf(row("VsyncBtn", i18n::N_("VSYNC"), {165, -50}));
+    row("MoreGamesBtn", i18n::N_("MORE GAMES"), {165, -120});
     MakeGhostsSwitch(body, {-165, -120}, {310, 60});
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
              kCentre, {0, -180}, {620, 44}, 19, palette::kMuted);
@@ -140,7 +141,7 @@ void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
     const int videoCoins = Economy::Current().videoCoins;
-    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", "+" + std::to_string(videoCoins) + " COINS",
+    rewards::BuildRewardedVideoButton(page, "FreeCoinsBtn", i18n::Fill(i18n::TrN("+{} COIN", "+{} COINS", videoCoins), videoCoins),
                                       RewardType::coins, videoCoins,
                                       kMidLeft, {140, -140}, {240, 68});
 }

@@ -45,7 +45,10 @@ constexpr engine::Vec2 kCardSize{270, 390};
 constexpr engine::Vec2 kPictureSize{250, 117};
 
 std::string CareerBlurb() {
-    return i18n::Fill(i18n::Tr("{} levels of ramps and gaps against the clock."), LevelCatalog::Count());
+    const int count = LevelCatalog::Count();
+    return i18n::Fill(i18n::TrN("{} level of ramps and gaps against the clock.",
+                                "{} levels of ramps and gaps against the clock.", count),
+                      count);
 }
 
 // The special-event entry waits out its countdown on every opening of the page. The countdown
@@ -63,8 +66,9 @@ void AddSpecialEventCountdown(GameObject& entry) {
 // The multiplayer card races friends' ghosts; without any it says how to get one.
 std::string GhostRaceBlurb() {
     const int shared = replay::SharedReplayCount();
-    if (shared == 0) return "Race a friend's ghost: put their shared replay in replays/shared in the data folder.";
-    return "Race up to three friends' ghosts. " + std::to_string(shared) + (shared == 1 ? " shared run." : " shared runs.");
+    if (shared == 0) return i18n::Tr("Race a friend's ghost: put their shared replay in replays/shared in the data folder.");
+    return i18n::Tr("Race up to three friends' ghosts.") + " " +
+           i18n::Fill(i18n::TrN("{} shared run.", "{} shared runs.", shared), shared);
 }
 
 }  // namespace

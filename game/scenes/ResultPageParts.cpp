@@ -80,11 +80,11 @@ std::string RunCaption() {
                        ? i18n::Fill(i18n::Tr("LEVEL {}"), GameEnumsManager::currentLevelNumber)
                        : i18n::Tr("YOUR LEVEL");
         case ModeType::freeRoam:
-            return "FREE ROAM";
+            return i18n::Tr("FREE ROAM");
         case ModeType::specialEvent:
-            return "SPECIAL EVENT";
+            return i18n::Tr("SPECIAL EVENT");
         case ModeType::multiplayer:
-            return "GHOST RACE  LEVEL " + std::to_string(GameEnumsManager::currentLevelNumber);
+            return i18n::Fill(i18n::Tr("GHOST RACE  LEVEL {}"), GameEnumsManager::currentLevelNumber);
     }
     return "";
 }

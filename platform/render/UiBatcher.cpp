@@ -92,11 +92,13 @@ void BatchCanvasText(UiResources& resources, UiBatch& batch, const engine::Text&
     if (text.text.empty() || text.color.a <= 0) return;
     const Vec2 grow = GrowthUnderCanvas(text, canvas);
     if (grow.x <= 1e-3f || grow.y <= 1e-3f) return;
-    const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    const UiFont font = resources.Font(text.bold, pixels);
-    if (!font.glyphs) return;
     const Vec2 centre = screen.center();
     const Vec2 full{screen.size().x / grow.x, screen.size().y / grow.y};
+    const int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const int pixels = FitPixelHeight(text.text, wanted, full.x, full.y, text.wrap,
+                                      [&](int size) { return resources.Font(text.bold, size).glyphs; });
+    const UiFont font = resources.Font(text.bold, pixels);
+    if (!font.glyphs) return;
     const TextBox layoutBox{centre.x - full.x * 0.5f, centre.y - full.y * 0.5f, full.x, full.y};
     const float shineCentre = centre.x + text.shineX * scale * grow.x;
     for (const LaidGlyph& g : LayoutText(text.text, *font.glyphs, layoutBox, text.alignment, text.wrap)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -226,6 +227,52 @@ TEST(UiBatcher, ATextsShineLightsOnlyTheGlyphsUnderIt) {
     std::vector<float> brightness;
     for (std::size_t i = 0; i < batch.vertices().size(); i += 6) brightness.push_back(batch.vertices()[i].r);
     EXPECT_EQ(brightness, (std::vector<float>{0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
+// A font whose glyphs are half as wide as its pixel size, so a text's width follows its size.
+class SizedResources : public rendertest::FakeResources {
+public:
+    class Sized : public render::GlyphSource {
+    public:
+        explicit Sized(int pixels) : pixels_(static_cast<float>(pixels)) {}
+        bool Glyph(char32_t, render::GlyphQuad& out) const override {
+            out = {0, -pixels_ * 0.8f, pixels_ * 0.5f, pixels_ * 0.2f, 0, 0, 1, 1, pixels_ * 0.5f};
+            return true;
+        }
+        float ascent() const override { return pixels_ * 0.8f; }
+        float lineHeight() const override { return pixels_; }
+
+    private:
+        float pixels_;
+    };
+    render::UiFont Font(bool, int pixels) override { return {&fonts.try_emplace(pixels, pixels).first->second, 7}; }
+    std::map<int, Sized> fonts;
+};
+
+TEST(UiBatcher, ATextTooWideForItsBoxIsDrawnSmallerToFitIt) {
+    // "ABCDEFGHIJ" at 20 px is 100 px wide; its box is 60. In a panel popping in at half size
+    // the text is fitted to the panel's full size and its glyphs scaled, as when it stands.
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        rendertest::UiTestScene scene;
+        Image& panel = scene.Image(scene.Canvas(), "Panel", {0.5f, 0.5f}, {0, 0}, {400, 200});
+        panel.color.a = 0;
+        panel.gameObject().transform().SetLocalScale({scale, scale, 1});
+        engine::GameObject& label = engine::GameObject::Create("Label", &panel.gameObject());
+        label.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {60, 40});
+        auto& text = label.AddComponent<engine::Text>();
+        text.text = "ABCDEFGHIJ";
+        text.fontSize = 20;
+        text.wrap = false;
+
+        SizedResources resources;
+        render::UiBatch batch;
+        render::BatchCanvases(resources, batch);
+        ASSERT_EQ(batch.vertices().size(), 10u * 6);
+        const Extent e = Measure(batch);
+        EXPECT_LE(e.maxX - e.minX, 60 * scale + 0.01f) << "within the box";
+        EXPECT_GE(e.maxX - e.minX, 50 * scale) << "no smaller than it needs";
+    }
 }
 
 }  // namespace
