@@ -1,25 +1,28 @@
 // Scene "MenuScene": the main menu (play, modes, settings, the rewards and the store links) and
-// the settings panel over it. The
-// exit pages the back key opens are on every page (ExitPages.cpp).
+// the settings panel over it. The exit pages the back key opens are on every page (ExitPages.cpp).
+#include <functional>
+#include <string>
+
 #include "RamplineVersion.h"
+#include "gameplay/GhostRider.h"
+#include "gameplay/JumpCameraChoice.h"
 #include "i18n/Translate.h"
-#include "pages/GhostsSwitch.h"
-#include "pages/JumpCameraButton.h"
 #include "pages/MenuManager.h"
 #include "pages/MenuPanel.h"
+#include "pages/SettingSwitch.h"
 #include "pages/SettingsManager.h"
 #include "pages/SoundBtn.h"
-#include "ui/ShopKit.h"
-#include "ui/SoundManager.h"
 #include "progress/Economy.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPrefabs.h"
 #include "scenes/ControlsSection.h"
 #include "scenes/MenuBackdrop.h"
-#include "ui/PageLayout.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
+#include "ui/PageLayout.h"
+#include "ui/ShopKit.h"
+#include "ui/SoundManager.h"
 #include "uianim/ButtonClickEffect.h"
 #include "uianim/PageEntrances.h"
 #include "uianim/Settings_TweenUI.h"
@@ -68,15 +71,18 @@ engine::Text& LabelOf(engine::Button& button) {
     return *button.transform().Find(button.gameObject().name() + "Label")->gameObject().GetComponent<engine::Text>();
 }
 
-// The ghosts switch, a button like the sound one.
-void MakeGhostsSwitch(GameObject& body, engine::Vec2 position, engine::Vec2 size) {
-    engine::Button& button = MakeLabelledButton(body, "GhostsBtn", "", kCentre, position, size, 28, palette::kCard,
-                                                palette::kText);
+// A switch of one stored choice, a button like the sound one: `name` + "Btn", its label `name` + "Label".
+void MakeSettingSwitch(GameObject& body, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                       int fontSize, std::function<void()> flip, std::function<std::string()> shown) {
+    engine::Button& button = MakeLabelledButton(body, name + "Btn", "", kCentre, position, size, fontSize,
+                                                palette::kCard, palette::kText);
     button.gameObject().AddComponent<ButtonClickEffect>();
-    auto& ghosts = button.gameObject().AddComponent<GhostsSwitch>();
-    ghosts.label = &MakeText(button.gameObject(), "GhostsLabel", "Ghosts On", kCentre, {0, 0}, size, 28);
-    ghosts.label->bold = true;
-    button.Bind(ghosts, "Toggle");
+    auto& choice = button.gameObject().AddComponent<SettingSwitch>();
+    choice.label = &MakeText(button.gameObject(), name + "Label", "", kCentre, {0, 0}, size, fontSize);
+    choice.label->bold = true;
+    choice.flip = std::move(flip);
+    choice.shown = std::move(shown);
+    button.Bind(choice, "Toggle");
 }
 
 void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
@@ -99,14 +105,9 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     toggle.Btn_Sound = &sound.gameObject();
     toggle.Text_Sound = &soundLabel;
     sound.Bind(toggle, "SoundBtnAct");
-    engine::Button& jump = MakeLabelledButton(body, "JumpCameraBtn", "", kCentre, {0, 160}, {640, 60}, 24,
-                                              palette::kCard, palette::kText);
-    jump.gameObject().AddComponent<ButtonClickEffect>();
-    auto& jumpChoice = jump.gameObject().AddComponent<JumpCameraButton>();
-    engine::Text& jumpLabel = MakeText(jump.gameObject(), "JumpCameraLabel", "", kCentre, {0, 0}, {640, 60}, 24);
-    jumpLabel.bold = true;
-    jumpChoice.label = &jumpLabel;
-    jump.Bind(jumpChoice, "Toggle");
+    MakeSettingSwitch(
+        body, "JumpCamera", {0, 160}, {640, 60}, 24, [] { JumpCameraSetting::Toggle(); },
+        [] { return i18n::Tr(JumpCameraSetting::Label(JumpCameraSetting::Get())); });
     auto row = [&](const char* name, const char* label, engine::Vec2 at, engine::Vec2 size = {310, 60}) -> engine::Button& {
         return MakeNamedButton(body, name, label, kCentre, at, size, settings, 24, palette::kCard, palette::kText);
     };
@@ -116,7 +117,9 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     settings.fullscreenLabel = &LabelOf(row("FullscreenBtn", i18n::N_("FULLSCREEN"), {-165, -50}));
     settings.vsyncLabel = &LabelOf(row("VsyncBtn", i18n::N_("VSYNC"), {165, -50}));
     row("MoreGamesBtn", i18n::N_("MORE GAMES"), {165, -120});
-    MakeGhostsSwitch(body, {-165, -120}, {310, 60});
+    MakeSettingSwitch(
+        body, "Ghosts", {-165, -120}, {310, 60}, 28, [] { GhostRider::SetShown(!GhostRider::Shown()); },
+        [] { return GhostRider::Shown() ? i18n::Tr("Ghosts On") : i18n::Tr("Ghosts Off"); });
     MakeText(body, "SettingsHint", "Arrows or a controller's d-pad move between buttons;\nEnter or A presses.",
              kCentre, {0, -180}, {620, 44}, 19, palette::kMuted);
     engine::Button& close = MakeNamedButton(body, "CloseBtn", "CLOSE", kBottom, {0, 62}, {260, 74}, settings, 30);

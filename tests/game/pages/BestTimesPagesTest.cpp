@@ -92,7 +92,7 @@ TEST(BestTimesPages, ShareReplayWritesTheBestRunAndSaysWhere) {
 
 namespace {
 
-TEST(GhostsSwitch, TurnsTheGhostsOffAndOnAgainFromTheSettings) {
+TEST(SettingSwitch, TurnsTheGhostsOffAndOnAgainFromTheSettings) {
     harness::Harness h;
     h.LoadScene("MenuScene");
     h.RunFor(1.5);
