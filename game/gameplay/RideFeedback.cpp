@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -19,9 +20,29 @@ using engine::Vec3;
 constexpr float kFlameEvery = 1.0f / 90;  // s between flame puffs at full particles
 constexpr float kPullPerSecond = 3;        // how quickly the boost pull comes and goes (share a second)
 
-engine::ParticleSystem& Emitter(engine::GameObject& parent, const char* name) {
-    engine::GameObject& object = parent.scene().CreateObject(name, &parent);
-    return object.AddComponent<engine::ParticleSystem>();
+// How one of the ride's emitters looks (gravity in m/s² downwards; a negative one rises).
+struct EmitterLook {
+    const char* name;
+    float startSpeed;
+    float coneAngle;
+    float lifetime;
+    float startSize;
+    float gravity;
+    std::vector<Color> colors;
+};
+
+constexpr float kWorldGravity = 9.81f;
+
+engine::ParticleSystem& Emitter(engine::GameObject& parent, const EmitterLook& look) {
+    engine::GameObject& object = parent.scene().CreateObject(look.name, &parent);
+    auto& emitter = object.AddComponent<engine::ParticleSystem>();
+    emitter.startSpeed = look.startSpeed;
+    emitter.coneAngle = look.coneAngle;
+    emitter.lifetime = look.lifetime;
+    emitter.startSize = look.startSize;
+    emitter.gravity = look.gravity;
+    emitter.colors = look.colors;
+    return emitter;
 }
 
 }  // namespace
@@ -30,48 +51,17 @@ RideFeedback& RideFeedback::AddTo(engine::GameObject& object) {
     auto& feedback = object.AddComponent<RideFeedback>();
     feedback.audio_ = &object.AddComponent<engine::AudioSource>();
 
-    engine::ParticleSystem& dust = Emitter(object, "LandingDust");
-    dust.startSpeed = 3;
-    dust.coneAngle = 80;
-    dust.lifetime = 0.9f;
-    dust.startSize = 0.35f;
-    dust.gravity = 1.5f;
-    dust.colors = {{0.62f, 0.55f, 0.44f}, {0.72f, 0.66f, 0.55f}, {0.52f, 0.47f, 0.4f}};
-    feedback.dust_ = &dust;
-
-    engine::ParticleSystem& sparkle = Emitter(object, "PickupSparkle");
-    sparkle.startSpeed = 5;
-    sparkle.coneAngle = 70;
-    sparkle.lifetime = 0.6f;
-    sparkle.startSize = 0.14f;
-    sparkle.gravity = 4;
-    sparkle.colors = {{1, 0.9f, 0.3f}, {1, 1, 0.8f}, {1, 0.75f, 0.15f}};
-    feedback.sparkle_ = &sparkle;
-
-    engine::ParticleSystem& splash = Emitter(object, "WaterSplash");
-    splash.startSpeed = 6;
-    splash.coneAngle = 30;
-    splash.lifetime = 1.1f;
-    splash.startSize = 0.22f;
-    splash.colors = {{0.85f, 0.93f, 1}, {0.6f, 0.8f, 0.95f}, {1, 1, 1}};
-    feedback.splash_ = &splash;
-
-    engine::ParticleSystem& flame = Emitter(object, "BoostFlame");
-    flame.startSpeed = 5;
-    flame.coneAngle = 12;
-    flame.lifetime = 0.16f;
-    flame.startSize = 0.2f;
-    flame.gravity = -3;  // hot gas rises
-    flame.colors = {{1, 0.55f, 0.1f}, {1, 0.85f, 0.25f}, {1, 0.35f, 0.05f}};
-    feedback.flame_ = &flame;
-
-    engine::ParticleSystem& debris = Emitter(object, "CrashDebris");
-    debris.startSpeed = 5;
-    debris.coneAngle = 60;
-    debris.lifetime = 1.2f;
-    debris.startSize = 0.16f;
-    debris.colors = {{0.55f, 0.5f, 0.42f}, {0.3f, 0.3f, 0.32f}, {0.8f, 0.2f, 0.15f}};
-    feedback.debris_ = &debris;
+    feedback.dust_ = &Emitter(object, {"LandingDust", 3, 80, 0.9f, 0.35f, 1.5f,
+                                       {{0.62f, 0.55f, 0.44f}, {0.72f, 0.66f, 0.55f}, {0.52f, 0.47f, 0.4f}}});
+    feedback.sparkle_ = &Emitter(object, {"PickupSparkle", 5, 70, 0.6f, 0.14f, 4,
+                                          {{1, 0.9f, 0.3f}, {1, 1, 0.8f}, {1, 0.75f, 0.15f}}});
+    feedback.splash_ = &Emitter(object, {"WaterSplash", 6, 30, 1.1f, 0.22f, kWorldGravity,
+                                         {{0.85f, 0.93f, 1}, {0.6f, 0.8f, 0.95f}, {1, 1, 1}}});
+    // Hot gas rises: the flame's gravity points up.
+    feedback.flame_ = &Emitter(object, {"BoostFlame", 5, 12, 0.16f, 0.2f, -3,
+                                        {{1, 0.55f, 0.1f}, {1, 0.85f, 0.25f}, {1, 0.35f, 0.05f}}});
+    feedback.debris_ = &Emitter(object, {"CrashDebris", 5, 60, 1.2f, 0.16f, kWorldGravity,
+                                         {{0.55f, 0.5f, 0.42f}, {0.3f, 0.3f, 0.32f}, {0.8f, 0.2f, 0.15f}}});
     return feedback;
 }
 
