@@ -75,6 +75,9 @@ std::string UsageText() {
            "  --theme NAME          the free-roam theme of a --mode free-roam run: City1, City2, Snow\n"
            "                        or Desert (default: drawn at random)\n"
            "  --now DATE            start at the local DATE, as YYYY-MM-DDTHH:MM; the clock runs on\n"
+           "                        (in a --screenshot run, with the game's time)\n"
+           "  --seed N              seed the game's random draws with N, 1 to 4294967295 (default:\n"
+           "                        from the clock), so a run draws the same themes, ads and offers\n"
            "  --config-host URL     the configuration host (http, https or file://; default: the\n"
            "                        confighost/ of the assets)\n"
            "  --lint-config FILE    read a configuration, menu-ad or ad-order document as the game\n"
@@ -141,6 +144,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             std::string error;
             o.now = ParseNow(v, error);
             if (!o.now) return fail(error);
+        } else if (flag == "--seed") {
+            const std::string needs = "--seed needs a number from 1 to 4294967295";
+            if (!value(v)) return fail(needs);
+            unsigned long long seed = 0;
+            const char* end = v.data() + v.size();
+            auto [ptr, ec] = std::from_chars(v.data(), end, seed);
+            if (ec != std::errc() || ptr != end || seed == 0 || seed > 4294967295ULL) return fail(needs + ", not \"" + v + "\"");
+            o.seed = static_cast<std::uint32_t>(seed);
         } else if (flag == "--uncapped") {
             o.uncapped = true;
         } else if (flag == "--render-scale") {

@@ -1,6 +1,7 @@
 // Command-line options of the rampline binary.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ struct AppOptions {
     int theme = -1;                            // free-roam theme 0-3 (City1, City2, Snow, Desert); -1 drawn
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
     std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
+    std::uint32_t seed = 0;                    // the random draws' seed; 0: from the clock
     bool listNotifications = false;            // print the notification schedule and exit
     std::string configHost;                    // base address of the configuration host; empty: the bundled one
     std::filesystem::path lintConfig;          // read this remote document as the game would, print, exit

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "GameTimeClock.h"
 #include "QuitSignals.h"
 #include "RamplineVersion.h"
 #include "RunDigest.h"
@@ -42,8 +43,14 @@ std::unique_ptr<GameSession> GameSession::Start(const AppOptions& options, engin
     config.app.dataDirectory = options.dataDir;
     if (options.offline) config.app.reachability = engine::NetworkReachability::NotReachable;
     config.devices = std::move(devices);
+    config.randomSeed = options.seed;
     if (options.now) {
-        config.devices.clock = std::make_unique<engine::StartedClock>(engine::SystemClock().FromLocal(*options.now));
+        const engine::TimePoint start = engine::SystemClock().FromLocal(*options.now);
+        if (options.screenshot.empty()) {
+            config.devices.clock = std::make_unique<engine::StartedClock>(start);
+        } else {
+            config.devices.clock = std::make_unique<GameTimeClock>(start);
+        }
     }
     const bool desktopNotifications = !config.devices.notifications;
     auto engine = std::make_unique<engine::Engine>(std::move(config));
