@@ -41,6 +41,8 @@ TEST_F(BinaryTest, BadFlagsAndValuesExitTwoWithOneLineNamingTheFlagAndTheValue) 
         {"--seconds", "--seconds needs a number of seconds"},
         {"--seconds abc", "--seconds needs a number of seconds, not \"abc\""},
         {"--seconds -3", "--seconds needs a number of seconds, not \"-3\""},
+        {"--seed 0", "--seed needs a number from 1 to 4294967295, not \"0\""},
+        {"--seed 4294967296", "--seed needs a number from 1 to 4294967295, not \"4294967296\""},
         {"--log-level loud", "--log-level needs info, warning, error or off, not \"loud\""},
         {"--scene NoSuchScene --headless", "--scene: there is no scene \"NoSuchScene\""},
         {"--size 12x", "--size needs WIDTHxHEIGHT of at least 320x240, not \"12x\""},

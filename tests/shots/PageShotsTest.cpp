@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -97,6 +99,24 @@ int RunCommand(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `command` (which writes its output to `log` and its progress into `data`), again when its
+// virtual display did not start: xvfb-run -a can pick the display number another run is just
+// taking, and then the later Xvfb fails.
+int RunOnAFreeDisplay(const std::string& command, const fs::path& log, const fs::path& data) {
+    int code = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fs::remove_all(data);
+        code = RunCommand(command);
+        if (code == 0 || ReadText(log).find("Xvfb failed to start") == std::string::npos) break;
+    }
+    return code;
+}
+
 struct PageShot : ::testing::TestWithParam<Shot> {};
 
 TEST_P(PageShot, MatchesItsReferencePicture) {
@@ -113,7 +133,8 @@ TEST_P(PageShot, MatchesItsReferencePicture) {
         Quote(RAMPLINE_BINARY) + " --size 1280x720 --seed 20270105 --now 2027-01-05T10:00 --log-level error " + shot.args +
         " --data-dir " + Quote((work / "data").string()) + " --screenshot " + Quote(png.string()) + " >" +
         Quote((work / "log.txt").string()) + " 2>&1";
-    ASSERT_EQ(RunCommand(command), 0) << command << "\n(the game's output is in " << (work / "log.txt").string() << ")";
+    ASSERT_EQ(RunOnAFreeDisplay(command, work / "log.txt", work / "data"), 0)
+        << command << "\n" << ReadText(work / "log.txt");
     const auto window = render::LoadImageFile(png);
     ASSERT_TRUE(window.has_value()) << "no screenshot written by " << command;
     const render::RgbaImage actual = shots::Downscale(*window, 2);

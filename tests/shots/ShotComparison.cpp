@@ -75,7 +75,7 @@ Comparison Compare(const render::RgbaImage& expected, const render::RgbaImage& a
             ++result.differing;
             shown[0] = 255, shown[1] = 0, shown[2] = 0;
         } else if (step > 0) {
-            shown[0] = grey, shown[1] = grey, shown[2] = static_cast<std::uint8_t>(std::min(255, 120 + step * 5));
+            shown[0] = grey, shown[1] = grey, shown[2] = static_cast<std::uint8_t>(std::min(255, grey + 40 + step * 6));
         } else {
             shown[0] = grey, shown[1] = grey, shown[2] = grey;
         }

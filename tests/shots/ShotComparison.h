@@ -26,7 +26,7 @@ struct Comparison {
     double meanDifference = 0;
     int largest = 0;               // the largest channel step anywhere
     // The reference dimmed to grey, with each differing pixel in red and each pixel that moved by
-    // less than the threshold in blue.
+    // less than the threshold in a blue as strong as its step.
     render::RgbaImage difference;
 
     bool Within(const Tolerance& tolerance) const;
