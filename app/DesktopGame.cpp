@@ -218,7 +218,10 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         }
         if (window->TakeExposed()) renderer->Invalidate();
         // A frame that looks like the last one is neither drawn nor presented: a still page costs
-        // only its game step. Screenshots and benchmarks draw every frame.
+        // only its game step. Benchmarks draw every frame. A screenshot run draws its first frame
+        // (behind the warm-up) and the one it writes, nothing between: the picture is the same, as
+        // every frame is prepared from the scene as it stands, and drawing the frames between
+        // would take a software rasteriser most of the run.
         const bool changed = renderer->Prepare(width, height, options.showFps ? recent.Summary() : std::string());
         const auto prepared = Clock::now();
         if (drawn) {
@@ -228,7 +231,8 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         drawn = false;
         const auto presented = Clock::now();
         const bool screenshotKey = engine::Input::GetKeyDown(engine::Key::F12);
-        if (changed || fixedSteps || screenshotKey) {
+        const bool shotFrame = frame == 0 || frame + 1 >= screenshotFrames;
+        if (screenshot ? shotFrame : changed || bench || screenshotKey) {
             renderer->Draw();
             drawn = true;
         }
