@@ -30,7 +30,7 @@ struct Shot {
     const char* args;   // what the run starts in and does; the shot is taken after --after seconds
 };
 
-// Pages and popups; a level's start under its countdown ("2"); each level three and a half
+// Pages and popups, the sample pages; a level's start under its countdown ("2"); each level three and a half
 // seconds into the reference driver's ride after the countdown; each free-roam theme three seconds
 // into the ride after its mission card. Each moment is after the page's entrance.
 const Shot kShots[] = {
@@ -47,15 +47,25 @@ const Shot kShots[] = {
     {"ModeSelection", "--scene ModeSelection --after 3"},
     {"LevelSelection", "--scene LevelSelection --after 3"},
     {"BikeGarage", "--scene Carselection --after 3"},
+    {"LockedBike", "--scene Carselection --press NextBtn@1.5 --after 3.5"},
     {"GarageYard", "--scene CarSelection --press SkipIntroBtn@1 --after 4.5"},
     {"RiderPage", "--scene CharacterSelection --after 3"},
     {"PausePanel", "--mode levels --level 1 --press PauseBtn@2 --after 4.5"},
     {"RatePopup", "--mode levels --level 3 --scene LevelComplete --after 3"},
     {"LevelComplete", "--mode levels --level 3 --scene LevelComplete --press RateCloseBtn@3 --after 5"},
+    {"SharePopup", "--mode levels --level 3 --scene LevelComplete --press RateCloseBtn@3 --press ShareBtn@4 --after 6"},
     {"LevelFail", "--mode levels --level 3 --scene LevelFail --after 3"},
+    // Level 3's 75 s run out with the bike left at the start: the offer of 30 s more.
+    {"SecondChance", "--mode levels --level 3 --after 80"},
     {"FreeRoamMission", "--mode free-roam --theme City1 --after 8"},
     // The shortest time limit the seed draws (60 s) runs out with the target missed.
     {"FreeRoamResult", "--mode free-roam --theme City2 --autopilot --press Mission_CloseBtn@7 --after 71"},
+    {"MenuSample", "--scene MenuSample --after 3"},
+    {"LevelSelectionSample", "--scene LevelSelectionSample --after 3"},
+    {"UpgradeSample", "--scene UpgradeSample --after 3"},
+    {"InGameSample", "--scene InGameSample --after 3"},
+    {"LevelCompleteSample", "--scene LevelCompleteSample --after 3"},
+    {"LevelFailSample", "--scene LevelFailSample --after 3"},
     {"LevelStart", "--mode levels --level 1 --after 2"},
     {"Level01", "--mode levels --level 1 --autopilot --after 6.5"},
     {"Level02", "--mode levels --level 2 --autopilot --after 6.5"},
