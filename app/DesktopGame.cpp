@@ -232,7 +232,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         const auto presented = Clock::now();
         const bool screenshotKey = engine::Input::GetKeyDown(engine::Key::F12);
         const bool shotFrame = frame == 0 || frame + 1 >= screenshotFrames;
-        if (screenshot ? shotFrame : changed || bench || screenshotKey) {
+        if ((screenshot ? shotFrame : changed || bench) || screenshotKey) {
             renderer->Draw();
             drawn = true;
         }
