@@ -36,7 +36,8 @@ struct Comparison {
 // Each output pixel the mean of a `factor` x `factor` block (the edges' partial blocks dropped).
 render::RgbaImage Downscale(const render::RgbaImage& image, int factor);
 
-// A PNG without the alpha channel, which a screenshot does not use: a smaller reference.
+// A PNG without the alpha channel, which a screenshot does not use, compressed harder than the
+// renderer's: a smaller reference.
 bool WriteRgbPng(const std::filesystem::path& path, const render::RgbaImage& image);
 
 Comparison Compare(const render::RgbaImage& expected, const render::RgbaImage& actual, const Tolerance& tolerance);
