@@ -68,9 +68,7 @@ GameObject& Dimmed(GameObject& parent, const std::string& name) {
 
 // The run's buttons: flat, with a fixed radius, and they bounce when pressed.
 ButtonStyle HudLook(std::string text, Color face, int fontSize, float radius) {
-    ButtonStyle style = FlatLook(std::move(text), fontSize, face, palette::kText);
-    style.roundness = 0;
-    style.cornerRadius = radius;
+    ButtonStyle style = FlatLook(std::move(text), fontSize, face, palette::kText).Radius(radius);
     style.bounce = true;
     return style;
 }

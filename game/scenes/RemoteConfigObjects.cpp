@@ -41,9 +41,7 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, Vec2
 // A round button with a one-character label.
 engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
                             Vec2 position, float size) {
-    ButtonStyle style = FlatLook(label, static_cast<int>(size * 0.5f));
-    style.roundness = 0;
-    style.cornerRadius = size / 2;
+    ButtonStyle style = FlatLook(label, static_cast<int>(size * 0.5f)).Radius(size / 2);
     style.labelRise = 2;
     return MakeButton(parent, name, anchor, position, {size, size}, style);
 }

@@ -17,10 +17,8 @@ namespace {
 
 engine::Button& MenuButton(engine::GameObject& canvas, const std::string& name, const std::string& label,
                            engine::Vec2 position, engine::Color face) {
-    ButtonStyle style = FlatLook(label, 28, face, palette::kText);
-    style.roundness = 0;
-    style.cornerRadius = 22;
-    return MakeButton(canvas, name, {0.5f, 0.5f}, position, {300, 72}, style);
+    return MakeButton(canvas, name, {0.5f, 0.5f}, position, {300, 72},
+                      FlatLook(label, 28, face, palette::kText).Radius(22));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/PageButtons.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/Graphic.h"
 #include "uianim/ButtonClickEffect.h"

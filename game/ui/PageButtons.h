@@ -2,7 +2,6 @@
 // driving controls, in the page kit's units (the 1280x720 reference canvas).
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -43,6 +42,13 @@ struct ButtonStyle {
     float labelRise = 2;
     bool labelWraps = false;
     bool bounce = true;  // punch the button when it is pressed
+
+    // The same look with a fixed corner radius.
+    ButtonStyle& Radius(float radius) {
+        roundness = 0;
+        cornerRadius = radius;
+        return *this;
+    }
 };
 
 // The result pages, the pause panel and the popups: a lip and a fixed radius (half the height
