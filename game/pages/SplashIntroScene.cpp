@@ -1,7 +1,7 @@
 #include "pages/SplashIntroScene.h"
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "progress/SceneChange.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void SplashIntroScene::Start() { Invoke("LoadNextScene", timeToLoadNextScene); }
 
 void SplashIntroScene::LoadNextScene() {
     engine::Log::Info("The splash hands over to ", nextSceneName);
-    engine::SceneManager::LoadScene(nextSceneName);
+    SceneChange::Load(nextSceneName);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/DeviceServices.h"
 #include "progress/GameEnumsManager.h"
+#include "progress/SceneChange.h"
 #include "remoteconfig/OrchidMoreGames.h"
 #include "remoteconfig/PageActionHooks.h"
 #include "remoteconfig/RemoteImage.h"
@@ -81,7 +82,9 @@ void Gameconfigs::Awake() {
     MenuAdUrl = path.empty() ? std::string() : RemoteSettings::Current().configHost + path;
     if (!gameObject().transform().parent()) engine::GameObject::DontDestroyOnLoad(&gameObject());
     engine::SceneManager::AddSceneLoadedListener([self = engine::Handle<Gameconfigs>(this)](engine::Scene&) {
-        if (self) ++self->visit_;
+        if (!self) return;
+        ++self->visit_;
+        ++self->scenesLoaded_;
     });
 }
 
@@ -89,6 +92,7 @@ void Gameconfigs::Start() {
     engine::Application::SetScreenAwake(true);
     bundleIdentifier = engine::Application::identifier();
     if (firstRunSteps) {
+        splashLoad_ = scenesLoaded_;
         Invoke("ShowWelcomeBonusPopup", static_cast<float>(loadingTime));
         if (engine::Prefs::GetString(useragreement) != "true") Invoke("ShowUserAgreement", 1.0f);
     }
@@ -120,8 +124,15 @@ bool Gameconfigs::isWifi_OR_Data_Availble() const {
 }
 
 void Gameconfigs::ShowWelcomeBonusPopup() {
+    // The step is the splash's hand-over: once the splash is left (the player moved on, or the
+    // agreement was accepted over the menu) it would pull the player back to the menu.
+    if (scenesLoaded_ != splashLoad_) {
+        engine::Log::Info("The splash was left before its welcome step; the step is skipped");
+        return;
+    }
     if (engine::Prefs::GetString(welcomeBonus) == "true") {
-        engine::SceneManager::LoadScene(NextSceneName);
+        // Refused only while another change is under way, and that change leaves the splash.
+        SceneChange::Load(NextSceneName);
         return;
     }
     engine::SetActive(loadingPage, false);

@@ -2,8 +2,9 @@
 // kept across scene loads, reached by every page through Gameconfigs::instance.
 //
 // When it starts it keeps the screen awake, schedules the first-run steps (the user agreement
-// after 1 s, the welcome bonus after loadingTime seconds; not in a run started in another scene
-// than the splash) and downloads the configuration document. A complete read fetches the menu-ad document next. Pages report themselves with
+// after 1 s, the welcome bonus after loadingTime seconds, which hands over to NextSceneName
+// through SceneChange only while the splash is still the scene; none in a run started in
+// another scene than the splash) and downloads the configuration document. A complete read fetches the menu-ad document next. Pages report themselves with
 // RunActions when they open; the document's switches and lists decide what happens on top:
 //
 //   if (Gameconfigs::instance) Gameconfigs::instance->RunActions(Pagetype::menu, 1, 0);
@@ -124,6 +125,10 @@ private:
 
     // A visit is one page's stay: it ends with a scene load or the next page actions.
     int visit_ = 0;
+    // Scene loads since the start, and their count when the splash's first-run steps were set:
+    // the welcome step leads on from the splash only, never from a later scene.
+    int scenesLoaded_ = 0;
+    int splashLoad_ = 0;
     // The interstitials put up before this visit began; more at the popup's time means one
     // came up during the visit, and a rate or share popup is not stacked on that.
     std::uint64_t interstitialsBeforeVisit_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/Economy.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "i18n/Translate.h"
 
@@ -12,6 +13,8 @@ namespace game::rewards {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using ui::FlatLook;
+using ui::MakeButton;
 using ui::MakeImage;
 using ui::MakeText;
 namespace palette = ui::palette;
@@ -27,16 +30,6 @@ constexpr Color kSlotPaid{0.16f, 0.42f, 0.3f};
 constexpr Color kCoin{1.0f, 0.8f, 0.18f};
 constexpr Color kGo{0.2f, 0.72f, 0.36f};
 constexpr Color kMarkPending{0.3f, 0.34f, 0.46f};
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
-                           Vec2 position, Vec2 size, Color face, int fontSize = 28, Color ink = palette::kText) {
-    engine::Image& image = MakeImage(parent, name, anchor, position, size, face);
-    image.cornerRadius = size.y * 0.3f;
-    if (!label.empty()) {
-        MakeText(image.gameObject(), name + "Label", label, kCentre, {0, 0}, size, fontSize, ink).bold = true;
-    }
-    return image.gameObject().AddComponent<engine::Button>();
-}
 
 // A dimmed full-screen layer that takes the taps meant for the page under it, and its panel.
 struct Modal {
@@ -77,7 +70,8 @@ void BuildDaySlot(DailyBonusController& bonus, GameObject& row, int index) {
         .bold = true;
     tick.gameObject().SetActive(false);
 
-    engine::Button& collect = MakeButton(s, "CollectBtn", "COLLECT", kCentre, {0, -88}, {120, 44}, kGo, 20);
+    engine::Button& collect =
+        MakeButton(s, "CollectBtn", kCentre, {0, -88}, {120, 44}, FlatLook("COLLECT", 20, kGo, palette::kText));
     collect.Bind(bonus, "CollecctBonus");
 
     engine::Image& banner = MakeImage(s, day + "Tomorrow", kCentre, {0, 140}, {128, 30}, palette::kAccent);
@@ -112,7 +106,8 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     GameObject& row = ui::MakeImage(p, "DaySlots", kCentre, {0, -45}, {1060, 300}, Color{0, 0, 0, 0}).gameObject();
     row.GetComponent<engine::Image>()->raycastTarget = false;
     for (int i = 0; i < Economy::kDailySlots; ++i) BuildDaySlot(bonus, row, i);
-    MakeButton(p, "DailyBonusCloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
+    MakeButton(p, "DailyBonusCloseBtn", {1, 1}, {-36, -36}, {52, 52},
+               FlatLook("\u2716", 26, Color{0.3f, 0.34f, 0.46f}, palette::kText))
         .Bind(bonus, "CloseBonusPopup");
 
     const Modal claimed = MakeModal(popup, "DailyRewardClaimed", {560, 320});
@@ -122,7 +117,8 @@ DailyBonusController& BuildDailyBonusPopup(GameObject& canvas) {
     engine::Text& amount = MakeText(c, "DailyRewardClaimedText", "", kCentre, {0, 30}, {500, 80}, 72, kCoin);
     amount.bold = true;
     MakeText(c, "DailyRewardClaimedCoins", "coins added", kCentre, {0, -30}, {500, 34}, 26, palette::kMuted);
-    MakeButton(c, "ClaimedOkBtn", "OK", kCentre, {0, -104}, {220, 64}, kGo, 30).Bind(bonus, "DR_ClaimedBtnClicked");
+    MakeButton(c, "ClaimedOkBtn", kCentre, {0, -104}, {220, 64}, FlatLook("OK", 30, kGo, palette::kText))
+        .Bind(bonus, "DR_ClaimedBtnClicked");
     claimed.layer.SetActive(false);
 
     bonus.DailyBonusObj = &popup;
@@ -174,7 +170,8 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
                  {200, 40}, 24, Color{0.7f, 1.0f, 0.8f})
             .bold = true;
 
-        engine::Button& button = MakeButton(p, card.button, "", kCentre, at, {205, 250}, card.face);
+        engine::Button& button =
+            MakeButton(p, card.button, kCentre, at, {205, 250}, FlatLook(std::nullopt, 30, card.face));
         button.GetComponent<engine::Image>()->cornerRadius = 18;
         button.Bind(popup, "OnButtonClicked", std::string(card.button));
         GameObject& b = button.gameObject();
@@ -201,7 +198,8 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
         buttons[i] = &b;
         popup.AllBottomBtns.push_back(&b);
     }
-    MakeButton(p, "CloseBtn", "\u2716", {1, 1}, {-36, -36}, {52, 52}, Color{0.3f, 0.34f, 0.46f}, 26)
+    MakeButton(p, "CloseBtn", {1, 1}, {-36, -36}, {52, 52},
+               FlatLook("\u2716", 26, Color{0.3f, 0.34f, 0.46f}, palette::kText))
         .Bind(popup, "OnButtonClicked", std::string("CloseBtn"));
 
     const std::vector<int>& social = Economy::Current().socialRewards;
@@ -224,7 +222,7 @@ RewardPopup& BuildSocialRewardsPopup(GameObject& canvas) {
 
 RewardedAds& BuildRewardedVideoButton(GameObject& parent, const std::string& name, const std::string& label,
                                       RewardType type, int coins, Vec2 anchor, Vec2 position, Vec2 size) {
-    engine::Button& button = MakeButton(parent, name, "", anchor, position, size, kGo);
+    engine::Button& button = MakeButton(parent, name, anchor, position, size, FlatLook(std::nullopt, 30, kGo));
     GameObject& b = button.gameObject();
     engine::Image& play = MakeImage(b, name + "Play", {0, 0.5f}, {size.y * 0.5f + 4, 0}, {size.y - 18, size.y - 18},
                                     Color{1, 1, 1, 0.95f});

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Prefs.h"
-#include "engine/SceneManager.h"
+#include "progress/SceneChange.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "rewards/RewardPayout.h"
 
@@ -32,7 +32,7 @@ void WelcomeBonus::OkayBtn() {
                                                              CoinsWrite(configs->WelcomeBonus)});
     gameObject().SetActive(false);
     if (configs->loadingPage) configs->loadingPage->SetActive(true);
-    engine::SceneManager::LoadScene(configs->NextSceneName);
+    SceneChange::Load(configs->NextSceneName);
     if (paid) configs->ShowToast(std::to_string(configs->WelcomeBonus) + " Coins added Successfully.");
 }
 

@@ -24,6 +24,7 @@
 #include "scenes/GarageParts.h"
 #include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
@@ -205,8 +206,8 @@ void BuildPage(engine::Scene& scene) {
     stick.handle = knob.gameObject().GetComponent<engine::RectTransform>();
     GameObject& walkControls = scene.CreateObject("WalkControls", &canvas);
     walkControls.AddComponent<engine::RectTransform>().Stretch();
-    engine::Button& jump =
-        MakeShopButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140}, i18n::N_("JUMP"), shop::kQuiet, 28);
+    engine::Button& jump = MakeButton(walkControls, "JumpBtn", {1, 0}, {-130, 130}, {140, 140},
+                                      ShopLook(i18n::N_("JUMP"), shop::kQuiet, 28));
     jump.gameObject().GetComponent<engine::Image>()->cornerRadius = 70;
     if (rider) {
         auto* input = rider->GetComponent<character::CharacterInput>();
@@ -224,8 +225,10 @@ void BuildPage(engine::Scene& scene) {
     VehicleStats& stats = MakeStatsPanel(details, {1, 0.5f}, {-200, 40}, kBikes);
     GameObject& lock = MakeLockBadge(canvas, "LockIcon", {1, 0.5f}, {-200, 196}, i18n::N_("LOCKED"));
     lock.SetActive(false);
-    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, i18n::N_("RIDE"), shop::kGo, 34);
-    engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, "", shop::kBuy);
+    engine::Button& select =
+        MakeButton(canvas, "SelectBtn", {0.5f, 0}, {0, 110}, {320, 82}, ShopLook(i18n::N_("RIDE"), shop::kGo, 34));
+    engine::Button& buy =
+        MakeButton(canvas, "BuyBtn", {0.5f, 0}, {0, 110}, {320, 82}, ShopLook(std::nullopt, shop::kBuy));
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     engine::Text& price = MakePriceTag(buy.gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);
@@ -235,8 +238,8 @@ void BuildPage(engine::Scene& scene) {
     select.gameObject().SetActive(false);
     buy.gameObject().SetActive(false);
 
-    engine::Button& skip = MakeShopButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64}, i18n::N_("SKIP INTRO >"),
-                                              shop::kQuiet, 24);
+    engine::Button& skip = MakeButton(canvas, "SkipIntroBtn", {1, 0}, {-150, 60}, {240, 64},
+                                      ShopLook(i18n::N_("SKIP INTRO >"), shop::kQuiet, 24));
     BindPage(skip, page, "EnableMonkeyCamera");
 
     // Said when a bike cannot be bought yet.
@@ -247,8 +250,8 @@ void BuildPage(engine::Scene& scene) {
              palette::kAccent)
         .bold = true;
     engine::Text& message = MakeText(box.gameObject(), "UnlockBikeText", "", {0.5f, 0.5f}, {0, 10}, {520, 100}, 26);
-    engine::Button& ok = MakeShopButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70}, i18n::N_("OK"),
-                                            shop::kGo, 30);
+    engine::Button& ok = MakeButton(box.gameObject(), "UnlockBikeOkBtn", {0.5f, 0}, {0, 60}, {200, 70},
+                                    ShopLook(i18n::N_("OK"), shop::kGo, 30));
     BindPage(ok, page, "UnlockBikePanel_OkayBtnClicked");
     shade.gameObject().SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "art/RiderFigures.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/PageDots.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/PageEntrances.h"
@@ -88,8 +89,10 @@ void BuildPage(engine::Scene& scene) {
     name.bold = true;
     GameObject& lock = MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, i18n::N_("LOCKED"));
 
-    engine::Button& select = MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, i18n::N_("SELECT"), shop::kGo, 34);
-    engine::Button& buy = MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
+    engine::Button& select =
+        MakeButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, ShopLook(i18n::N_("SELECT"), shop::kGo, 34));
+    engine::Button& buy =
+        MakeButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, ShopLook(std::nullopt, shop::kBuy));
     engine::Text& buyLabel = MakeText(buy.gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     engine::Text& price = MakePriceTag(buy.gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);

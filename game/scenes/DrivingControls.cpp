@@ -93,7 +93,8 @@ engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls
     ribbon.raycastTarget = false;
     MakeText(ribbon.gameObject(), "Title", "PAUSED", {0.5f, 0.5f}, {0, 2}, {400, 90}, 48, palette::kNight).bold = true;
 
-    auto bind = [&](const char* name, Vec2 position, Vec2 size, ButtonLook look, const char* method) -> engine::Button& {
+    auto bind = [&](const char* name, Vec2 position, Vec2 size, const ButtonStyle& look,
+                    const char* method) -> engine::Button& {
         engine::Button& button = MakeButton(p, name, {0.5f, 0.5f}, position, size, look);
         button.Bind(controls, method);
         return button;
@@ -104,7 +105,7 @@ engine::GameObject& MakePausePanel(engine::Scene& scene, MobileButtons& controls
     bind("MoreGamesBtn", {-100, -36}, {180, 64}, Look(tone::kQuiet, 32, "\u2605  MORE GAMES", 20), "MoreGames");
     engine::Button& close = MakeButton(p, "CloseBtn", {1, 1}, {-10, -10}, {64, 64}, Look(tone::kFail, 32, "\u2716", 28));
     close.Bind(controls, "Close");
-    engine::Button& sound = MakeButton(p, "SoundBtn", {0.5f, 0.5f}, {100, -36}, {180, 64}, Look(tone::kQuiet, 32, "", 20));
+    engine::Button& sound = MakeButton(p, "SoundBtn", {0.5f, 0.5f}, {100, -36}, {180, 64}, Look(tone::kQuiet, 32));
     engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", {0.5f, 0.5f}, {0, 1}, {180, 64}, 20);
     soundLabel.bold = true;
     auto& toggle = sound.gameObject().AddComponent<SoundBtn>();

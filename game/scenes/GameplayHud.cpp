@@ -15,8 +15,8 @@
 #include "vehicle/VehicleSettings.h"
 #include "progress/GameEnumsManager.h"
 #include "rewards/RewardedAds.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
-#include "uianim/ButtonClickEffect.h"
 #include "uianim/PageEntrances.h"
 #include "i18n/Translate.h"
 
@@ -66,27 +66,18 @@ GameObject& Dimmed(GameObject& parent, const std::string& name) {
     return page;
 }
 
-struct ButtonLook {
-    Color color = palette::kAccent;
-    int fontSize = 28;
-    float radius = 18;
-};
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 at,
-                           Vec2 size, ButtonLook look = {}) {
-    engine::Image& image = MakeImage(parent, name, anchor, at, size, look.color);
-    image.cornerRadius = look.radius;
-    GameObject& object = image.gameObject();
-    auto& button = object.AddComponent<engine::Button>();
-    object.AddComponent<ButtonClickEffect>();
-    Label(object, name + "Label", text, {0, 0}, size, look.fontSize, palette::kText, true);
-    return button;
+// The run's buttons: flat, with a fixed radius, and they bounce when pressed.
+ButtonStyle HudLook(std::string text, Color face, int fontSize, float radius) {
+    ButtonStyle style = FlatLook(std::move(text), fontSize, face, palette::kText).Radius(radius);
+    style.bounce = true;
+    return style;
 }
 
 // A round button of the top bar, bound to the manager's button handler by its own name.
 engine::Button& BarButton(GameObject& parent, InGameManager& manager, const std::string& name, const std::string& text,
                           Vec2 anchor, Vec2 at, int fontSize) {
-    engine::Button& button = MakeButton(parent, name, text, anchor, at, {88, 88}, {palette::kPanel, fontSize, 44});
+    engine::Button& button =
+        MakeButton(parent, name, anchor, at, {88, 88}, HudLook(text, palette::kPanel, fontSize, 44));
     button.Bind(manager, "OnButtonClickEvent", name);
     return button;
 }
@@ -104,8 +95,8 @@ void BuildTopBar(GameObject& canvas, InGameManager& manager, HudMode mode) {
     auto& entrance = bar.AddComponent<InGame_TweenUI>();
 
     // The pause button is the driving controls' own, at the top right.
-    engine::Button& reset = MakeButton(bar, "ResetBtn", "RESET", kTopLeft, {64, -58}, {88, 88},
-                                       {palette::kPanel, 19, 44});
+    engine::Button& reset =
+        MakeButton(bar, "ResetBtn", kTopLeft, {64, -58}, {88, 88}, HudLook("RESET", palette::kPanel, 19, 44));
     reset.Bind(manager, "ResetCarBtnClicked");
     engine::Button& rider = BarButton(bar, manager, "CharacterBtn", "RIDER", kTopLeft, {166, -58}, 19);
     engine::Image& tick = Panel(rider.gameObject(), mode == HudMode::Levels ? "LevelsTick" : "FreeRoamTick",
@@ -179,7 +170,7 @@ void BuildMissionCard(GameObject& canvas, InGameManager& manager) {
                                     palette::kText, true);
         (time ? manager.missionSecondsTxt : manager.missionRewardsTxt) = &value;
     }
-    MakeButton(c, "Mission_CloseBtn", "GO!", kCentre, {0, -140}, {280, 84}, {kGo, 36, 26})
+    MakeButton(c, "Mission_CloseBtn", kCentre, {0, -140}, {280, 84}, HudLook("GO!", kGo, 36, 26))
         .Bind(manager, "OnButtonClickEvent", std::string("Mission_CloseBtn"));
     page.AddComponent<MissionPopup_TweenUI>().ScaleObj.emplace_back(&c);
     manager.missionPage = &page;
@@ -202,11 +193,12 @@ void BuildPreLevelFail(GameObject& canvas, InGameManager& manager) {
     fill.fillAmount = 1;
     manager.preLfProgressBar = &fill;
     // The second chance is a rewarded video; its completion calls PreLevelFailSuccessEvent.
-    engine::Button& watch = MakeButton(c, "PreLfContinueBtn", "\u25B6  CONTINUE", kCentre, {0, -126}, {320, 80}, {kGo, 32, 26});
+    engine::Button& watch =
+        MakeButton(c, "PreLfContinueBtn", kCentre, {0, -126}, {320, 80}, HudLook("\u25B6  CONTINUE", kGo, 32, 26));
     auto& ads = watch.gameObject().AddComponent<RewardedAds>();
     ads.rewardtype = RewardType::extraLives;
     watch.Bind(ads, "ShowRewardedAds");
-    MakeButton(c, "PreLfNoThanksBtn", "No thanks", kCentre, {0, -192}, {220, 44}, {Color::Clear(), 22, 0})
+    MakeButton(c, "PreLfNoThanksBtn", kCentre, {0, -192}, {220, 44}, HudLook("No thanks", Color::Clear(), 22, 0))
         .Bind(manager, "LoadLevelFail");
     page.AddComponent<PreLF_TweenUI>().ScaleObj.emplace_back(&c);
     manager.preLevelFail = &page;

@@ -9,6 +9,7 @@
 #include "gameplay/RotateGameobj.h"
 #include "garage/VehicleStats.h"
 #include "progress/Economy.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 #include "ui/ShopKit.h"
 #include "uianim/ButtonClickEffect.h"
@@ -103,20 +104,21 @@ PageFrame MakePageFrame(GameObject& canvas, const std::string& title) {
     PageFrame frame;
     frame.title = &MakeText(canvas, "Title", title, {0.5f, 1}, {0, -54}, {760, 70}, 46, palette::kAccent);
     frame.title->bold = true;
-    frame.back = &MakeShopButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, i18n::N_("< BACK"), shop::kQuiet, 26);
+    frame.back =
+        &MakeButton(canvas, "BackBtn", {0, 1}, {105, -54}, {170, 62}, ShopLook(i18n::N_("< BACK"), shop::kQuiet, 26));
     frame.coins = &MakeCoinBalance(canvas, "CoinBalance", {1, 1}, {-140, -54});
     return frame;
 }
 
 engine::Button& MakeFreeGiftButton(GameObject& canvas) {
-    return MakeShopButton(canvas, "FreeGiftBtn", {0, 1}, {105, -134}, {170, 56}, i18n::N_("FREE GIFTS"),
-                          engine::Color{0.72f, 0.22f, 0.52f}, 22);
+    return MakeButton(canvas, "FreeGiftBtn", {0, 1}, {105, -134}, {170, 56},
+                      ShopLook(i18n::N_("FREE GIFTS"), engine::Color{0.72f, 0.22f, 0.52f}, 22));
 }
 
 Arrows MakeArrows(GameObject& canvas, float height) {
     Arrows arrows;
-    arrows.prev = &MakeShopButton(canvas, "PrevBtn", {0, 0.5f}, {80, height}, {92, 92}, "<", shop::kQuiet, 48);
-    arrows.next = &MakeShopButton(canvas, "NextBtn", {1, 0.5f}, {-80, height}, {92, 92}, ">", shop::kQuiet, 48);
+    arrows.prev = &MakeButton(canvas, "PrevBtn", {0, 0.5f}, {80, height}, {92, 92}, ShopLook("<", shop::kQuiet, 48));
+    arrows.next = &MakeButton(canvas, "NextBtn", {1, 0.5f}, {-80, height}, {92, 92}, ShopLook(">", shop::kQuiet, 48));
     return arrows;
 }
 
@@ -145,8 +147,9 @@ CarouselUi MakeCarouselUi(engine::Scene& scene, const std::string& title, int ve
     ui.arrows = MakeArrows(canvas, 20);
     ui.stats = &MakeStatsPanel(canvas, {0, 0}, {205, 148}, vehicleCount);
     ui.lock = &MakeLockBadge(canvas, "LockIcon", {0.5f, 1}, {0, -122}, i18n::N_("LOCKED"));
-    ui.select = &MakeShopButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, i18n::N_("RIDE"), shop::kGo, 34);
-    ui.buy = &MakeShopButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, "", shop::kBuy);
+    ui.select =
+        &MakeButton(canvas, "SelectBtn", {0.5f, 0}, {0, 114}, {320, 82}, ShopLook(i18n::N_("RIDE"), shop::kGo, 34));
+    ui.buy = &MakeButton(canvas, "BuyBtn", {0.5f, 0}, {0, 114}, {320, 82}, ShopLook(std::nullopt, shop::kBuy));
     engine::Text& buyLabel = MakeText(ui.buy->gameObject(), "Label", "BUY", {0, 0.5f}, {68, 2}, {110, 60}, 34);
     buyLabel.bold = true;
     ui.price = &MakePriceTag(ui.buy->gameObject(), "Price", {1, 0.5f}, {-92, 2}, 30);

@@ -16,7 +16,7 @@ using namespace ui;
 namespace {
 
 engine::Button& PageButton(engine::GameObject& parent, LevelFail& page, const char* name, engine::Vec2 position,
-                           engine::Vec2 size, ButtonLook look) {
+                           engine::Vec2 size, const ButtonStyle& look) {
     engine::Button& button = MakeButton(parent, name, {0.5f, 0.5f}, position, size, look);
     button.Bind(page, "OnButtonClickEvent", std::string(name));
     return button;

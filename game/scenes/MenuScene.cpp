@@ -20,6 +20,7 @@
 #include "scenes/MenuBackdrop.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SoundManagerObject.h"
+#include "ui/PageButtons.h"
 #include "ui/PageLayout.h"
 #include "ui/ShopKit.h"
 #include "ui/SoundManager.h"
@@ -74,8 +75,8 @@ engine::Text& LabelOf(engine::Button& button) {
 // A switch of one stored choice, a button like the sound one: `name` + "Btn", its label `name` + "Label".
 void MakeSettingSwitch(GameObject& body, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                        int fontSize, std::function<void()> flip, std::function<std::string()> shown) {
-    engine::Button& button = MakeLabelledButton(body, name + "Btn", "", kCentre, position, size, fontSize,
-                                                palette::kCard, palette::kText);
+    engine::Button& button = MakeButton(body, name + "Btn", kCentre, position, size,
+                                        FlatLook(std::nullopt, fontSize, palette::kCard, palette::kText));
     button.gameObject().AddComponent<ButtonClickEffect>();
     auto& choice = button.gameObject().AddComponent<SettingSwitch>();
     choice.label = &MakeText(button.gameObject(), name + "Label", "", kCentre, {0, 0}, size, fontSize);
@@ -96,8 +97,8 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
     GameObject& body = card.gameObject();
     MakeText(body, "SettingsTitle", "SETTINGS", kTop, {0, -48}, {500, 60}, 44, palette::kAccent).bold = true;
     settings.totalCoinsText = &MakeCoinBalance(body, "SettingsCoins", kTop, {0, -116}, "SettingsCoinsAmount");
-    engine::Button& sound = MakeLabelledButton(body, "SoundBtn", "", kCentre, {-165, 90}, {310, 60}, 28,
-                                               palette::kCard, palette::kText);
+    engine::Button& sound = MakeButton(body, "SoundBtn", kCentre, {-165, 90}, {310, 60},
+                                       FlatLook(std::nullopt, 28, palette::kCard, palette::kText));
     sound.gameObject().AddComponent<ButtonClickEffect>();
     engine::Text& soundLabel = MakeText(sound.gameObject(), "SoundLabel", "Sound On", kCentre, {0, 0}, {310, 60}, 28);
     soundLabel.bold = true;
@@ -136,11 +137,10 @@ void BuildSettingsPage(GameObject& canvas, MenuManager& manager) {
 void BuildMenuRewards(GameObject& canvas, MenuManager& manager) {
     GameObject& page = *manager.menuPage;
     rewards::BuildDailyBonusPopup(canvas);
-    MakeLabelledButton(page, "DailyRewardsBtn", "DAILY REWARDS", kMidLeft, {140, 40}, {240, 68}, 24)
-        .AddListener([] {
-            SoundManager::Click();
-            if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
-        });
+    MakeButton(page, "DailyRewardsBtn", kMidLeft, {140, 40}, {240, 68}, FlatLook("DAILY REWARDS", 24)).AddListener([] {
+        SoundManager::Click();
+        if (Gameconfigs::instance) Gameconfigs::instance->ShowDailyRewards();
+    });
     MakeNamedButton(page, "FreeGiftBtn", "FREE GIFTS", kMidLeft, {140, -50}, {240, 68}, manager, 24,
                     Color{0.72f, 0.22f, 0.52f}, palette::kText);
     const int videoCoins = Economy::Current().videoCoins;

@@ -206,7 +206,7 @@ GameObject& MakeLanguagesPopup(GameObject& canvas) {
         const float y = -160.0f - 80.0f * static_cast<float>(i / 2);
         const bool last = i + 1 == languages.size() && i % 2 == 0;
         engine::Button& button = MakeButton(card, "Language_" + language.code, {0.5f, 1.0f}, {last ? 0.0f : x, y},
-                                            {300, 66}, Look(tone::kQuiet, 24, "", 28));
+                                            {300, 66}, Look(tone::kQuiet, 24));
         engine::Text& label = MakeText(button.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 2}, {300, 66}, 28);
         label.bold = true;
         label.wrap = false;

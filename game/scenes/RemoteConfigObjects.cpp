@@ -11,6 +11,7 @@
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/OrchidMoreGames.h"
 #include "remoteconfig/RemoteSettings.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
@@ -40,12 +41,9 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, Vec2
 // A round button with a one-character label.
 engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
                             Vec2 position, float size) {
-    engine::Image& face = MakeImage(parent, name, anchor, position, {size, size}, palette::kAccent);
-    face.cornerRadius = size / 2;
-    MakeText(face.gameObject(), name + "Label", label, {0.5f, 0.5f}, {0, 2}, {size, size}, static_cast<int>(size * 0.5f),
-             palette::kNight)
-        .bold = true;
-    return face.gameObject().AddComponent<engine::Button>();
+    ButtonStyle style = FlatLook(label, static_cast<int>(size * 0.5f)).Radius(size / 2);
+    style.labelRise = 2;
+    return MakeButton(parent, name, anchor, position, {size, size}, style);
 }
 
 engine::GameObject& Dimmer(engine::GameObject& canvas, const std::string& name) {

@@ -6,6 +6,7 @@
 #include "garage/UpgradeManager.h"
 #include "rewards/RewardPrefabs.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/PageButtons.h"
 #include "ui/SceneKit.h"
 
 namespace game::scenes {
@@ -16,10 +17,8 @@ namespace {
 
 engine::Button& MenuButton(engine::GameObject& canvas, const std::string& name, const std::string& label,
                            engine::Vec2 position, engine::Color face) {
-    engine::Image& image = MakeImage(canvas, name, {0.5f, 0.5f}, position, {300, 72}, face);
-    image.cornerRadius = 22;
-    MakeText(image.gameObject(), name + "Label", label, {0.5f, 0.5f}, {0, 0}, {300, 72}, 28).bold = true;
-    return image.gameObject().AddComponent<engine::Button>();
+    return MakeButton(canvas, name, {0.5f, 0.5f}, position, {300, 72},
+                      FlatLook(label, 28, face, palette::kText).Radius(22));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "progress/SceneChange.h"
 #include "progress/SceneNames.h"
 #include "remoteconfig/Gameconfigs.h"
 #include "remoteconfig/RemoteSettings.h"
@@ -24,7 +25,7 @@ std::string g_startScene;  // what scene "Startup" opens
 class OpenStartScene : public engine::Component {
 protected:
     void Start() override {
-        if (!g_startScene.empty()) engine::SceneManager::LoadScene(g_startScene);
+        if (!g_startScene.empty()) SceneChange::Load(g_startScene);
     }
 };
 
@@ -89,6 +90,7 @@ void BuildStartup(engine::SceneBuild& build) {
 void StartIn(const std::string& scene) {
     const bool placesServices = scene == kSplash || scene == kStartup;
     g_startScene = placesServices ? std::string() : scene;
+    // The run's first load: no scene is there to leave yet, so it goes to the engine directly.
     engine::SceneManager::LoadScene(placesServices ? scene : std::string(kStartup));
 }
 

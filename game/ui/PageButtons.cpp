@@ -1,30 +1,67 @@
 #include "ui/PageButtons.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/Graphic.h"
-#include "ui/SceneKit.h"
 #include "uianim/ButtonClickEffect.h"
 
 namespace game::ui {
 
 using engine::Vec2;
 
+ButtonStyle Look(engine::Color face, float cornerRadius, std::optional<std::string> label, int fontSize,
+                 engine::Color ink) {
+    ButtonStyle style;
+    style.face = face;
+    style.cornerRadius = cornerRadius;
+    style.label = std::move(label);
+    style.fontSize = fontSize;
+    style.ink = ink;
+    return style;
+}
+
+ButtonStyle ShopLook(std::optional<std::string> label, engine::Color face, int fontSize) {
+    ButtonStyle style = Look(face, std::numeric_limits<float>::infinity(), std::move(label), fontSize);
+    style.roundness = 0.28f;
+    style.lip = ButtonLip{4, 0.2f, 1.0f};
+    style.bounce = false;
+    return style;
+}
+
+ButtonStyle FlatLook(std::optional<std::string> label, int fontSize, engine::Color face, engine::Color ink) {
+    ButtonStyle style = Look(face, 26, std::move(label), fontSize, ink);
+    style.roundness = 0.3f;
+    style.lip.reset();
+    style.labelAfterButton = true;
+    style.labelRise = 0;
+    style.labelWraps = true;
+    style.bounce = false;
+    return style;
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                           const ButtonLook& look) {
-    engine::Image& face = MakeImage(parent, name, anchor, position, size, look.color);
-    face.cornerRadius = look.cornerRadius;
+                           const ButtonStyle& style) {
+    engine::Image& face = MakeImage(parent, name, anchor, position, size, style.face);
+    const float radius = style.roundness > 0 ? std::min(std::min(size.x, size.y) * style.roundness, style.cornerRadius)
+                                             : style.cornerRadius;
+    face.cornerRadius = radius;
     engine::GameObject& go = face.gameObject();
-    // A darker lip under the face gives the button its depth.
-    engine::Image& lip = MakeImage(go, "Lip", {0.5f, 0.0f}, {0, 3}, {size.x - 2 * look.cornerRadius * 0.3f, 8},
-                                   engine::Color{0, 0, 0, 0.18f});
-    lip.raycastTarget = false;
-    lip.cornerRadius = 4;
-    if (!look.label.empty()) {
-        engine::Text& label = MakeText(go, "Label", look.label, {0.5f, 0.5f}, {0, 2}, size, look.fontSize, look.labelColor);
+    if (style.lip) {
+        engine::Image& lip =
+            MakeImage(go, "Lip", {0.5f, 0.0f}, {0, style.lip->rise}, {size.x - style.lip->inset * radius, 8},
+                      engine::Color{0, 0, 0, style.lip->shade});
+        lip.raycastTarget = false;
+        lip.cornerRadius = 4;
+    }
+    if (style.label) {
+        engine::Text& label = MakeText(go, style.labelAfterButton ? name + "Label" : "Label", *style.label,
+                                       {0.5f, 0.5f}, {0, style.labelRise}, size, style.fontSize, style.ink);
         label.bold = true;
-        label.wrap = false;
+        label.wrap = style.labelWraps;
     }
     auto& button = go.AddComponent<engine::Button>();
-    if (look.bounce) go.AddComponent<ButtonClickEffect>();
+    if (style.bounce) go.AddComponent<ButtonClickEffect>();
     return button;
 }
 

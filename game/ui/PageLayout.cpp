@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/ui/RectTransform.h"
-#include "uianim/ButtonClickEffect.h"
+#include "ui/PageButtons.h"
 #include "uianim/TitleGlowAnimation.h"
 
 namespace game::ui {
@@ -84,9 +84,10 @@ void AddTitleGlow(engine::Text& title) {
 engine::Button& MakeBoundButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                                 Vec2 anchor, Vec2 position, Vec2 size, engine::Component& target,
                                 const std::string& method, engine::Arg arg, int fontSize, Color face, Color ink) {
-    engine::Button& button = MakeLabelledButton(parent, name, label, anchor, position, size, fontSize, face, ink);
+    ButtonStyle style = FlatLook(label, fontSize, face, ink);
+    style.bounce = true;
+    engine::Button& button = MakeButton(parent, name, anchor, position, size, style);
     button.Bind(target, method, std::move(arg));
-    button.gameObject().AddComponent<ButtonClickEffect>();
     return button;
 }
 

@@ -47,18 +47,6 @@ engine::Text& MakeText(engine::GameObject& parent, const std::string& name, cons
     return label;
 }
 
-engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                                   Vec2 anchor, Vec2 position, Vec2 size, int fontSize, engine::Color face,
-                                   engine::Color ink) {
-    engine::Image& image = MakeImage(parent, name, anchor, position, size, face);
-    image.cornerRadius = std::min(std::min(size.x, size.y) * 0.3f, 26.0f);
-    engine::GameObject& object = image.gameObject();
-    auto& button = object.AddComponent<engine::Button>();
-    engine::Text& text = MakeText(object, name + "Label", label, {0.5f, 0.5f}, {0, 0}, size, fontSize, ink);
-    text.bold = true;
-    return button;
-}
-
 engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                          engine::Color color, float cornerRadius) {
     engine::Image& image = MakeImage(parent, name, anchor, position, size, color);

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
 namespace game::ui {
@@ -36,11 +35,6 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, en
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size, int fontSize, engine::Color color = palette::kText);
 
-// A pressable button: a rounded face in `face`, its label centred on it (the object
-// name + "Label"). It dims while pressed and shows the keyboard focus ring (the renderer's).
-engine::Button& MakeLabelledButton(engine::GameObject& parent, const std::string& name, const std::string& label,
-                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize = 30,
-                                   engine::Color face = palette::kAccent, engine::Color ink = palette::kNight);
 // A rounded panel that lets taps through to what is under it.
 engine::Image& MakePanel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                          engine::Vec2 position, engine::Vec2 size, engine::Color color, float cornerRadius = 18);

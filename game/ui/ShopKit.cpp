@@ -1,7 +1,5 @@
 #include "ui/ShopKit.h"
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
 #include "ui/CoinCounter.h"
 #include "ui/PageDots.h"
@@ -9,23 +7,6 @@
 namespace game::ui {
 
 using engine::Vec2;
-
-engine::Button& MakeShopButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                               Vec2 size, const std::string& label, engine::Color color, int fontSize) {
-    const float radius = std::min(size.x, size.y) * 0.28f;
-    engine::Image& face = MakeImage(parent, name, anchor, position, size, color);
-    face.cornerRadius = radius;
-    engine::GameObject& go = face.gameObject();
-    engine::Image& lip = MakeImage(go, "Lip", {0.5f, 0}, {0, 4}, {size.x - radius, 8}, engine::Color{0, 0, 0, 0.2f});
-    lip.raycastTarget = false;
-    lip.cornerRadius = 4;
-    if (!label.empty()) {
-        engine::Text& text = MakeText(go, "Label", label, {0.5f, 0.5f}, {0, 2}, size, fontSize);
-        text.bold = true;
-        text.wrap = false;
-    }
-    return go.AddComponent<engine::Button>();
-}
 
 engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                  float diameter) {

@@ -1,13 +1,12 @@
-// The page kit's shop blocks: buttons with labels, the coin balance, price tags, locks, stats
-// bars and the dots of a browsed list, as the rider page and the garages use them. Units are
-// those of the 1280x720 reference canvas, as in SceneKit.h.
+// The page kit's shop blocks: the coin balance, price tags, locks, stats bars and the dots of a
+// browsed list, as the rider page and the garages use them; their buttons are PageButtons.h's
+// (ShopLook). Units are those of the 1280x720 reference canvas, as in SceneKit.h.
 #pragma once
 
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "ui/SceneKit.h"
 
@@ -21,11 +20,6 @@ inline constexpr engine::Color kLock{0.9f, 0.3f, 0.26f};
 inline constexpr engine::Color kBarTrack{0.06f, 0.08f, 0.14f, 0.8f};
 }  // namespace shop
 
-// A rounded, pressable panel with a bold centred label and a darker lip under it. The Button
-// is on the returned object; bind it to its page.
-engine::Button& MakeShopButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                               engine::Vec2 position, engine::Vec2 size, const std::string& label, engine::Color color,
-                               int fontSize = 30);
 // A gold coin of two discs.
 engine::GameObject& MakeCoinIcon(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 position, float diameter);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Harness.h"
@@ -43,6 +45,16 @@ struct PageWiring : ::testing::Test {
         ASSERT_TRUE(Gameconfigs::instance);
         ASSERT_TRUE(game::OrchidMoreGames::instance);
         h.RunFor(0.5);  // the menu has started
+    }
+
+    // The bundled configuration comes in on the download thread's time and sets the ad switches;
+    // a test that sets them itself waits for it (the menu-ad document is fetched after its read).
+    void WaitForTheBundledConfiguration() {
+        for (int i = 0; i < 2000 && !std::filesystem::exists(h.dataDir() / "adsetup.xml"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            h.Step();
+        }
+        h.Step();
     }
 
     void Open(const char* scene) {
@@ -184,6 +196,7 @@ TEST_F(PageWiring, TheSettingsPanelOpensTheMakersGamesAndTheLanguagePopupThatClo
 TEST_F(PageWiring, TheMenuReportsOnceWhenItOpensAndAgainEachTimeItsPanelComesBack) {
     int interstitials = 0;
     game::PageActionHooks::Get().showInterstitialAd = [&interstitials] { ++interstitials; };
+    WaitForTheBundledConfiguration();
     Gameconfigs::instance->showAds = 1;
     Gameconfigs::instance->adsInPageType = {1, 0, 0, 0, 0, 0};
     h.LoadScene("MenuScene");

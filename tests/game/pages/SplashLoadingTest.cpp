@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Harness.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -7,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "pages/LoadingPage.h"
 #include "progress/GameEnumsManager.h"
+#include "remoteconfig/Gameconfigs.h"
 
 namespace {
 
@@ -84,6 +89,46 @@ TEST(SceneFlow, AnUnknownTargetFallsBackToTheMenuWithOneError) {
     EXPECT_EQ(h.ActiveSceneName(), "MenuScene");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
+}
+
+// The splash's one hand-over to the menu, with what else may change scene around it: it goes
+// through on its own, never pulls the player back once the splash is left, and gives way to a
+// change already under way in its own frame.
+TEST(SceneFlow, TheSplashHandsOverToTheMenuOnceAndNeverAfterItIsLeft) {
+    struct Case {
+        const char* what;
+        std::function<void()> atHalfASecond;
+        std::vector<std::string> scenes;
+    };
+    const Case cases[] = {
+        {"nothing else", [] {}, {"Splash", "MenuScene"}},
+        {"the splash left before the hand-over", [] { engine::SceneManager::LoadScene("LevelSelection"); },
+         {"Splash", "LevelSelection"}},
+        {"another change asked for in the hand-over's frame",
+         [] {
+             engine::SceneManager::LoadScene("LevelSelection");
+             game::Gameconfigs::instance->ShowWelcomeBonusPopup();
+         },
+         {"Splash", "LevelSelection"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::Harness h;
+        engine::Prefs::SetString("useragreement", "true");
+        engine::Prefs::SetString("welcomeBonus", "true");
+        h.LoadScene("Splash");
+        std::vector<std::string> scenes{h.ActiveSceneName()};
+        const auto watch = [&](double seconds) {
+            for (int i = 0; i < static_cast<int>(seconds / harness::Harness::kFrame + 0.5); ++i) {
+                h.Step();
+                if (h.ActiveSceneName() != scenes.back()) scenes.push_back(h.ActiveSceneName());
+            }
+        };
+        watch(0.5);
+        c.atHalfASecond();
+        watch(2.0);
+        EXPECT_EQ(scenes, c.scenes);
+    }
 }
 
 }  // namespace
