@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "render/SceneFrame.h"
@@ -87,6 +88,12 @@ void BM_ThemeFrame(benchmark::State& state) {
     }
     state.counters["objects"] = engine::World::Current().activeScene().objectCount();
     state.counters["walkers"] = static_cast<double>(layout.characters.size());
+    std::size_t drawn = 0;
+    for (const render::MeshGroup& group : frame.groups) drawn += group.instances.size();
+    state.counters["drawn"] = static_cast<double>(drawn);
+    std::size_t meshes = 0;
+    for (auto* mesh : engine::World::Current().Running<engine::MeshRenderer>()) meshes += mesh != nullptr;
+    state.counters["meshes"] = static_cast<double>(meshes);
 }
 BENCHMARK(BM_ThemeFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 

@@ -92,6 +92,7 @@ private:
     bool awake_ = false;
     bool destroyQueued_ = false;
     Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // where its scene keeps it
     std::uint64_t arrival_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -60,6 +60,10 @@ struct ColliderEntry : BulletUser {
     bool live = false;                    // enabled and in the simulation
     bool dirty = true;                    // shape or attachment to be rebuilt
     bool trigger = false;
+    // Moved by its transform since it was built, with no body to carry it (a walker's trigger):
+    // kept as a kinematic object, which stays in the broad phase's moving set, instead of a
+    // static one taken out of the static set and put back at every move.
+    bool moving = false;
     LayerMask layerBit = 1;
     Pose pose;                            // last pose given to `object`
     TransformWatch watch;                 // whether `object` may need moving

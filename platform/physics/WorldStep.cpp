@@ -103,7 +103,13 @@ void WorldState::SyncFromTransforms() {
         if (!(Abs(t.lossyScale()) == entry.shapeScale)) {
             RebuildCollider(entry);
         } else if (!(pose == entry.pose)) {
-            PlaceStandalone(entry, pose);
+            if (!entry.body && !entry.moving) {
+                // Its first move: rebuilt below as a kinematic object, at this pose.
+                entry.moving = true;
+                MarkDirty(entry);
+            } else {
+                PlaceStandalone(entry, pose);
+            }
         }
     }
     Flush();
