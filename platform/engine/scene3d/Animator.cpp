@@ -200,10 +200,18 @@ bool Animator::FarFromCamera() const {
 
 void Animator::Update() {
     farPending_ += Time::deltaTime();
-    if (FarFromCamera() && ++farTurn_ < kFarFrameStride) return;
+    updatedFrame_ = Time::frameCount();
+    posedThen_ = !(FarFromCamera() && ++farTurn_ < kFarFrameStride);
+    if (!posedThen_) return;
     Advance(farPending_);
     farTurn_ = 0;
     farPending_ = 0;
+}
+
+bool Animator::PosesThisFrame() const {
+    if (!isActiveAndEnabled()) return true;
+    if (updatedFrame_ == Time::frameCount()) return posedThen_;
+    return !FarFromCamera() || farTurn_ + 1 >= kFarFrameStride;
 }
 
 // A figure shown or built in the middle of a frame is posed at once, not drawn once standing

@@ -14,6 +14,7 @@
 // crowd across a free-roam town costs a quarter, and at that distance a limb moves a pixel or two.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -74,6 +75,12 @@ public:
     const std::string& currentState() const { return current_; }
     bool HasState(std::string_view state) const;
 
+    // False when this frame's Update leaves the figure as it is (or has left it), being far from
+    // the camera and not its turn; true otherwise, and while the animator is not running. What
+    // moves the whole figure (a stroll) can move it on the same frames, so the figure's world
+    // values go stale once for both.
+    bool PosesThisFrame() const;
+
     // Puts the limbs in the chosen state's pose now, without moving time on; also done at
     // every enabling. Frames do it on their own: this is for a figure set up mid-frame.
     void PoseNow();
@@ -133,6 +140,8 @@ private:
     float fadeElapsed_ = 0;
     int farTurn_ = 0;        // counts the frames not posed while far
     float farPending_ = 0;   // their time, handed to the next pose
+    std::int64_t updatedFrame_ = -1;  // the frame of the last Update, and whether it posed
+    bool posedThen_ = false;
 };
 
 }  // namespace engine
