@@ -191,17 +191,22 @@ void Animator::PoseState(const std::string& state) {
     }
 }
 
-bool Animator::FarFromCamera() const {
+int Animator::FrameStride() const {
     const Camera* camera = Camera::active();
-    if (!camera) return false;
+    if (!camera) return 1;
     const Vec3 offset = transform().position() - camera->transform().position();
-    return Vec3::Dot(offset, offset) > fullRateDistance * fullRateDistance;
+    const float distanceSquared = Vec3::Dot(offset, offset);
+    int stride = 1;
+    for (float reach = fullRateDistance; stride < kFarthestFrameStride && distanceSquared > reach * reach; reach *= 2) {
+        stride = stride == 1 ? kFarFrameStride : stride * 2;
+    }
+    return stride;
 }
 
 void Animator::Update() {
     farPending_ += Time::deltaTime();
     updatedFrame_ = Time::frameCount();
-    posedThen_ = !(FarFromCamera() && ++farTurn_ < kFarFrameStride);
+    posedThen_ = ++farTurn_ >= FrameStride();
     if (!posedThen_) return;
     Advance(farPending_);
     farTurn_ = 0;
@@ -211,7 +216,7 @@ void Animator::Update() {
 bool Animator::PosesThisFrame() const {
     if (!isActiveAndEnabled()) return true;
     if (updatedFrame_ == Time::frameCount()) return posedThen_;
-    return !FarFromCamera() || farTurn_ + 1 >= kFarFrameStride;
+    return farTurn_ + 1 >= FrameStride();
 }
 
 // A figure shown or built in the middle of a frame is posed at once, not drawn once standing
@@ -219,7 +224,7 @@ bool Animator::PosesThisFrame() const {
 void Animator::OnEnable() {
     // Far figures take turns: each starts at another point of the stride.
     static int nextTurn = 0;
-    farTurn_ = nextTurn++ % kFarFrameStride;
+    farTurn_ = nextTurn++ % kFarthestFrameStride;
     farPending_ = 0;
     Advance(0);
 }

@@ -10,8 +10,11 @@
 // figure lacks is skipped, so figures that differ (with a cape or without) share clips.
 //
 // A figure farther than fullRateDistance from the camera that renders is posed only every
-// kFarFrameStride-th frame (with the time of the frames between), the figures taking turns: a
-// crowd across a free-roam town costs a quarter, and at that distance a limb moves a pixel or two.
+// kFarFrameStride-th frame (with the time of the frames between), the figures taking turns; at
+// twice that distance every 2 x kFarFrameStride-th frame, and at four times and beyond every
+// kFarthestFrameStride-th. The stride grows with the distance as the figure shrinks on screen,
+// so a limb moves about the same pixel or two from one pose to the next at every distance, and a
+// crowd across a large free-roam town costs a small part of its full rate.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +51,7 @@ struct AnimationClip {
 class Animator : public Component {
 public:
     static constexpr int kFarFrameStride = 4;
+    static constexpr int kFarthestFrameStride = 4 * kFarFrameStride;
     float crossFadeSeconds = 0.2f;  // scaled seconds from one state's pose into the next
     float fullRateDistance = 40;    // metres from the camera within which every frame is posed
 
@@ -112,7 +116,8 @@ private:
     };
 
     void Advance(float dt);
-    bool FarFromCamera() const;
+    // Every how many frames the figure is posed, from its distance to the camera: 1 when near.
+    int FrameStride() const;
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();

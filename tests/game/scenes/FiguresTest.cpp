@@ -180,7 +180,7 @@ TEST_F(Figures, AStrollerWalksBetweenItsEndsAndStopsWhenItsAnimatorIsSwitchedOff
 TEST_F(Figures, AFarStrollerStepsOnlyWhenItsFigureIsPosedAndKeepsItsPace) {
     GameObject& eye = scene.CreateObject("Eye");
     eye.AddComponent<engine::Camera>();
-    eye.transform().SetPosition({0, 0, 100});
+    eye.transform().SetPosition({0, 0, 60});  // posed every kFarFrameStride-th frame
     GameObject& walker = game::art::BuildTownsperson(scene, 2);
     auto& stroll = walker.AddComponent<game::CrowdStroll>();
     stroll.from = {0, 0, 0};

@@ -158,7 +158,7 @@ TEST_F(AnimatorTest, ALimbTheFigureLacksIsSkipped) {
     EXPECT_NEAR(ArmPitch(), 45, 0.05);
 }
 
-TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedEveryFourthFrameAndKeepsItsTime) {
+TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedLessOftenTheFartherItIsAndKeepsItsTime) {
     GameObject& eye = scene.CreateObject("Eye");
     eye.AddComponent<engine::Camera>();
     animator.crossFadeSeconds = 0;
@@ -173,12 +173,24 @@ TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedEveryFourthFrameAndKeepsItsTi
         }
         return poses;
     };
-    eye.transform().SetPosition({0, 0, 100});
-    EXPECT_NEAR(posesIn(60), 60 / Animator::kFarFrameStride, 1);
+    struct Case {
+        float distance;
+        int stride;
+    };
+    const Case cases[] = {{30, 1}, {60, Animator::kFarFrameStride}, {100, 2 * Animator::kFarFrameStride},
+                          {300, Animator::kFarthestFrameStride}, {5000, Animator::kFarthestFrameStride}};
+    int frames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        eye.transform().SetPosition({0, 0, c.distance});
+        EXPECT_NEAR(posesIn(96), 96 / c.stride, 1);
+        frames += 96;
+    }
     eye.transform().SetPosition({0, 0, 5});
     EXPECT_EQ(posesIn(6), 6) << "near again: every frame";
-    // 1.1 s into a one-second swing: the pose at 0.1 of its cycle, as if every frame had posed it.
-    EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * 66 / 60.0f), 1.5f);
+    frames += 6;
+    // Into a one-second swing: the pose as if every frame had posed it.
+    EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * static_cast<float>(frames) / 60.0f), 1.5f);
 }
 
 }  // namespace
