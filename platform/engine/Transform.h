@@ -116,6 +116,14 @@ private:
     Quat ComposedRotation() const;
     Vec3 ComposedScale() const;
 
+    // First what a frame reads of every mesh (with its object's flags just before the transform),
+    // so a walk over thousands of them touches one cache line of each where it can.
+    mutable bool worldDirty_ = true;
+    bool followsLayout_ = false;
+    std::uint32_t worldChanges_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable Quat worldRotation_{};
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -123,12 +131,6 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     RectTransform* rect_ = nullptr;
-    mutable Vec3 worldPosition_{};
-    mutable Quat worldRotation_{};
-    mutable Vec3 worldScale_{1, 1, 1};
-    mutable bool worldDirty_ = true;
-    bool followsLayout_ = false;
-    std::uint32_t worldChanges_ = 0;
 };
 
 }  // namespace engine
