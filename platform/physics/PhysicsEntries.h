@@ -60,7 +60,7 @@ struct ColliderEntry : BulletUser {
     bool live = false;                    // enabled and in the simulation
     bool dirty = true;                    // shape or attachment to be rebuilt
     bool trigger = false;
-    // Moved by its transform since it was built, with no body to carry it (a walker's trigger):
+    // A trigger moved by its transform since it was built, with no body to carry it (a walker's):
     // kept as a kinematic object, which stays in the broad phase's moving set, instead of a
     // static one taken out of the static set and put back at every move.
     bool moving = false;

@@ -212,7 +212,7 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
     if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     const bool kinematic = body || entry.moving;
     if (kinematic) {
-        // A trigger carried by a body moves with it, like a kinematic object; so does a collider
+        // A trigger carried by a body moves with it, like a kinematic object; so does a trigger
         // that its transform moves.
         flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     }

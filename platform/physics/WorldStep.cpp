@@ -103,8 +103,10 @@ void WorldState::SyncFromTransforms() {
         if (!(Abs(t.lossyScale()) == entry.shapeScale)) {
             RebuildCollider(entry);
         } else if (!(pose == entry.pose)) {
-            if (!entry.body && !entry.moving) {
-                // Its first move: rebuilt below as a kinematic object, at this pose.
+            if (entry.trigger && !entry.body && !entry.moving) {
+                // Its first move: rebuilt below as a kinematic object, at this pose. Only a
+                // trigger: a solid kinematic object would push with the speed of its moves and
+                // keep the bodies touching it awake, where a static one does neither.
                 entry.moving = true;
                 MarkDirty(entry);
             } else {
