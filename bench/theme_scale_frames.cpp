@@ -28,6 +28,7 @@ constexpr int kWarmupFrames = 60, kFrames = 300;
 
 struct Round {
     double p50, p95;
+    double gameSide;  // mean ms a frame of the engine step and the renderer's Prepare
 };
 
 Round Run(desktop::Window& window, render::Renderer& renderer, int copies) {
@@ -37,19 +38,24 @@ Round Run(desktop::Window& window, render::Renderer& renderer, int copies) {
     render::FrameTimes times;
     using Clock = std::chrono::steady_clock;
     bool drawn = false;
+    double gameSide = 0;
     for (int frame = 0; frame < kWarmupFrames + kFrames; ++frame) {
         const auto start = Clock::now();
         if (!desktop::PumpEvents(window, input)) break;
         engine::Screen::SetSize(kWidth, kHeight);
         h.Step();
         renderer.Prepare(kWidth, kHeight);
+        const auto prepared = Clock::now();
         if (drawn) renderer.Present(window);
         renderer.Draw();
         drawn = true;
-        if (frame >= kWarmupFrames) times.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (frame >= kWarmupFrames) {
+            times.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            gameSide += std::chrono::duration<double, std::milli>(prepared - start).count();
+        }
     }
     if (drawn) renderer.Present(window);
-    return {times.Percentile(50), times.Percentile(95)};
+    return {times.Percentile(50), times.Percentile(95), gameSide / kFrames};
 }
 
 }  // namespace
@@ -74,8 +80,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
         const Round plain = Run(*window, *renderer, 1);
         const Round scaled = Run(*window, *renderer, 4);
-        std::printf("round %d: plain p50 %.2f ms p95 %.2f ms, 16x p50 %.2f ms p95 %.2f ms, ratio p50 %.2f p95 %.2f\n",
-                    round + 1, plain.p50, plain.p95, scaled.p50, scaled.p95, scaled.p50 / plain.p50, scaled.p95 / plain.p95);
+        std::printf("round %d: plain p50 %.2f ms p95 %.2f ms (step and prepare %.3f ms), 16x p50 %.2f ms p95 %.2f ms"
+                    " (step and prepare %.3f ms), ratio p50 %.2f p95 %.2f\n",
+                    round + 1, plain.p50, plain.p95, plain.gameSide, scaled.p50, scaled.p95, scaled.gameSide,
+                    scaled.p50 / plain.p50, scaled.p95 / plain.p95);
         p50Ratios.push_back(scaled.p50 / plain.p50);
         p95Ratios.push_back(scaled.p95 / plain.p95);
     }
