@@ -85,7 +85,7 @@ void WorldState::SyncFromTransforms() {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderEntry& entry = *colliders[i];
         if (!entry.objectInWorld) continue;
-        const engine::Transform& t = entry.collider->transform();
+        const engine::Transform& t = *entry.transform;
         if (!entry.watch.Update(t)) continue;
         Pose pose{t.TransformPoint(entry.collider->center_), t.rotation()};
         if (const BodyEntry* carrier = entry.body; carrier && carrier->inWorld && !carrier->rigidbody->isKinematic_) {
