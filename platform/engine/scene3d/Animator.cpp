@@ -206,23 +206,27 @@ int Animator::FrameStride() const {
 void Animator::Update() {
     farPending_ += Time::deltaTime();
     updatedFrame_ = Time::frameCount();
-    posedThen_ = ++farTurn_ >= FrameStride();
+    posedThen_ = TurnThisFrame();
     if (!posedThen_) return;
     Advance(farPending_);
-    farTurn_ = 0;
     farPending_ = 0;
+}
+
+bool Animator::TurnThisFrame() const {
+    const int stride = FrameStride();
+    return stride == 1 || (Time::frameCount() + farTurn_) % stride == 0;
 }
 
 bool Animator::PosesThisFrame() const {
     if (!isActiveAndEnabled()) return true;
     if (updatedFrame_ == Time::frameCount()) return posedThen_;
-    return farTurn_ + 1 >= FrameStride();
+    return TurnThisFrame();
 }
 
 // A figure shown or built in the middle of a frame is posed at once, not drawn once standing
 // at rest (a rider on a bike, with its legs through the seat).
 void Animator::OnEnable() {
-    // Far figures take turns: each starts at another point of the stride.
+    // Far figures take turns: each is posed at another point of every stride.
     static int nextTurn = 0;
     farTurn_ = nextTurn++ % kFarthestFrameStride;
     farPending_ = 0;

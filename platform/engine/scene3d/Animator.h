@@ -118,6 +118,8 @@ private:
     void Advance(float dt);
     // Every how many frames the figure is posed, from its distance to the camera: 1 when near.
     int FrameStride() const;
+    // Whether this frame is the figure's turn in its stride.
+    bool TurnThisFrame() const;
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();
@@ -143,7 +145,7 @@ private:
     std::vector<Pose> blendTo_;
     std::vector<Pose> fadeFrom_;
     float fadeElapsed_ = 0;
-    int farTurn_ = 0;        // counts the frames not posed while far
+    int farTurn_ = 0;        // where in every stride this figure's turn falls
     float farPending_ = 0;   // their time, handed to the next pose
     std::int64_t updatedFrame_ = -1;  // the frame of the last Update, and whether it posed
     bool posedThen_ = false;

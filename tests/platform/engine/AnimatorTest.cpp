@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
@@ -191,6 +193,38 @@ TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedLessOftenTheFartherItIsAndKee
     frames += 6;
     // Into a one-second swing: the pose as if every frame had posed it.
     EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * static_cast<float>(frames) / 60.0f), 1.5f);
+}
+
+// Far figures take turns: a crowd at one distance is posed a few at a time, never all in one
+// frame, whatever the stride.
+TEST_F(AnimatorTest, AFarCrowdIsPosedInTurnsSpreadOverTheFrames) {
+    GameObject& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    std::vector<GameObject*> arms;
+    for (int i = 0; i < 32; ++i) {
+        GameObject& walker = scene.CreateObject("Walker");
+        arms.push_back(&scene.CreateObject("Arm", &walker));
+        auto& crowdAnimator = walker.AddComponent<Animator>();
+        crowdAnimator.AddClip({"swing", 1, {{.limb = "Arm", .swing = {90, 0, 0}}}});
+        crowdAnimator.crossFadeSeconds = 0;
+    }
+    for (const float distance : {60.0f, 100.0f, 300.0f}) {
+        SCOPED_TRACE(distance);
+        eye.transform().SetPosition({0, 0, distance});
+        engine.Frame(1.0f / 60);
+        int most = 0;
+        for (int frame = 0; frame < 32; ++frame) {
+            std::vector<Quat> before;
+            for (const GameObject* a : arms) before.push_back(a->transform().localRotation());
+            engine.Frame(1.0f / 60);
+            int posed = 0;
+            for (std::size_t i = 0; i < arms.size(); ++i) posed += !(arms[i]->transform().localRotation() == before[i]);
+            most = std::max(most, posed);
+        }
+        const int stride = distance < 80 ? Animator::kFarFrameStride : distance < 160 ? 2 * Animator::kFarFrameStride
+                                                                                      : Animator::kFarthestFrameStride;
+        EXPECT_LE(most, 32 / stride + 1);
+    }
 }
 
 }  // namespace
