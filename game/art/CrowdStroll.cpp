@@ -13,17 +13,21 @@ using engine::Vec3;
 
 void CrowdStroll::Start() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetFloat(art::kSpeedParameter, speed);
+    figure_ = gameObject().GetComponentInChildren<engine::Animator>(true);
 }
 
 void CrowdStroll::Update() {
     auto* animator = GetComponent<engine::Animator>();
     if (animator && !animator->enabled()) return;
+    pending_ += engine::Time::deltaTime();
+    if (const engine::Animator* figure = figure_.get(); figure && !figure->PosesThisFrame()) return;
+    const float step = speed * pending_;
+    pending_ = 0;
     const Vec3 target = outward_ ? to : from;
     const Vec3 position = transform().position();
     Vec3 toTarget = target - position;
     toTarget.y = 0;
     const float distance = toTarget.Length();
-    const float step = speed * engine::Time::deltaTime();
     if (distance <= step) {
         transform().SetPosition({target.x, position.y, target.z});
         outward_ = !outward_;

@@ -1,10 +1,17 @@
 // Walks a townsperson back and forth between two points at a steady pace, facing the way it
 // goes, and tells its Animator the pace. A figure whose Animator has been switched off (hit by
-// the player's vehicle) stops where it is.
+// the player's vehicle) stops where it is. A figure far from the camera, whose animator poses it
+// only every few frames, steps on those frames alone (with the time of the frames between), so
+// its limbs are worked out once for the walk and the pose.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
@@ -20,6 +27,8 @@ protected:
 
 private:
     bool outward_ = true;
+    engine::Handle<engine::Animator> figure_;  // the animator posing the figure, on it or below
+    float pending_ = 0;                        // seconds not yet walked
 };
 
 }  // namespace game

@@ -88,11 +88,12 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // where its scene keeps it
+    std::uint64_t arrival_;
     bool activeSelf_ = true;
     bool awake_ = false;
-    bool destroyQueued_ = false;
-    Scene* scene_;
-    std::uint64_t arrival_;
+    bool destroyQueued_ = false;  // next to the transform: read with it in every frame's walks
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;

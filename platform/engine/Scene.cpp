@@ -13,7 +13,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *this));
     GameObject& ref = *object;
-    objects_.push_back(std::move(object));
+    Keep(std::move(object));
     AddRoot(ref);
     if (parent) ref.transform().SetParent(&parent->transform(), false);
     World::Current().OnObjectCreated(ref);
@@ -34,7 +34,7 @@ GameObject* Scene::FindObject(std::string_view path) const {
     std::string_view first = path.substr(0, slash);
     if (slash == std::string_view::npos) {
         for (const auto& o : objects_) {
-            if (!o->IsDestroyQueued() && o->name() == path) return o.get();
+            if (o && !o->IsDestroyQueued() && o->name() == path) return o.get();
         }
         return nullptr;
     }
@@ -49,8 +49,13 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->arrival_ = GameObject::NextArrival();
     GameObject& ref = *object;
-    objects_.push_back(std::move(object));
+    Keep(std::move(object));
     if (!ref.transform().parent()) AddRoot(ref);
+}
+
+void Scene::Keep(std::unique_ptr<GameObject> object) {
+    object->sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
 }
 
 namespace {
@@ -69,12 +74,18 @@ void Scene::RemoveRoot(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (it == objects_.end()) return nullptr;
+    const std::size_t slot = object->sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != object) return nullptr;
     if (!object->transform().parent()) RemoveRoot(*object);
-    auto owned = std::move(*it);
-    objects_.erase(it);
+    auto owned = std::move(objects_[slot]);
+    if (++released_ * 2 > objects_.size()) CloseReleasedSlots();
     return owned;
+}
+
+void Scene::CloseReleasedSlots() {
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+    released_ = 0;
 }
 
 }  // namespace engine

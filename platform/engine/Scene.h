@@ -2,6 +2,7 @@
 // until then (while a builder fills it) its objects receive no lifecycle calls.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     // An object by name or by a path from a root ("Canvas/Menu/PlayBtn"), active or not.
     GameObject* FindObject(std::string_view nameOrPath) const;
-    int objectCount() const { return static_cast<int>(objects_.size()); }
+    int objectCount() const { return static_cast<int>(objects_.size() - released_); }
 
 private:
     friend class World;
@@ -38,14 +39,20 @@ private:
     friend class Transform;
 
     void Adopt(std::unique_ptr<GameObject> object);
+    void Keep(std::unique_ptr<GameObject> object);
+    // Takes an object out of the scene in constant time: its slot is left empty, and the empty
+    // slots are closed once they are half the list, so a scene emptied object by object costs
+    // time in proportion to its objects.
     std::unique_ptr<GameObject> Release(GameObject* object);
+    void CloseReleasedSlots();
     // Called by Transform when the object gains or loses its parent.
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
 
     std::string name_;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; empty where released
+    std::size_t released_ = 0;                          // empty slots in objects_
     std::vector<GameObject*> roots_;                    // by GameObject::arrival_
 };
 

@@ -17,8 +17,33 @@ void Transform::SetLocalPosition(Vec3 p) {
         rect_->SetFromLocalPosition(p);
     } else {
         localPosition_ = p;
-        ++changes_;
+        MarkWorldDirty();
     }
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    ++worldChanges_;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::RefreshWorld() const {
+    // The parent's values are its cached ones, which are the composition below.
+    worldPosition_ = ComposedPosition();
+    worldRotation_ = ComposedRotation();
+    worldScale_ = ComposedScale();
+    worldDirty_ = false;
+}
+
+void Transform::UpdateLayoutFlag() {
+    const bool follows = rect_ || (parent_ && parent_->followsLayout_);
+    if (follows == followsLayout_) return;
+    followsLayout_ = follows;
+    // Either way the cache is not to be trusted: it was not kept, or is no longer to be used.
+    worldDirty_ = true;
+    ++worldChanges_;
+    for (Transform* child : children_) child->UpdateLayoutFlag();
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
@@ -37,7 +62,7 @@ Vec3 Transform::ToLocal(Vec3 world, Vec3 keep) const {
     return {div(v.x, localScale_.x, keep.x), div(v.y, localScale_.y, keep.y), div(v.z, localScale_.z, keep.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+Vec3 Transform::ComposedPosition() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
@@ -55,11 +80,11 @@ void Transform::SetPosition(Vec3 world) {
     SetLocalPosition({pick(target.x, here.x, local.x), pick(target.y, here.y, local.y), pick(target.z, here.z, local.z)});
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::ComposedRotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::ComposedScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::LookAt(Vec3 target) {
     Vec3 dir = (target - position()).Normalized();
@@ -91,6 +116,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         owner_->scene().RemoveRoot(*owner_);
     }
     parent_ = parent;
+    UpdateLayoutFlag();
+    MarkWorldDirty();
     if (!parent_) owner_->scene().AddRoot(*owner_);
     if (parent_) {
         parent_->children_.push_back(this);
@@ -102,6 +129,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const bool nowActive = owner_->activeInHierarchy();
     if (wasActive != nowActive) World::Current().OnHierarchyActiveChanged(*owner_, nowActive);
+}
+
+void Transform::LeaveParentForGood() {
+    if (!parent_) return;
+    std::vector<Transform*>& siblings = parent_->children_;
+    if (!siblings.empty() && siblings.back() == this) {
+        siblings.pop_back();
+    } else {
+        std::erase(siblings, this);
+    }
+    parent_ = nullptr;
 }
 
 int Transform::GetSiblingIndex() const {

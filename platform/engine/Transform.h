@@ -1,6 +1,14 @@
 // Position, rotation and scale of a GameObject relative to its parent.
 // UI objects carry a RectTransform; their local position is then derived from its anchors
 // and anchored position, so a resized parent keeps every element where its anchors put it.
+//
+// The world position, rotation and scale are kept once worked out, until a local change here or
+// above, or a new parent, marks this transform and everything below it stale: a static prop is
+// composed once, not in every frame's drawing and every physics step. They are worked out exactly
+// as the composition through the ancestors always was (the position point by point up the chain,
+// the rotation and scale from the parent's), so every result is the same float for float. A
+// RectTransform and everything below one are composed on every read instead: its local position
+// follows fields (anchors, sizes) the layout code sets without telling the transform.
 #pragma once
 
 #include <cstdint>
@@ -25,23 +33,35 @@ public:
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) {
         localRotation_ = q;
-        ++changes_;
+        MarkWorldDirty();
     }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
-        ++changes_;
+        MarkWorldDirty();
     }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        if (followsLayout_) return ComposedPosition();
+        if (worldDirty_) RefreshWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const {
+        if (followsLayout_) return ComposedRotation();
+        if (worldDirty_) RefreshWorld();
+        return worldRotation_;
+    }
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        if (followsLayout_) return ComposedScale();
+        if (worldDirty_) RefreshWorld();
+        return worldScale_;
+    }
 
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -66,9 +86,13 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     RectTransform* rect() const { return rect_; }
-    // Rises with every change to the local position, rotation or scale set on this transform
-    // (not a RectTransform's, which also follow the parent's size): equal counts, same values.
-    std::uint32_t localChanges() const { return changes_; }
+    // True for a RectTransform's transform and every one below it: their world values are
+    // composed on every read, and worldChanges() does not follow them.
+    bool followsLayout() const { return followsLayout_; }
+    // Rises whenever the world position, rotation or scale may have changed since they were
+    // last read (a local change here or above, a new parent); equal counts between two reads,
+    // same world values. Not kept where followsLayout().
+    std::uint32_t worldChanges() const { return worldChanges_; }
 
 private:
     friend class GameObject;
@@ -79,6 +103,27 @@ private:
     // do, the coordinate of `keep`.
     Vec3 ToLocal(Vec3 world, Vec3 keep) const;
 
+    // Marks this transform and everything below it stale. A stale transform's descendants are
+    // all stale (a fresh one's ancestors all fresh), so the walk stops at one already marked.
+    void MarkWorldDirty();
+    void RefreshWorld() const;
+    // On the way out of the world: leaves the parent's children (the last of them in constant
+    // time, as a destroyed object's children go) without joining the scene's roots.
+    void LeaveParentForGood();
+    // Takes followsLayout() from the RectTransform here and the parent, for this whole subtree.
+    void UpdateLayoutFlag();
+    Vec3 ComposedPosition() const;
+    Quat ComposedRotation() const;
+    Vec3 ComposedScale() const;
+
+    // First what a frame reads of every mesh (with its object's flags just before the transform),
+    // so a walk over thousands of them touches one cache line of each where it can.
+    mutable bool worldDirty_ = true;
+    bool followsLayout_ = false;
+    std::uint32_t worldChanges_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable Quat worldRotation_{};
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -86,7 +131,6 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     RectTransform* rect_ = nullptr;
-    std::uint32_t changes_ = 0;
 };
 
 }  // namespace engine

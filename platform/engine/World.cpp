@@ -264,7 +264,7 @@ void World::DestroyNow(GameObject& object) {
         c->lifetime_.End();
     }
     object.lifetime_.End();
-    object.transform().SetParent(nullptr, false);
+    object.transform().LeaveParentForGood();
     Scene& scene = object.scene();
     auto owned = scene.Release(&object);
     // `owned` frees the object here.

@@ -5,12 +5,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/scene3d/Animator.h"
 #include "navigation/NavMeshSurface.h"
 
 namespace navigation {
 
 void NavAgent::Start() {
     if (patrol.size() >= 2) nextPoint_ = 1;
+    figure_ = gameObject().GetComponentInChildren<engine::Animator>(true);
     NavMeshSurface* surface = gameObject().GetComponentInParent<NavMeshSurface>();
     if (surface && !patrol.empty()) {
         Bounds area{patrol.front(), patrol.front()};
@@ -36,7 +38,10 @@ void NavAgent::PlanLeg() {
 
 void NavAgent::Update() {
     if (patrol.size() < 2) return;
-    float step = speed * engine::Time::deltaTime();
+    pending_ += engine::Time::deltaTime();
+    if (const engine::Animator* figure = figure_.get(); figure && !figure->PosesThisFrame()) return;
+    float step = speed * pending_;
+    pending_ = 0;
     engine::Vec3 position = transform().position();
     // A loop of points that all coincide would never use up the step: a few legs a frame at most.
     for (std::size_t legs = 0; step > 0 && legs <= patrol.size();) {

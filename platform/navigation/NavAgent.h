@@ -1,7 +1,10 @@
 // A character that walks a loop of points on the walking surface of the nearest
 // NavMeshSurface above it (a mesh of the area round its loop, `reach` metres wide of it): from each point to the next along the mesh's shortest walk, round obstacles,
 // facing the way it goes. Switched off (a character run into), it stops where it is. Where
-// there is no mesh, or a leg has no walk on it, it goes straight for that leg.
+// there is no mesh, or a leg has no walk on it, it goes straight for that leg. A figure far from
+// the camera, whose Animator (on the agent's object or below) poses it only every few frames,
+// steps on those frames alone with the time of the frames between, so its limbs are worked out
+// once for the walk and the pose.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +12,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Math.h"
 #include "navigation/NavMesh.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace navigation {
 
@@ -34,6 +42,8 @@ private:
     std::vector<engine::Vec3> corners_;
     std::size_t nextCorner_ = 0;
     std::size_t nextPoint_ = 0;
+    engine::Handle<engine::Animator> figure_;
+    float pending_ = 0;  // seconds not yet walked
 };
 
 }  // namespace navigation

@@ -6,7 +6,7 @@
 namespace physics::detail {
 
 ColliderEntry::ColliderEntry(Collider& c, std::uint64_t id_)
-    : BulletUser(Kind::Collider), collider(&c), handle(&c), id(id_) {}
+    : BulletUser(Kind::Collider), transform(&c.transform()), collider(&c), handle(&c), id(id_) {}
 
 BodyEntry::BodyEntry(Rigidbody& r, std::uint64_t id_)
     : BulletUser(Kind::Body), rigidbody(&r), handle(&r), id(id_) {}

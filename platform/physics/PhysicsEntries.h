@@ -49,6 +49,10 @@ struct BodyEntry;
 struct ColliderEntry : BulletUser {
     ColliderEntry(Collider& c, std::uint64_t id_);
 
+    // First what each step reads of every collider, so an unmoved one costs one cache line.
+    bool objectInWorld = false;
+    const engine::Transform* transform;   // the collider's, for the step's look at it
+    TransformWatch watch;                 // whether `object` may need moving
     Collider* collider;
     engine::Handle<Collider> handle;
     std::uint64_t id;
@@ -56,13 +60,15 @@ struct ColliderEntry : BulletUser {
     engine::Vec3 shapeScale;
     BodyEntry* body = nullptr;            // the rigidbody it belongs to, if any
     std::unique_ptr<btRigidBody> object;  // its own object: static colliders and triggers
-    bool objectInWorld = false;
     bool live = false;                    // enabled and in the simulation
     bool dirty = true;                    // shape or attachment to be rebuilt
     bool trigger = false;
+    // A trigger moved by its transform since it was built, with no body to carry it (a walker's):
+    // kept as a kinematic object, which stays in the broad phase's moving set, instead of a
+    // static one taken out of the static set and put back at every move.
+    bool moving = false;
     LayerMask layerBit = 1;
     Pose pose;                            // last pose given to `object`
-    TransformWatch watch;                 // whether `object` may need moving
     bool badPoseReported = false;
 };
 

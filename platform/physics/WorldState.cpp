@@ -210,8 +210,10 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
     entry.object->setUserPointer(static_cast<BulletUser*>(&entry));
     int flags = entry.object->getCollisionFlags();
     if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (body) {
-        // A trigger carried by a body moves with it, like a kinematic object.
+    const bool kinematic = body || entry.moving;
+    if (kinematic) {
+        // A trigger carried by a body moves with it, like a kinematic object; so does a trigger
+        // that its transform moves.
         flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     }
     entry.object->setCollisionFlags(flags);
@@ -220,7 +222,7 @@ void WorldState::RebuildCollider(ColliderEntry& entry) {
     entry.object->setWorldTransform(ToBt(entry.pose));
     entry.object->setInterpolationWorldTransform(ToBt(entry.pose));
     world.addRigidBody(entry.object.get(), 1, -1);
-    if (body) entry.object->forceActivationState(DISABLE_DEACTIVATION);
+    if (kinematic) entry.object->forceActivationState(DISABLE_DEACTIVATION);
     entry.objectInWorld = true;
 }
 

@@ -85,7 +85,7 @@ void WorldState::SyncFromTransforms() {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderEntry& entry = *colliders[i];
         if (!entry.objectInWorld) continue;
-        const engine::Transform& t = entry.collider->transform();
+        const engine::Transform& t = *entry.transform;
         if (!entry.watch.Update(t)) continue;
         Pose pose{t.TransformPoint(entry.collider->center_), t.rotation()};
         if (const BodyEntry* carrier = entry.body; carrier && carrier->inWorld && !carrier->rigidbody->isKinematic_) {
@@ -103,7 +103,15 @@ void WorldState::SyncFromTransforms() {
         if (!(Abs(t.lossyScale()) == entry.shapeScale)) {
             RebuildCollider(entry);
         } else if (!(pose == entry.pose)) {
-            PlaceStandalone(entry, pose);
+            if (entry.trigger && !entry.body && !entry.moving) {
+                // Its first move: rebuilt below as a kinematic object, at this pose. Only a
+                // trigger: a solid kinematic object would push with the speed of its moves and
+                // keep the bodies touching it awake, where a static one does neither.
+                entry.moving = true;
+                MarkDirty(entry);
+            } else {
+                PlaceStandalone(entry, pose);
+            }
         }
     }
     Flush();

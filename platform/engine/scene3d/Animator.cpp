@@ -191,27 +191,44 @@ void Animator::PoseState(const std::string& state) {
     }
 }
 
-bool Animator::FarFromCamera() const {
+int Animator::FrameStride() const {
     const Camera* camera = Camera::active();
-    if (!camera) return false;
+    if (!camera) return 1;
     const Vec3 offset = transform().position() - camera->transform().position();
-    return Vec3::Dot(offset, offset) > fullRateDistance * fullRateDistance;
+    const float distanceSquared = Vec3::Dot(offset, offset);
+    int stride = 1;
+    for (float reach = fullRateDistance; stride < kFarthestFrameStride && distanceSquared > reach * reach; reach *= 2) {
+        stride = stride == 1 ? kFarFrameStride : stride * 2;
+    }
+    return stride;
 }
 
 void Animator::Update() {
     farPending_ += Time::deltaTime();
-    if (FarFromCamera() && ++farTurn_ < kFarFrameStride) return;
+    updatedFrame_ = Time::frameCount();
+    posedThen_ = TurnThisFrame();
+    if (!posedThen_) return;
     Advance(farPending_);
-    farTurn_ = 0;
     farPending_ = 0;
+}
+
+bool Animator::TurnThisFrame() const {
+    const int stride = FrameStride();
+    return stride == 1 || (Time::frameCount() + farTurn_) % stride == 0;
+}
+
+bool Animator::PosesThisFrame() const {
+    if (!isActiveAndEnabled()) return true;
+    if (updatedFrame_ == Time::frameCount()) return posedThen_;
+    return TurnThisFrame();
 }
 
 // A figure shown or built in the middle of a frame is posed at once, not drawn once standing
 // at rest (a rider on a bike, with its legs through the seat).
 void Animator::OnEnable() {
-    // Far figures take turns: each starts at another point of the stride.
+    // Far figures take turns: each is posed at another point of every stride.
     static int nextTurn = 0;
-    farTurn_ = nextTurn++ % kFarFrameStride;
+    farTurn_ = nextTurn++ % kFarthestFrameStride;
     farPending_ = 0;
     Advance(0);
 }

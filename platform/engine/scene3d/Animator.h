@@ -10,10 +10,14 @@
 // figure lacks is skipped, so figures that differ (with a cape or without) share clips.
 //
 // A figure farther than fullRateDistance from the camera that renders is posed only every
-// kFarFrameStride-th frame (with the time of the frames between), the figures taking turns: a
-// crowd across a free-roam town costs a quarter, and at that distance a limb moves a pixel or two.
+// kFarFrameStride-th frame (with the time of the frames between), the figures taking turns; at
+// twice that distance every 2 x kFarFrameStride-th frame, and at four times and beyond every
+// kFarthestFrameStride-th. The stride grows with the distance as the figure shrinks on screen,
+// so a limb moves about the same pixel or two from one pose to the next at every distance, and a
+// crowd across a large free-roam town costs a small part of its full rate.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,6 +51,7 @@ struct AnimationClip {
 class Animator : public Component {
 public:
     static constexpr int kFarFrameStride = 4;
+    static constexpr int kFarthestFrameStride = 4 * kFarFrameStride;
     float crossFadeSeconds = 0.2f;  // scaled seconds from one state's pose into the next
     float fullRateDistance = 40;    // metres from the camera within which every frame is posed
 
@@ -73,6 +78,12 @@ public:
     // The state playing (or fading in); empty before the first frame or with no clips.
     const std::string& currentState() const { return current_; }
     bool HasState(std::string_view state) const;
+
+    // False when this frame's Update leaves the figure as it is (or has left it), being far from
+    // the camera and not its turn; true otherwise, and while the animator is not running. What
+    // moves the whole figure (a stroll) can move it on the same frames, so the figure's world
+    // values go stale once for both.
+    bool PosesThisFrame() const;
 
     // Puts the limbs in the chosen state's pose now, without moving time on; also done at
     // every enabling. Frames do it on their own: this is for a figure set up mid-frame.
@@ -105,7 +116,10 @@ private:
     };
 
     void Advance(float dt);
-    bool FarFromCamera() const;
+    // Every how many frames the figure is posed, from its distance to the camera: 1 when near.
+    int FrameStride() const;
+    // Whether this frame is the figure's turn in its stride.
+    bool TurnThisFrame() const;
     const std::string& ChooseState() const;
     int LimbIndex(const std::string& name) const;
     void BindLimbs();
@@ -131,8 +145,10 @@ private:
     std::vector<Pose> blendTo_;
     std::vector<Pose> fadeFrom_;
     float fadeElapsed_ = 0;
-    int farTurn_ = 0;        // counts the frames not posed while far
+    int farTurn_ = 0;        // where in every stride this figure's turn falls
     float farPending_ = 0;   // their time, handed to the next pose
+    std::int64_t updatedFrame_ = -1;  // the frame of the last Update, and whether it posed
+    bool posedThen_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ void RectTransform::OnAttached() {
     if (t.rect_) return;
     Vec3 local = t.localPosition_;
     t.rect_ = this;
+    t.UpdateLayoutFlag();
     SetFromLocalPosition(local);
 }
 
@@ -20,6 +21,7 @@ void RectTransform::OnDestroy() {
     if (t.rect_ == this) {
         t.localPosition_ = LocalPositionFromAnchors();
         t.rect_ = nullptr;
+        t.UpdateLayoutFlag();
     }
 }
 

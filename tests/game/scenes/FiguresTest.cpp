@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/scene3d/Animator.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "gameplay/CreatesCubes.h"
 #include "gameplay/GenerateRandomChar.h"
@@ -172,6 +173,33 @@ TEST_F(Figures, AStrollerWalksBetweenItsEndsAndStopsWhenItsAnimatorIsSwitchedOff
     const Vec3 stopped = walker.transform().position();
     Run(1.0);
     EXPECT_EQ(walker.transform().position(), stopped);
+}
+
+// Far from the camera a figure is posed every few frames; its stroll steps on those frames only,
+// with the time between, so it keeps its pace and its limbs go stale once for both.
+TEST_F(Figures, AFarStrollerStepsOnlyWhenItsFigureIsPosedAndKeepsItsPace) {
+    GameObject& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({0, 0, 60});  // posed every kFarFrameStride-th frame
+    GameObject& walker = game::art::BuildTownsperson(scene, 2);
+    auto& stroll = walker.AddComponent<game::CrowdStroll>();
+    stroll.from = {0, 0, 0};
+    stroll.to = {10, 0, 0};
+    stroll.speed = 1;
+    auto stepsIn = [&](int frames) {
+        int steps = 0;
+        for (int i = 0; i < frames; ++i) {
+            const Vec3 before = walker.transform().position();
+            engine.Frame(1.0f / 60);
+            if (!(walker.transform().position() == before)) ++steps;
+        }
+        return steps;
+    };
+    EXPECT_NEAR(stepsIn(60), 60 / engine::Animator::kFarFrameStride, 1);
+    EXPECT_NEAR(walker.transform().position().x, 1, 1.0 / 60 * engine::Animator::kFarFrameStride + 1e-3);
+    eye.transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(stepsIn(6), 6) << "near: every frame";
+    EXPECT_NEAR(walker.transform().position().x, 1.1, 1e-3);
 }
 
 TEST(FigureLineup, ShowsTheSixRidersByNameWithTheCrowdAndProps) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
@@ -158,7 +160,7 @@ TEST_F(AnimatorTest, ALimbTheFigureLacksIsSkipped) {
     EXPECT_NEAR(ArmPitch(), 45, 0.05);
 }
 
-TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedEveryFourthFrameAndKeepsItsTime) {
+TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedLessOftenTheFartherItIsAndKeepsItsTime) {
     GameObject& eye = scene.CreateObject("Eye");
     eye.AddComponent<engine::Camera>();
     animator.crossFadeSeconds = 0;
@@ -173,12 +175,56 @@ TEST_F(AnimatorTest, AFigureFarFromTheCameraIsPosedEveryFourthFrameAndKeepsItsTi
         }
         return poses;
     };
-    eye.transform().SetPosition({0, 0, 100});
-    EXPECT_NEAR(posesIn(60), 60 / Animator::kFarFrameStride, 1);
+    struct Case {
+        float distance;
+        int stride;
+    };
+    const Case cases[] = {{30, 1}, {60, Animator::kFarFrameStride}, {100, 2 * Animator::kFarFrameStride},
+                          {300, Animator::kFarthestFrameStride}, {5000, Animator::kFarthestFrameStride}};
+    int frames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        eye.transform().SetPosition({0, 0, c.distance});
+        EXPECT_NEAR(posesIn(96), 96 / c.stride, 1);
+        frames += 96;
+    }
     eye.transform().SetPosition({0, 0, 5});
     EXPECT_EQ(posesIn(6), 6) << "near again: every frame";
-    // 1.1 s into a one-second swing: the pose at 0.1 of its cycle, as if every frame had posed it.
-    EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * 66 / 60.0f), 1.5f);
+    frames += 6;
+    // Into a one-second swing: the pose as if every frame had posed it.
+    EXPECT_NEAR(ArmPitch(), 90 * std::sin(2 * 3.14159265f * static_cast<float>(frames) / 60.0f), 1.5f);
+}
+
+// Far figures take turns: a crowd at one distance is posed a few at a time, never all in one
+// frame, whatever the stride.
+TEST_F(AnimatorTest, AFarCrowdIsPosedInTurnsSpreadOverTheFrames) {
+    GameObject& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    std::vector<GameObject*> arms;
+    for (int i = 0; i < 32; ++i) {
+        GameObject& walker = scene.CreateObject("Walker");
+        arms.push_back(&scene.CreateObject("Arm", &walker));
+        auto& crowdAnimator = walker.AddComponent<Animator>();
+        crowdAnimator.AddClip({"swing", 1, {{.limb = "Arm", .swing = {90, 0, 0}}}});
+        crowdAnimator.crossFadeSeconds = 0;
+    }
+    for (const float distance : {60.0f, 100.0f, 300.0f}) {
+        SCOPED_TRACE(distance);
+        eye.transform().SetPosition({0, 0, distance});
+        engine.Frame(1.0f / 60);
+        int most = 0;
+        for (int frame = 0; frame < 32; ++frame) {
+            std::vector<Quat> before;
+            for (const GameObject* a : arms) before.push_back(a->transform().localRotation());
+            engine.Frame(1.0f / 60);
+            int posed = 0;
+            for (std::size_t i = 0; i < arms.size(); ++i) posed += !(arms[i]->transform().localRotation() == before[i]);
+            most = std::max(most, posed);
+        }
+        const int stride = distance < 80 ? Animator::kFarFrameStride : distance < 160 ? 2 * Animator::kFarFrameStride
+                                                                                      : Animator::kFarthestFrameStride;
+        EXPECT_LE(most, 32 / stride + 1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/scene3d/Animator.h"
+#include "engine/scene3d/Camera.h"
 #include "navigation/NavAgent.h"
 #include "navigation/NavMeshSurface.h"
 #include "navigation/StaticGeometry.h"
@@ -102,6 +104,38 @@ TEST(NavAgent, WithoutAMeshWalksStraight) {
     h.RunFor(2);
     EXPECT_NEAR(walker.transform().position().z, 4, 0.1f);
     EXPECT_NEAR(walker.transform().position().x, 0, 1e-4f);
+}
+
+// A walker far from the camera, whose figure is posed every few frames, steps on those frames
+// only, with the time between: it keeps its pace, and near the camera it steps every frame.
+TEST(NavAgent, AFarFigureStepsOnlyWhenItIsPosedAndKeepsItsPace) {
+    harness::Harness h{harness::EngineOnly()};
+    engine::Scene& scene = engine::World::Current().activeScene();
+    engine::GameObject& eye = scene.CreateObject("Eye");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({60, 0, 0});  // posed every kFarFrameStride-th frame
+    engine::GameObject& walker = scene.CreateObject("Walker");
+    engine::GameObject& figure = scene.CreateObject("Figure", &walker);
+    auto& animator = figure.AddComponent<engine::Animator>();
+    animator.AddClip({"stand", 1, {}});
+    auto& agent = walker.AddComponent<navigation::NavAgent>();
+    agent.patrol = {{0, 0, 0}, {0, 0, 10}};
+    agent.speed = 1;
+    h.Step();
+    auto stepsIn = [&](int frames) {
+        int steps = 0;
+        for (int i = 0; i < frames; ++i) {
+            const Vec3 before = walker.transform().position();
+            h.Step();
+            if (!(walker.transform().position() == before)) ++steps;
+        }
+        return steps;
+    };
+    const float start = walker.transform().position().z;
+    EXPECT_NEAR(stepsIn(60), 60 / engine::Animator::kFarFrameStride, 1);
+    EXPECT_NEAR(walker.transform().position().z - start, 1, 1.0 / 60 * engine::Animator::kFarFrameStride + 1e-3);
+    eye.transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(stepsIn(6), 6) << "near: every frame";
 }
 
 }  // namespace

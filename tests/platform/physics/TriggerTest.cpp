@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "physics/BulletAccess.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -169,5 +170,51 @@ INSTANTIATE_TEST_SUITE_P(
                         p.GetComponent<physics::SphereCollider>()->SetEnabled(false);
                     },
                     1, 1}));
+
+}  // namespace
+
+namespace {
+
+const btCollisionObject* BulletObjectOf(physics::PhysicsWorld& world, const physics::Collider& collider) {
+    const btCollisionObjectArray& objects = physics::BulletWorld(world).getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (physics::ColliderOf(objects[i]) == &collider) return objects[i];
+    }
+    return nullptr;
+}
+
+// A walker's trigger: moved by its transform, with no body. It stays a static object until its
+// first move, then is kept as a kinematic one; it meets a body as before, once in and once out,
+// and nothing static on its way (the ground, a wall it walks through) makes an event. A solid
+// collider moved the same way stays static (as a kinematic one it would push what it meets).
+TEST_F(PhysicsFixture, ATriggerItsTransformMovesBecomesKinematicAndMeetsABodyOncePerCrossing) {
+    auto& walker = Box("Walker", {-5, 0, 0}, {1, 2, 1}, true);
+    auto& probe = walker.AddComponent<Probe>();
+    Box("Ground", {0, -1, 0}, {40, 1, 40});
+    Box("Wall", {2.5f, 0, 0}, {0.5f, 3, 3});
+    Box("Zone", {-2.5f, 0, 0}, {1, 3, 3}, true);
+    auto& post = Box("Post", {-5, 0, 8}, {0.3f, 2, 0.3f});
+    Player({0, 0, 0});
+    Steps();
+    const auto& collider = *walker.GetComponent<physics::BoxCollider>();
+    ASSERT_NE(BulletObjectOf(world, collider), nullptr);
+    EXPECT_TRUE(BulletObjectOf(world, collider)->isStaticObject());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const float from = pass == 0 ? -5.0f : 5.0f, dir = pass == 0 ? 0.25f : -0.25f;
+        for (int i = 0; i <= 40; ++i) {
+            walker.transform().SetPosition({from + dir * static_cast<float>(i), 0, 0});
+            post.transform().SetPosition({from + dir * static_cast<float>(i), 0, 8});
+            Steps();
+        }
+    }
+    ASSERT_NE(BulletObjectOf(world, collider), nullptr);
+    EXPECT_TRUE(BulletObjectOf(world, collider)->isKinematicObject());
+    const btCollisionObject* postObject = BulletObjectOf(world, *post.GetComponent<physics::BoxCollider>());
+    ASSERT_NE(postObject, nullptr);
+    EXPECT_TRUE(postObject->isStaticObject());
+    EXPECT_EQ(postObject->getWorldTransform().getOrigin().x(), -5.0f) << "and it still follows its transform";
+    EXPECT_EQ(probe.events, (Events{"enter Player", "exit Player", "enter Player", "exit Player"}));
+}
 
 }  // namespace
