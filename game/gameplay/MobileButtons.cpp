@@ -87,6 +87,10 @@ void MobileButtons::OnEnable() {
     RefreshControllers();
 }
 
+MobileButtons::~MobileButtons() {
+    if (spawnSubscription_) vehicle::PlayerSpawned::Unsubscribe(spawnSubscription_);
+}
+
 void MobileButtons::OnDisable() {
     vehicle::PlayerSpawned::Unsubscribe(spawnSubscription_);
     spawnSubscription_ = 0;

@@ -26,6 +26,9 @@ namespace game {
 
 class MobileButtons : public engine::Component {
 public:
+    // A world torn down at exit frees its objects without disabling them first.
+    ~MobileButtons() override;
+
     static constexpr float kMaxBoost = 2.5f;
     static constexpr float kTimeStopDelay = 2.0f;  // the pause panel stops time after this long
     static constexpr const char* kDefaultMoreGamesUrl = "https://play.google.com/store/apps/developer?id=Rampline+Games";

@@ -63,7 +63,9 @@ TEST(TextFit, TooWideOrTooTallShrinksUntilItFitsAndNoFurtherThanHalf) {
         SCOPED_TRACE(c.what);
         const int fitted = render::FitPixelHeight(c.text, 40, c.width, c.height, c.wrap, fonts.At());
         EXPECT_EQ(fitted, c.expected);
-        if (c.expected > 20) EXPECT_TRUE(render::FitsBox(c.text, *fonts.At()(fitted), c.width, c.height, c.wrap));
+        if (c.expected > 20) {
+            EXPECT_TRUE(render::FitsBox(c.text, *fonts.At()(fitted), c.width, c.height, c.wrap));
+        }
     }
 }
 
