@@ -179,17 +179,29 @@ void JumpCamera::HandBack(float dt) {
     CameraFollow* follow = CameraFollow::instance.get();
     handBack_ += dt;
     const float t = SmoothStep(handBack_ / kHandBackSeconds);
-    Place(Vec3::Lerp(position_, follow->transform().position(), t), Vec3::Lerp(aim_, vehicle_->transform().position(), t));
+    // The view turns towards the follow camera's own, not towards the bike: from the follow
+    // camera's high framings the bike lies further below than this camera may tilt, and aiming
+    // at it would leave the bike under the frame and end the glide with a cut.
+    const engine::Transform& to = follow->transform();
+    const Vec3 position = Vec3::Lerp(position_, to.position(), t);
+    Vec3 look = Vec3::Lerp(LookFrom(position_, aim_).Normalized(), to.forward(), t);
+    if (look.Length() < 1e-3f) look = to.forward();
+    transform().SetPosition(position);
+    transform().LookAt(position + look);
     if (handBack_ >= kHandBackSeconds) Release();
 }
 
-void JumpCamera::Place(Vec3 position, Vec3 aim) {
-    transform().SetPosition(position);
+Vec3 JumpCamera::LookFrom(Vec3 position, Vec3 aim) const {
     Vec3 look = aim - position;
     const float level = Flat(look).Length();
     const float lowest = -std::tan(maxPitchDown * engine::kDegToRad) * level;
     if (level > 1e-3f && look.y < lowest) look.y = lowest;
-    transform().LookAt(position + look);
+    return look;
+}
+
+void JumpCamera::Place(Vec3 position, Vec3 aim) {
+    transform().SetPosition(position);
+    transform().LookAt(position + LookFrom(position, aim));
 }
 
 void JumpCamera::Release() {

@@ -74,6 +74,8 @@ private:
     void Engage();
     void Track(float dt, bool snap);
     void HandBack(float dt);
+    // Its own view towards `aim`, tilted down no further than maxPitchDown.
+    engine::Vec3 LookFrom(engine::Vec3 position, engine::Vec3 aim) const;
     void Place(engine::Vec3 position, engine::Vec3 aim);
     void Release();
 

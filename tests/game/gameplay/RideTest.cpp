@@ -4,6 +4,7 @@
 // checked as tables; the scene tests ride the real levels with Bullet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Harness.h"
@@ -43,6 +44,10 @@ using game::ModeType;
 using game::OffRoadTimer;
 using game::Surface;
 using game::Touchdown;
+
+float AngleBetween(Vec3 a, Vec3 b) {
+    return std::acos(std::clamp(Vec3::Dot(a.Normalized(), b.Normalized()), -1.0f, 1.0f)) * engine::kRadToDeg;
+}
 
 constexpr float kDt = 1.0f / 60;
 
@@ -366,12 +371,21 @@ TEST(JumpCamera, TakesOverAJumpAndHandsBackAfterTheLanding) {
         auto* dynamics = run.bike->GetComponent<vehicle::VehicleBody>()->dynamics();
         bool flew = false, jumpCameraInFlight = false, landingAhead = false, handedBack = false;
         double landedAt = -1;
+        // Through the glide back the bike stays in the frame, and the glide ends on the follow
+        // camera's own view, so the cut to it does not jump.
+        float worstBikeOffAxis = 0, lastOffFollow = 0;
         for (double t = 0; t < 30; t += kDt) {
             run.h.Step();
             const engine::Camera* active = engine::Camera::active();
             if (landedAt >= 0) {
                 // Back on the follow camera before the next ramp.
                 if (active && active->gameObject().name() == "InGameCamera") handedBack = true;
+                if (active && active->gameObject().name() == "JumpCamera") {
+                    const engine::Transform& view = active->transform();
+                    const Vec3 toBike = (run.bike->transform().position() - view.position()).Normalized();
+                    worstBikeOffAxis = std::max(worstBikeOffAxis, AngleBetween(view.forward(), toBike));
+                    lastOffFollow = AngleBetween(view.forward(), game::CameraFollow::instance->transform().forward());
+                }
                 if (handedBack || t > landedAt + 4) break;
                 continue;
             }
@@ -391,6 +405,8 @@ TEST(JumpCamera, TakesOverAJumpAndHandsBackAfterTheLanding) {
         EXPECT_TRUE(landingAhead) << "the flight comes down ahead of the bike";
         EXPECT_EQ(jumpCameraInFlight, choice == game::JumpCameraChoice::Action);
         EXPECT_TRUE(handedBack) << "the follow camera again after the landing";
+        EXPECT_LT(worstBikeOffAxis, 26) << "degrees from the view's middle to the bike (half the view's height)";
+        EXPECT_LT(lastOffFollow, 4) << "degrees between the glide's last view and the follow camera's";
     }
 }
 
