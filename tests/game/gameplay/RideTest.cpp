@@ -23,12 +23,14 @@
 #include "gameplay/RideFeedback.h"
 #include "gameplay/RideWatch.h"
 #include "gameplay/RiderTumble.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/Speedometer.h"
 #include "gameplay/StartCountdown.h"
 #include "garage/UpgradeManager.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "replay/BestTimes.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/VehicleBody.h"
 #include "vehicle/VehicleController.h"
@@ -358,6 +360,10 @@ TEST(FinishTime, TheLevelCompletePageShowsTheRideTime) {
     EXPECT_LT(ride, 60) << "the clock's minute, counted from the start, not from the scene's load";
     run.h.Step(2);
     EXPECT_EQ(run.h.TextOf("Subtitle"), "LEVEL 1   TIME " + game::StartCountdown::FinishTimeText(ride));
+    // The run's card on the same page tells the same time, the count before GO left out of both.
+    ASSERT_TRUE(game::RunTape::lastFinish);
+    EXPECT_NEAR(game::RunTape::lastFinish->seconds, ride, 0.05);
+    EXPECT_EQ(run.h.TextOf("RunTimeText"), game::replay::RaceTimeText(game::RunTape::lastFinish->seconds));
 }
 
 // The reference driver takes level 3's first jump: the jump camera renders from the climb to
