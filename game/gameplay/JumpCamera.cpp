@@ -7,6 +7,7 @@
 #include "engine/scene3d/Camera.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/JumpCameraChoice.h"
+#include "gameplay/RideWatch.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "vehicle/VehicleBody.h"
@@ -83,12 +84,18 @@ void JumpCamera::LateUpdate() {
     auto* body = vehicle_->GetComponent<vehicle::VehicleBody>();
     auto* rigidbody = vehicle_->GetComponent<physics::Rigidbody>();
     if (!controller || !body || !rigidbody) return;
-    // Placed by the game (a respawn, a second chance): the follow camera's framing takes it.
+    const float dt = engine::Time::deltaTime();
     if (rigidbody->isKinematic()) {
+        // Held sinking after a drop into water: it stays on the splash and the bike going down.
+        const RideWatch* ride = RideWatch::instance.get();
+        if (phase_ != Phase::Idle && ride && ride->sinking()) {
+            Track(dt, false);
+            return;
+        }
+        // Placed by the game (a respawn, a second chance): the follow camera's framing takes it.
         if (phase_ != Phase::Idle) Release();
         return;
     }
-    const float dt = engine::Time::deltaTime();
     // The ramp-entry framing lasts until the ramp's exit trigger, which may lie well past the
     // landing: the climb itself is the bike going up the slope inside it.
     // Slow or rolling back down, no jump is coming: the follow camera watches that.

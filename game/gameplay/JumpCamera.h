@@ -5,7 +5,8 @@
 // landing spot share the frame with the ground below and the horizon.
 // A second after the wheels are back down it glides over to the follow camera's view and
 // hands back to it. The follow camera keeps running underneath, framings and all, so the
-// hand-back lands on exactly what it would have shown.
+// hand-back lands on exactly what it would have shown. A flight that ends in water stays in
+// view while the bike sinks; once the game puts the bike back, the follow camera takes it.
 //
 // It engages when the bike starts up a ramp's slope (kSlopeDegrees) under the follow camera's
 // climbing-a-ramp framing (set by the ramp-entry trigger), or on any flight longer than

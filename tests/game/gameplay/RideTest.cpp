@@ -217,6 +217,7 @@ TEST(OffRoadRecovery, AFewSecondsOnTheGrassGoThroughTheFailRulesBackToTheLastGat
     run.manager().PreLevelFailSuccessEvent();
     run.h.RunFor(1.5);
     EXPECT_LT(Vec3::Distance(run.bike->transform().position(), run.start()), 1.5f) << "back at the start line";
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "InGameCamera") << "put back: the follow camera";
     EXPECT_EQ(game::RideWatch::SurfaceBelow(run.bike->transform().position(), *run.bike), Surface::Road);
     run.h.RunFor(6);
     EXPECT_FALSE(run.manager().isPreLf) << "standing on the road is no fall";
@@ -312,12 +313,14 @@ TEST(Water, ADropIntoWaterSplashesSinksAndCountsAsAFall) {
         }
     }
     ASSERT_TRUE(water);
+    run.manager().SetCameraFollowCamera();  // as the start line's camera trigger does
     run.Place(water->transform().position() + Vec3{0, 3, 0}, water->transform().rotation());
     run.h.RunFor(0.9);
     EXPECT_TRUE(game::RideWatch::instance->sinking());
     EXPECT_EQ(game::RideFeedback::instance->lastClip(), "splash");
     EXPECT_TRUE(run.h.Find("WaterSplash")->GetComponent<engine::ParticleSystem>()->isPlaying());
     EXPECT_FALSE(run.controller().canControl);
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "JumpCamera") << "the drop's camera stays on the splash";
     run.h.RunFor(0.8);
     EXPECT_LT(run.bike->transform().position().y, water->transform().position().y - 0.3f) << "under the surface";
     EXPECT_TRUE(run.manager().isPreLf) << "a fall, as into a fail zone";
