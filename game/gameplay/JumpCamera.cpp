@@ -85,6 +85,11 @@ void JumpCamera::LateUpdate() {
     auto* rigidbody = vehicle_->GetComponent<physics::Rigidbody>();
     if (!controller || !body || !rigidbody) return;
     const float dt = engine::Time::deltaTime();
+    // The dynamics count a bike held in the air by the game as flying: only the time since the
+    // game let go of it is a flight, so a put-back that drops the bike onto its gate is none.
+    const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
+    if (rigidbody->isKinematic() || airTime < heldInAir_) heldInAir_ = airTime;
+    const float flight = airTime - heldInAir_;
     if (rigidbody->isKinematic()) {
         // Held sinking after a drop into water: it stays on the splash and the bike going down.
         const RideWatch* ride = RideWatch::instance.get();
@@ -102,9 +107,8 @@ void JumpCamera::LateUpdate() {
     const bool underWay = controller->speed() >= kMinSpeed;
     const bool climbing =
         follow->changeoffsetAtStartRampTrigger && controller->grounded() && underWay && OnASlope(vehicle_->transform());
-    const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
 
-    if (phase_ != Phase::Watching && ShouldEngage(climbing, airTime)) {
+    if (phase_ != Phase::Watching && ShouldEngage(climbing, flight)) {
         const bool snap = phase_ == Phase::Idle;
         Engage();
         Track(dt, snap);

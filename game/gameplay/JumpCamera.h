@@ -89,6 +89,7 @@ private:
     bool flew_ = false;
     float handBack_ = 0;
     float predictIn_ = 0;    // s until the landing spot is worked out again
+    float heldInAir_ = 0;    // s of the dynamics' air time spent held by the game
     engine::Vec3 sideAxis_{1, 0, 0};
     engine::Vec3 position_;  // its own pose, before any hand-back blend
     engine::Vec3 aim_;

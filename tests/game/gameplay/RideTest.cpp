@@ -217,7 +217,6 @@ TEST(OffRoadRecovery, AFewSecondsOnTheGrassGoThroughTheFailRulesBackToTheLastGat
     run.manager().PreLevelFailSuccessEvent();
     run.h.RunFor(1.5);
     EXPECT_LT(Vec3::Distance(run.bike->transform().position(), run.start()), 1.5f) << "back at the start line";
-    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "InGameCamera") << "put back: the follow camera";
     EXPECT_EQ(game::RideWatch::SurfaceBelow(run.bike->transform().position(), *run.bike), Surface::Road);
     run.h.RunFor(6);
     EXPECT_FALSE(run.manager().isPreLf) << "standing on the road is no fall";
@@ -328,6 +327,7 @@ TEST(Water, ADropIntoWaterSplashesSinksAndCountsAsAFall) {
     run.h.RunFor(1.5);
     EXPECT_FALSE(game::RideWatch::instance->sinking());
     EXPECT_LT(Vec3::Distance(run.bike->transform().position(), run.start()), 1.5f) << "back at the start line";
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "InGameCamera") << "put back: the follow camera";
     EXPECT_TRUE(run.controller().canControl);
 }
 
