@@ -7,6 +7,7 @@
 #include "engine/scene3d/Camera.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/JumpCameraChoice.h"
+#include "gameplay/RideWatch.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
 #include "vehicle/VehicleBody.h"
@@ -83,21 +84,31 @@ void JumpCamera::LateUpdate() {
     auto* body = vehicle_->GetComponent<vehicle::VehicleBody>();
     auto* rigidbody = vehicle_->GetComponent<physics::Rigidbody>();
     if (!controller || !body || !rigidbody) return;
-    // Placed by the game (a respawn, a second chance): the follow camera's framing takes it.
+    const float dt = engine::Time::deltaTime();
+    // The dynamics count a bike held in the air by the game as flying: only the time since the
+    // game let go of it is a flight, so a put-back that drops the bike onto its gate is none.
+    const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
+    if (rigidbody->isKinematic() || airTime < heldInAir_) heldInAir_ = airTime;
+    const float flight = airTime - heldInAir_;
     if (rigidbody->isKinematic()) {
+        // Held sinking after a drop into water: it stays on the splash and the bike going down.
+        const RideWatch* ride = RideWatch::instance.get();
+        if (phase_ != Phase::Idle && ride && ride->sinking()) {
+            Track(dt, false);
+            return;
+        }
+        // Placed by the game (a respawn, a second chance): the follow camera's framing takes it.
         if (phase_ != Phase::Idle) Release();
         return;
     }
-    const float dt = engine::Time::deltaTime();
     // The ramp-entry framing lasts until the ramp's exit trigger, which may lie well past the
     // landing: the climb itself is the bike going up the slope inside it.
     // Slow or rolling back down, no jump is coming: the follow camera watches that.
     const bool underWay = controller->speed() >= kMinSpeed;
     const bool climbing =
         follow->changeoffsetAtStartRampTrigger && controller->grounded() && underWay && OnASlope(vehicle_->transform());
-    const float airTime = body->dynamics() ? body->dynamics()->AirTime() : 0;
 
-    if (phase_ != Phase::Watching && ShouldEngage(climbing, airTime)) {
+    if (phase_ != Phase::Watching && ShouldEngage(climbing, flight)) {
         const bool snap = phase_ == Phase::Idle;
         Engage();
         Track(dt, snap);
@@ -179,17 +190,29 @@ void JumpCamera::HandBack(float dt) {
     CameraFollow* follow = CameraFollow::instance.get();
     handBack_ += dt;
     const float t = SmoothStep(handBack_ / kHandBackSeconds);
-    Place(Vec3::Lerp(position_, follow->transform().position(), t), Vec3::Lerp(aim_, vehicle_->transform().position(), t));
+    // The view turns towards the follow camera's own, not towards the bike: from the follow
+    // camera's high framings the bike lies further below than this camera may tilt, and aiming
+    // at it would leave the bike under the frame and end the glide with a cut.
+    const engine::Transform& to = follow->transform();
+    const Vec3 position = Vec3::Lerp(position_, to.position(), t);
+    Vec3 look = Vec3::Lerp(LookFrom(position_, aim_).Normalized(), to.forward(), t);
+    if (look.Length() < 1e-3f) look = to.forward();
+    transform().SetPosition(position);
+    transform().LookAt(position + look);
     if (handBack_ >= kHandBackSeconds) Release();
 }
 
-void JumpCamera::Place(Vec3 position, Vec3 aim) {
-    transform().SetPosition(position);
+Vec3 JumpCamera::LookFrom(Vec3 position, Vec3 aim) const {
     Vec3 look = aim - position;
     const float level = Flat(look).Length();
     const float lowest = -std::tan(maxPitchDown * engine::kDegToRad) * level;
     if (level > 1e-3f && look.y < lowest) look.y = lowest;
-    transform().LookAt(position + look);
+    return look;
+}
+
+void JumpCamera::Place(Vec3 position, Vec3 aim) {
+    transform().SetPosition(position);
+    transform().LookAt(position + LookFrom(position, aim));
 }
 
 void JumpCamera::Release() {

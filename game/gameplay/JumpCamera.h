@@ -5,7 +5,8 @@
 // landing spot share the frame with the ground below and the horizon.
 // A second after the wheels are back down it glides over to the follow camera's view and
 // hands back to it. The follow camera keeps running underneath, framings and all, so the
-// hand-back lands on exactly what it would have shown.
+// hand-back lands on exactly what it would have shown. A flight that ends in water stays in
+// view while the bike sinks; once the game puts the bike back, the follow camera takes it.
 //
 // It engages when the bike starts up a ramp's slope (kSlopeDegrees) under the follow camera's
 // climbing-a-ramp framing (set by the ramp-entry trigger), or on any flight longer than
@@ -74,6 +75,8 @@ private:
     void Engage();
     void Track(float dt, bool snap);
     void HandBack(float dt);
+    // Its own view towards `aim`, tilted down no further than maxPitchDown.
+    engine::Vec3 LookFrom(engine::Vec3 position, engine::Vec3 aim) const;
     void Place(engine::Vec3 position, engine::Vec3 aim);
     void Release();
 
@@ -86,6 +89,7 @@ private:
     bool flew_ = false;
     float handBack_ = 0;
     float predictIn_ = 0;    // s until the landing spot is worked out again
+    float heldInAir_ = 0;    // s of the dynamics' air time spent held by the game
     engine::Vec3 sideAxis_{1, 0, 0};
     engine::Vec3 position_;  // its own pose, before any hand-back blend
     engine::Vec3 aim_;

@@ -166,6 +166,10 @@ void RunTape::MarkCheckpoint() {
     if (!playback_ && begun_) tape_.checkpointSteps.push_back(static_cast<std::uint32_t>(step_));
 }
 
+void RunTape::MarkClockStart() {
+    if (!playback_ && begun_ && !closed_) tape_.clockStartStep = static_cast<std::uint32_t>(step_);
+}
+
 void RunTape::MarkFinish() {
     if (playback_ || !begun_ || closed_) return;
     // The finish is met inside a step: the run's path ends there, whatever the celebration does.

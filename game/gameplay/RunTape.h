@@ -81,6 +81,8 @@ public:
     void MarkReset();
     void MarkCheckpoint();
     void MarkFinish();
+    // The level clock starts now (GO after the start's count): the run's time counts from here.
+    void MarkClockStart();
 
     // Ends the run once: keeps the recording and tells the listeners.
     void Finish();

@@ -10,6 +10,7 @@
 #include "gameplay/InGameManager.h"
 #include "gameplay/RideFeedback.h"
 #include "gameplay/RunCover.h"
+#include "gameplay/RunTape.h"
 #include "physics/Rigidbody.h"
 #include "progress/RunChoice.h"
 #include "vehicle/VehicleController.h"
@@ -74,6 +75,7 @@ void StartCountdown::Update() {
             if (number <= 0) {
                 phase_ = Phase::Riding;
                 Hold(false);
+                if (RunTape* tape = RunTape::instance.get()) tape->MarkClockStart();
                 Show(i18n::Tr("GO!").c_str());
                 RideFeedback::Play("go");
                 elapsed_ = 0;

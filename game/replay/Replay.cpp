@@ -287,6 +287,7 @@ std::string EncodeReplay(const Replay& replay) {
     w.U32(replay.stepMicroseconds);
     w.U32(static_cast<std::uint32_t>(replay.steps.size()));
     w.U32(replay.finishStep);
+    w.U32(replay.clockStartStep);
     w.U8(static_cast<std::uint8_t>(std::min<std::size_t>(replay.checkpointSteps.size(), limits.maxCheckpoints)));
     for (std::size_t i = 0; i < replay.checkpointSteps.size() && i < limits.maxCheckpoints; ++i) {
         w.U32(replay.checkpointSteps[i]);
@@ -345,6 +346,7 @@ ReplayRead DecodeReplay(std::string_view bytes, const ReplayLimits& limits) {
     replay.stepMicroseconds = r.U32("header");
     const std::uint32_t stepCount = r.U32("header");
     replay.finishStep = r.U32("header");
+    replay.clockStartStep = r.U32("header");
     const std::uint8_t checkpoints = r.U8("header");
     if (!r.ok()) return refuse(r.problem());
     if (kind > static_cast<std::uint8_t>(RunKind::GhostRace)) return refuse("an unknown kind of run " + std::to_string(kind));
@@ -361,6 +363,9 @@ ReplayRead DecodeReplay(std::string_view bytes, const ReplayLimits& limits) {
         return refuse("too long: " + std::to_string(stepCount) + " steps, at most " + std::to_string(limits.maxSteps));
     }
     if (replay.finished() && replay.finishStep > stepCount) return refuse("its finish lies after its last step");
+    if (replay.clockStartStep > stepCount || (replay.finished() && replay.clockStartStep > replay.finishStep)) {
+        return refuse("its clock starts after its finish or its last step");
+    }
     if (checkpoints > limits.maxCheckpoints) return refuse("too many checkpoints (" + std::to_string(checkpoints) + ")");
     for (int i = 0; i < checkpoints; ++i) {
         const std::uint32_t at = r.U32("checkpoints");

@@ -39,7 +39,7 @@ struct PoseSample {
 };
 
 struct Replay {
-    static constexpr std::uint16_t kFormatVersion = 1;
+    static constexpr std::uint16_t kFormatVersion = 2;  // 2: the step the level clock started at
     static constexpr int kPoseEvery = 5;  // steps between two pose samples (10 a second)
     static constexpr std::uint32_t kNoFinish = 0xffffffffu;
 
@@ -54,13 +54,16 @@ struct Replay {
     std::uint64_t runDigest = 0;
     std::uint32_t stepMicroseconds = 20000;
     std::uint32_t finishStep = kNoFinish;      // steps taken when the finish was crossed
+    // Steps taken when the level clock started (after the start's count; 0 without one): a
+    // run's time is the clock's, from there to the finish.
+    std::uint32_t clockStartStep = 0;
     std::vector<std::uint32_t> checkpointSteps;  // steps taken at each gate, in order
     std::vector<StepInputs> steps;
     std::vector<PoseSample> poses;  // before step 0, kPoseEvery, 2 x kPoseEvery, ...
 
     bool finished() const { return finishStep != kNoFinish; }
     double stepSeconds() const { return stepMicroseconds / 1e6; }
-    double finishSeconds() const { return finished() ? finishStep * stepSeconds() : 0.0; }
+    double finishSeconds() const { return finished() ? (finishStep - clockStartStep) * stepSeconds() : 0.0; }
 };
 
 // What the reader accepts.

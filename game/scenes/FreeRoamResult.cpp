@@ -30,7 +30,7 @@ Card MakeCard(engine::GameObject& popup, PreLC& result, const char* name, const 
     MakeText(ribbon.gameObject(), "Title", title, {0.5f, 0.5f}, {0, 2}, {460, 88}, 42, palette::kNight).bold = true;
     MakeText(card, "Message", message, {0.5f, 0.5f}, {0, 96}, {500, 40}, 28, palette::kMuted);
     MakeCoinIcon(card, "Coin", {0.5f, 0.5f}, {-90, 10}, 66);
-    engine::Text& price = MakeText(card, "PriceText", "0", {0.5f, 0.5f}, {50, 12}, {220, 86}, 70, palette::kCoin);
+    engine::Text& price = MakeText(card, "PriceText", "0", {0.5f, 0.5f}, {70, 12}, {220, 86}, 70, palette::kCoin);
     price.bold = true;
     price.alignment = engine::TextAnchor::MiddleLeft;
     engine::Button& button = MakeButton(card, buttonName, {0.5f, 0.5f}, {0, -128}, {320, 88},

@@ -33,9 +33,10 @@ void BuildCountdown(engine::GameObject& canvas) {
     engine::GameObject& holder = canvas.scene().CreateObject("StartCountdown", &canvas);
     holder.AddComponent<engine::RectTransform>().Stretch();
     auto& countdown = holder.AddComponent<StartCountdown>();
-    engine::Image& card = MakePanel(holder, "CountdownCard", kCentre, {0, 60}, {220, 200}, palette::kPanel, 40);
+    // Between the start banner (which shows through the count) and the rider's helmet.
+    engine::Image& card = MakePanel(holder, "CountdownCard", kCentre, {0, 18}, {200, 124}, palette::kPanel, 32);
     card.raycastTarget = false;
-    engine::Text& number = MakeText(card.gameObject(), "CountdownText", "3", kCentre, {0, 0}, {220, 200}, 120,
+    engine::Text& number = MakeText(card.gameObject(), "CountdownText", "3", kCentre, {0, 0}, {200, 124}, 96,
                                     palette::kAccent);
     number.bold = true;
     countdown.label = &number;

@@ -45,6 +45,7 @@ TEST(GhostRace, TheCardLeadsToALevelAndUpToThreeLabelledGhosts) {
     harness::Harness h;
     const Replay run = FriendsRun(h);
     ASSERT_TRUE(run.finished());
+    EXPECT_GE(run.clockStartStep, 150u) << "the start's count, 3 s of 20 ms steps, is not the run's time";
     const std::uint32_t finish = run.finishStep;
     // The same path with other finishes, as four friends' files (a run's path ends at its finish).
     Share(run, "Volt", finish - 40, "volt.rpl");
@@ -68,9 +69,9 @@ TEST(GhostRace, TheCardLeadsToALevelAndUpToThreeLabelledGhosts) {
     ASSERT_TRUE(h.RunUntilScene("Ingame_Levels", 3));
     h.Step(2);
     EXPECT_TRUE(h.IsActive("level01"));
-    EXPECT_EQ(h.TextOf("GhostLabel1Text"), "Nova  " + game::replay::RaceTimeText((finish - 60) * 0.02));
-    EXPECT_EQ(h.TextOf("GhostLabel2Text"), "Titan  " + game::replay::RaceTimeText((finish - 50) * 0.02));
-    EXPECT_EQ(h.TextOf("GhostLabel3Text"), "Volt  " + game::replay::RaceTimeText((finish - 40) * 0.02));
+    EXPECT_EQ(h.TextOf("GhostLabel1Text"), "Nova  " + game::replay::RaceTimeText((finish - 60 - run.clockStartStep) * 0.02));
+    EXPECT_EQ(h.TextOf("GhostLabel2Text"), "Titan  " + game::replay::RaceTimeText((finish - 50 - run.clockStartStep) * 0.02));
+    EXPECT_EQ(h.TextOf("GhostLabel3Text"), "Volt  " + game::replay::RaceTimeText((finish - 40 - run.clockStartStep) * 0.02));
     EXPECT_NE(h.FindAny("Ghost3"), nullptr);
     EXPECT_EQ(h.FindAny("Ghost4"), nullptr);
     ASSERT_TRUE(game::RunTape::instance);

@@ -4,6 +4,7 @@
 // checked as tables; the scene tests ride the real levels with Bullet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Harness.h"
@@ -22,12 +23,14 @@
 #include "gameplay/RideFeedback.h"
 #include "gameplay/RideWatch.h"
 #include "gameplay/RiderTumble.h"
+#include "gameplay/RunTape.h"
 #include "gameplay/Speedometer.h"
 #include "gameplay/StartCountdown.h"
 #include "garage/UpgradeManager.h"
 #include "pages/ModeSelectManager.h"
 #include "physics/Rigidbody.h"
 #include "progress/GameEnumsManager.h"
+#include "replay/BestTimes.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/VehicleBody.h"
 #include "vehicle/VehicleController.h"
@@ -43,6 +46,10 @@ using game::ModeType;
 using game::OffRoadTimer;
 using game::Surface;
 using game::Touchdown;
+
+float AngleBetween(Vec3 a, Vec3 b) {
+    return std::acos(std::clamp(Vec3::Dot(a.Normalized(), b.Normalized()), -1.0f, 1.0f)) * engine::kRadToDeg;
+}
 
 constexpr float kDt = 1.0f / 60;
 
@@ -305,12 +312,14 @@ TEST(Water, ADropIntoWaterSplashesSinksAndCountsAsAFall) {
         }
     }
     ASSERT_TRUE(water);
+    run.manager().SetCameraFollowCamera();  // as the start line's camera trigger does
     run.Place(water->transform().position() + Vec3{0, 3, 0}, water->transform().rotation());
     run.h.RunFor(0.9);
     EXPECT_TRUE(game::RideWatch::instance->sinking());
     EXPECT_EQ(game::RideFeedback::instance->lastClip(), "splash");
     EXPECT_TRUE(run.h.Find("WaterSplash")->GetComponent<engine::ParticleSystem>()->isPlaying());
     EXPECT_FALSE(run.controller().canControl);
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "JumpCamera") << "the drop's camera stays on the splash";
     run.h.RunFor(0.8);
     EXPECT_LT(run.bike->transform().position().y, water->transform().position().y - 0.3f) << "under the surface";
     EXPECT_TRUE(run.manager().isPreLf) << "a fall, as into a fail zone";
@@ -318,6 +327,7 @@ TEST(Water, ADropIntoWaterSplashesSinksAndCountsAsAFall) {
     run.h.RunFor(1.5);
     EXPECT_FALSE(game::RideWatch::instance->sinking());
     EXPECT_LT(Vec3::Distance(run.bike->transform().position(), run.start()), 1.5f) << "back at the start line";
+    EXPECT_EQ(engine::Camera::active()->gameObject().name(), "InGameCamera") << "put back: the follow camera";
     EXPECT_TRUE(run.controller().canControl);
 }
 
@@ -353,6 +363,10 @@ TEST(FinishTime, TheLevelCompletePageShowsTheRideTime) {
     EXPECT_LT(ride, 60) << "the clock's minute, counted from the start, not from the scene's load";
     run.h.Step(2);
     EXPECT_EQ(run.h.TextOf("Subtitle"), "LEVEL 1   TIME " + game::StartCountdown::FinishTimeText(ride));
+    // The run's card on the same page tells the same time, the count before GO left out of both.
+    ASSERT_TRUE(game::RunTape::lastFinish);
+    EXPECT_NEAR(game::RunTape::lastFinish->seconds, ride, 0.05);
+    EXPECT_EQ(run.h.TextOf("RunTimeText"), game::replay::RaceTimeText(game::RunTape::lastFinish->seconds));
 }
 
 // The reference driver takes level 3's first jump: the jump camera renders from the climb to
@@ -366,12 +380,21 @@ TEST(JumpCamera, TakesOverAJumpAndHandsBackAfterTheLanding) {
         auto* dynamics = run.bike->GetComponent<vehicle::VehicleBody>()->dynamics();
         bool flew = false, jumpCameraInFlight = false, landingAhead = false, handedBack = false;
         double landedAt = -1;
+        // Through the glide back the bike stays in the frame, and the glide ends on the follow
+        // camera's own view, so the cut to it does not jump.
+        float worstBikeOffAxis = 0, lastOffFollow = 0;
         for (double t = 0; t < 30; t += kDt) {
             run.h.Step();
             const engine::Camera* active = engine::Camera::active();
             if (landedAt >= 0) {
                 // Back on the follow camera before the next ramp.
                 if (active && active->gameObject().name() == "InGameCamera") handedBack = true;
+                if (active && active->gameObject().name() == "JumpCamera") {
+                    const engine::Transform& view = active->transform();
+                    const Vec3 toBike = (run.bike->transform().position() - view.position()).Normalized();
+                    worstBikeOffAxis = std::max(worstBikeOffAxis, AngleBetween(view.forward(), toBike));
+                    lastOffFollow = AngleBetween(view.forward(), game::CameraFollow::instance->transform().forward());
+                }
                 if (handedBack || t > landedAt + 4) break;
                 continue;
             }
@@ -391,6 +414,8 @@ TEST(JumpCamera, TakesOverAJumpAndHandsBackAfterTheLanding) {
         EXPECT_TRUE(landingAhead) << "the flight comes down ahead of the bike";
         EXPECT_EQ(jumpCameraInFlight, choice == game::JumpCameraChoice::Action);
         EXPECT_TRUE(handedBack) << "the follow camera again after the landing";
+        EXPECT_LT(worstBikeOffAxis, 26) << "degrees from the view's middle to the bike (half the view's height)";
+        EXPECT_LT(lastOffFollow, 4) << "degrees between the glide's last view and the follow camera's";
     }
 }
 

@@ -61,6 +61,7 @@ Replay SampleRun() {
         r.steps.push_back(s);
     }
     r.finishStep = 155;
+    r.clockStartStep = 5;
     for (int i = 0; i < 160; i += Replay::kPoseEvery) {
         const float a = static_cast<float>(i) * 0.01f;
         r.poses.push_back({{0.1f * static_cast<float>(i), 0.8f, static_cast<float>(i)},
@@ -89,7 +90,8 @@ TEST(ReplayFormat, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(r.levelDigest, written.levelDigest);
     EXPECT_EQ(r.runDigest, written.runDigest);
     EXPECT_EQ(r.finishStep, 155u);
-    EXPECT_DOUBLE_EQ(r.finishSeconds(), 3.1);
+    EXPECT_EQ(r.clockStartStep, 5u);
+    EXPECT_DOUBLE_EQ(r.finishSeconds(), 3.0) << "from the clock's start to the finish";
     EXPECT_EQ(r.checkpointSteps, written.checkpointSteps);
     ASSERT_EQ(r.steps.size(), written.steps.size());
     for (std::size_t i = 0; i < r.steps.size(); ++i) EXPECT_TRUE(SameStep(r.steps[i], written.steps[i])) << "step " << i;
@@ -156,7 +158,8 @@ const Damage kDamages[] = {
     {"Empty", [](std::string& b) { b.clear(); }, "not a replay file"},
     {"WrongMagic", [](std::string& b) { b[0] = 'P'; }, "not a replay file"},
     {"APicture", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + b.substr(8); }, "not a replay file"},
-    {"FutureVersion", [](std::string& b) { b[8] = 2; }, "format version 2 is not one this game reads"},
+    {"FutureVersion", [](std::string& b) { b[8] = 3; }, "format version 3 is not one this game reads"},
+    {"VersionOne", [](std::string& b) { b[8] = 1; }, "format version 1 is not one this game reads"},
     {"CutInTheHeader", [](std::string& b) { b.resize(20); }, "truncated"},
     {"CutInTheSteps", [](std::string& b) { b.resize(b.size() / 3); }, "truncated"},
     {"CutInThePoses", [](std::string& b) { b.resize(b.size() - 30); }, "truncated"},
@@ -172,6 +175,12 @@ const Damage kDamages[] = {
          Reseal(b);
      },
      "too long"},
+    {"ClockStartAfterTheFinish",
+     [](std::string& b) {
+         PutU32(b, StepCountOffset(SampleRun()) + 8, 156);
+         Reseal(b);
+     },
+     "its clock starts after its finish"},
     {"ABitFlippedInAPose", [](std::string& b) { b[b.size() - 10] ^= 0x10; }, "damaged: its checksum"},
     {"NoSuchLevel",
      [](std::string& b) {

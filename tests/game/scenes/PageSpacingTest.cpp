@@ -1,5 +1,6 @@
 // Elements that share the screen keep clear of each other: the menu's side columns and its
-// middle buttons, the run's title card and the hint and clock above it, the pause page's rows.
+// middle buttons, the run's title card, the hint and clock above it and the start's count
+// below it, the pause page's rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ TEST(PageSpacing, NeighbouringElementsLeaveClearSpaceBetweenThem) {
         {"MenuScene", ModeType::Levels, "DailyRewardsBtn", "PlayBtn", 60},
         {"Ingame_Levels", ModeType::Levels, "StartBanner", "TopSet", 8},
         {"Ingame_Levels", ModeType::Levels, "TopSet", "LevelTimerBg", 4},
+        {"Ingame_Levels", ModeType::Levels, "StartBanner", "CountdownCard", 8},
         {"Ingame_Levels", ModeType::Levels, "MoreGamesBtn", "SoundBtn", 12},
         {"Ingame_FreeRoam", ModeType::freeRoam, "StartBanner", "TopSet", 8},
         {"Ingame_FreeRoam", ModeType::freeRoam, "TopSet", "TimerBg", 4},
