@@ -3,6 +3,7 @@
 //   rampline_texturegen <assets>/textures
 // Ground textures tile seamlessly (each ground tile shows one copy). The greyscale ones are
 // tinted by the material colour of what they cover; the coloured ones are meant for white.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -103,8 +104,15 @@ int main(int argc, char** argv) {
         const double grain = Hash(x, y, 4);
         return Grey(joint ? 0.55 : 0.8 + 0.1 * slab + 0.06 * grain + 0.06 * Fractal(u, v, 4, 2, 21));
     });
-    ok &= Write(dir, "ground_snow", 256, 256, [](double u, double v, int x, int y) {
-        return Grey(0.86 + 0.1 * Fractal(u, v, 4, 3, 31) + 0.03 * Hash(x, y, 6));
+    // Snow: broad drifts with blue shade in their hollows, wind ripples across them, and glints,
+    // so a flat field still shows its shape and speed under a bright sky.
+    ok &= Write(dir, "ground_snow", 256, 256, [kPi](double u, double v, int x, int y) {
+        const double drift = Fractal(u, v, 3, 3, 31);
+        const double warp = Fractal(u, v, 2, 2, 33);
+        const double ripple = 0.5 + 0.5 * std::sin((u * 10 + v * 4 + warp * 2.5) * 2 * kPi);
+        const double light = std::clamp(0.42 + 0.55 * drift + 0.12 * ripple + 0.04 * Hash(x, y, 6), 0.0, 1.0);
+        if (Hash(x, y, 12) > 0.992) return Grey(1.0);
+        return Mix(Rgb{0.6, 0.68, 0.84}, Rgb{1.0, 1.0, 1.0}, light);
     });
     // Sand: wind ripples across a soft noise.
     ok &= Write(dir, "ground_sand", 256, 256, [kPi](double u, double v, int x, int y) {
