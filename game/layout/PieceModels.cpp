@@ -64,7 +64,10 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
             // Only the top of a ground tile is ever seen, and as a plane it is drawn after
             // everything standing on it, whose pixels then need no ground shaded under them.
             object.transform().SetLocalScale(s);
-            AddMesh(object, "Surface", PrimitiveMesh::Plane, {0, 0.5f, 0}, {1, 1, 1}, piece.color, piece.texture.c_str());
+            auto& surface = AddMesh(object, "Surface", PrimitiveMesh::Plane, {0, 0.5f, 0}, {1, 1, 1}, piece.color,
+                                    piece.texture.c_str());
+            surface.uvOffset = piece.uvOffset;
+            surface.uvScale = piece.uvScale;
             return;
         }
         default:

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "layout/PitPieces.h"
+#include "layout/HolePieces.h"
 
 namespace game::layout {
 namespace {
@@ -113,6 +113,15 @@ void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
     v.size = size;
     v.center = {0, size.y / 2, 0};
     layout_.volumes.push_back(v);
+}
+
+void Track::AddHole(Vec3 centre, float across, float along, float failTop, bool water) {
+    const Hole hole{centre, yaw_, across, along};
+    layout_.holes.push_back(hole);
+    AddHolePieces(layout_.pieces, hole, water);
+    // The fail volume stands where it always has, and reaches on down to the hole's floor.
+    const float depth = HoleDepth(water);
+    AddFail({centre.x, -depth, centre.z}, yaw_, {across, failTop + depth, along});
 }
 
 Volume Track::AcrossRoad(VolumeKind kind, Vec3 at, Vec3 size) const {
@@ -317,19 +326,10 @@ std::optional<std::string> Track::Gap(float length, float drop, std::optional<Ga
     const Vec3 mid = Vec3::Lerp(lip, land, 0.5f);
     const GapFloor shown = floor.value_or(top <= 4 ? GapFloor::Water : GapFloor::Void);
     const float across = width_ + 2 * kGapMargin;
-    AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
-    if (shown == GapFloor::Pit) {
-        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, across, length);
-    } else if (shown != GapFloor::Void) {
-        Piece surface;
-        surface.kind = PieceKind::Water;
-        surface.position = {mid.x, 0.08f, mid.z};
-        surface.rotation = {0, yaw_, 0};
-        surface.size = {across, 0.01f, length};
-        surface.color = Color::White();
-        surface.texture = "water";
-        surface.solid = false;
-        layout_.pieces.push_back(surface);
+    if (shown == GapFloor::Void) {
+        AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
+    } else {
+        AddHole({mid.x, 0, mid.z}, across, length, top, shown == GapFloor::Water);
     }
     pos_ = land;
     lipAngle_.reset();
@@ -407,19 +407,11 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
     AddSlab(PieceKind::Plank, from, to, yaw_, width, 0, 0.4f, kPlank, "");
     const float top = std::max(1.0f, from.y - 1.5f);
     const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
-    AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
-    if (floor == GapFloor::Pit) {
-        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, width_ + 2 * kEdgeMargin, length);
-    } else if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
-        Piece surface;
-        surface.kind = PieceKind::Water;
-        surface.position = {mid.x, 0.08f, mid.z};
-        surface.rotation = {0, yaw_, 0};
-        surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
-        surface.color = Color::White();
-        surface.texture = "water";
-        surface.solid = false;
-        layout_.pieces.push_back(surface);
+    const float across = width_ + 2 * kEdgeMargin;
+    if (floor.value_or(GapFloor::Water) == GapFloor::Void) {
+        AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
+    } else {
+        AddHole({mid.x, 0, mid.z}, across, length, top, floor != GapFloor::Pit);
     }
     EndPieceAt(to);
 }

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
+#include "layout/GroundCut.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "scenes/SceneBuilders.h"
@@ -94,6 +95,7 @@ void BuildLayoutPreview(engine::SceneBuild& build) {
         }
         if (result.layout->kind == layout::LayoutKind::Level) {
             if (layout::LoadResult base = layout::LayoutFiles::Load(layout::LayoutFiles::kBaseName)) {
+                layout::ShareGround(*base.layout, {&*result.layout});
                 layout::LayoutBuilder::Build(*base.layout, scene).root->SetActive(true);
             } else {
                 engine::Log::Error("LayoutPreview: ", base.error);
