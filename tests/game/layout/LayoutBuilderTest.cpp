@@ -9,6 +9,8 @@
 #include "engine/World.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "layout/GroundCut.h"
+#include "layout/HolePieces.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutLoader.h"
 #include "physics/BoxCollider.h"
@@ -141,6 +143,34 @@ TEST_F(LayoutBuilderTest, TheRoadHoldsABodyUpAndTheGapsFailZoneNoticesOneFalling
 
     EXPECT_NEAR(onRoad.transform().position().y, 0.2f + 0.5f, 0.1f) << "rests on the road's surface";
     EXPECT_EQ(probe.entered, std::vector<std::string>{"IntoGap"});
+}
+
+// On ground cut round the gap, a body that misses the landing really falls in, down to the
+// water's bed below the ground, while one dropped beside the hole stays on the grass.
+TEST_F(LayoutBuilderTest, ABodyFallsIntoTheHoleUnderAGapAndRestsOnTheGroundBesideIt) {
+    LoadResult base = ParseLayout(R"(<base size="300 300"><ground size="300 300" tile="60"/></base>)", "base.xml", "base");
+    ASSERT_TRUE(base.layout.has_value()) << base.error;
+    LoadResult level = ParseLayout(kLevel, "fixture.xml", "fixture");
+    ASSERT_TRUE(level.layout.has_value()) << level.error;
+    ShareGround(*base.layout, {&*level.layout});
+    engine::Scene& scene = engine::World::Current().activeScene();
+    LayoutBuilder::Build(*base.layout, scene).root->SetActive(true);
+    LayoutBuilder::Build(*level.layout, scene).root->SetActive(true);
+
+    auto drop = [&](engine::Vec3 at) -> GameObject& {
+        GameObject& ball = scene.CreateObject("Ball");
+        ball.transform().SetPosition(at);
+        ball.AddComponent<physics::SphereCollider>(0.5f);
+        ball.AddComponent<physics::Rigidbody>(1.0f);
+        return ball;
+    };
+    const Hole& hole = level.layout->holes.at(0);
+    GameObject& in = drop(hole.centre + engine::Vec3{hole.across / 2 - 3, 1, 0});
+    GameObject& beside = drop(hole.centre + engine::Vec3{hole.across / 2 + 3, 1, 0});
+    h.RunFor(2.0);
+
+    EXPECT_NEAR(in.transform().position().y, -HoleDepth(true) + 0.5f, 0.1f) << "down on the bed under the water";
+    EXPECT_NEAR(beside.transform().position().y, 0.5f, 0.1f) << "on the grass";
 }
 
 TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenCity) {
