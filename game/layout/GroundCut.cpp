@@ -157,21 +157,16 @@ std::vector<Piece> CutGround(const Piece& tile, const std::vector<Hole>& holes) 
     return parts;
 }
 
-void ShareGround(Layout& base, const std::vector<Layout*>& levels) {
-    std::vector<Hole> holes;
-    for (const Layout* level : levels) holes.insert(holes.end(), level->holes.begin(), level->holes.end());
-    if (holes.empty()) return;
-    std::vector<Piece> touched;
-    std::erase_if(base.pieces, [&](const Piece& piece) {
-        if (piece.kind != PieceKind::Ground || !Touches(piece, holes)) return false;
-        touched.push_back(piece);
-        return true;
-    });
-    for (Layout* level : levels) {
-        for (const Piece& tile : touched) {
-            for (Piece& part : CutGround(tile, level->holes)) level->pieces.push_back(std::move(part));
-        }
+std::vector<std::size_t> CutGroundFor(const Layout& base, Layout& level) {
+    std::vector<std::size_t> touched;
+    if (level.holes.empty()) return touched;
+    for (std::size_t i = 0; i < base.pieces.size(); ++i) {
+        const Piece& tile = base.pieces[i];
+        if (tile.kind != PieceKind::Ground || !Touches(tile, level.holes)) continue;
+        touched.push_back(i);
+        for (Piece& part : CutGround(tile, level.holes)) level.pieces.push_back(std::move(part));
     }
+    return touched;
 }
 
 }  // namespace game::layout

@@ -5,6 +5,7 @@
 // tops (a few centimetres down, kSlantRow at most wide) shows between the grass and the hole.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "layout/Layout.h"
@@ -16,9 +17,10 @@ inline constexpr float kSlantRow = 0.5f;  // m: the depth of the rows a slanted 
 // The parts of `tile` (an unturned Ground piece) that no hole in `holes` lies under.
 std::vector<Piece> CutGround(const Piece& tile, const std::vector<Hole>& holes);
 
-// The levels share one ground, but only one level stands on it at a time: `base` keeps the tiles
-// no level's hole touches, and each level gets its own copy of the others, cut round its own
-// holes. A level without holes gets the touched tiles whole.
-void ShareGround(Layout& base, const std::vector<Layout*>& levels);
+// The levels share one ground, and only one level is shown at a time. The tiles of `base` that
+// `level`'s holes touch are cut round them and their parts added to the level's pieces; the
+// tiles' indices in base.pieces come back, for the level to hide while it is shown
+// (GroundSwap). A level without holes changes nothing of the shared ground.
+std::vector<std::size_t> CutGroundFor(const Layout& base, Layout& level);
 
 }  // namespace game::layout

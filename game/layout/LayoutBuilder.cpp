@@ -90,6 +90,7 @@ private:
 
     void BuildPieces() {
         GameObject& pieces = Group("Pieces");
+        built_.pieces.reserve(layout_.pieces.size());
         int count = 0;
         for (const Piece& piece : layout_.pieces) {
             GameObject* parent = &pieces;
@@ -104,6 +105,7 @@ private:
                                        piece.position, piece.rotation);
             AddPieceModel(object, piece);
             AddStaticCollider(object, piece);
+            built_.pieces.push_back(&object);
         }
     }
 

@@ -1,9 +1,11 @@
 // The ground cut round holes: the parts of a tile cover all of it but the holes, once each, and
-// show the same texture the whole tile did; the levels' shared ground keeps each level's own
-// holes open and the others' covered.
+// show the same texture the whole tile did; a level cuts only the shared tiles its own holes
+// touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -87,23 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ShareGround, TheBaseKeepsUntouchedTilesAndEachLevelCutsOnlyItsOwnHoles) {
+TEST(CutGroundFor, ALevelCutsOnlyTheTilesItsHolesTouchAndNamesThem) {
     Layout base;
-    for (float x : {-30.0f, 30.0f}) base.pieces.push_back(Tile({x, 0, 0}, 60));
+    for (float x : {-30.0f, 30.0f, 90.0f}) base.pieces.push_back(Tile({x, 0, 0}, 60));
     Piece hill;
     hill.kind = PieceKind::SnowHill;
-    base.pieces.push_back(hill);
+    base.pieces.insert(base.pieces.begin() + 1, hill);
     Layout withHole, without;
-    withHole.holes.push_back({{30, 0, 0}, 0, 20, 10});
-    ShareGround(base, {&withHole, &without});
+    withHole.holes.push_back({{60, 0, 0}, 0, 20, 10});  // across the edge of the second and third tiles
 
-    ASSERT_EQ(base.pieces.size(), 2u) << "the tile under the hole moves to the levels, the rest stays";
-    EXPECT_FLOAT_EQ(base.pieces[0].position.x, -30);
-    EXPECT_EQ(base.pieces[1].kind, PieceKind::SnowHill);
-    ASSERT_EQ(without.pieces.size(), 1u) << "a level without the hole gets the tile whole";
-    EXPECT_FLOAT_EQ(without.pieces[0].size.x, 60);
-    EXPECT_GT(withHole.pieces.size(), 1u);
-    for (const Piece& part : withHole.pieces) EXPECT_FALSE(Covers(part, {30, 0, 0}));
+    EXPECT_EQ(CutGroundFor(base, withHole), (std::vector<std::size_t>{2, 3}));
+    EXPECT_EQ(base.pieces.size(), 4u) << "the shared ground itself is left as it is";
+    EXPECT_GT(withHole.pieces.size(), 2u);
+    const auto covering = [&](Vec3 p) {
+        return std::count_if(withHole.pieces.begin(), withHole.pieces.end(), [&](const Piece& part) { return Covers(part, p); });
+    };
+    EXPECT_EQ(covering({60, 0, 0}), 0) << "the hole";
+    EXPECT_EQ(covering({45, 0, 0}), 1) << "beside it, on the second tile";
+    EXPECT_EQ(covering({80, 0, 20}), 1) << "beside it, on the third";
+    EXPECT_EQ(covering({-20, 0, 0}), 0) << "the first tile is not the level's to cut";
+    EXPECT_TRUE(CutGroundFor(base, without).empty());
+    EXPECT_TRUE(without.pieces.empty());
 }
 
 }  // namespace

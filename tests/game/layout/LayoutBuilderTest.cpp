@@ -2,6 +2,7 @@
 // and colliders that hold a body up and triggers that notice one falling into a gap.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "layout/GroundCut.h"
+#include "layout/GroundSwap.h"
 #include "layout/HolePieces.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutLoader.h"
@@ -146,16 +148,22 @@ TEST_F(LayoutBuilderTest, TheRoadHoldsABodyUpAndTheGapsFailZoneNoticesOneFalling
 }
 
 // On ground cut round the gap, a body that misses the landing really falls in, down to the
-// water's bed below the ground, while one dropped beside the hole stays on the grass.
+// water's bed below the ground, while one dropped beside the hole stays on the grass. The
+// shared tiles the level cut are hidden while it is shown, and back once it is hidden.
 TEST_F(LayoutBuilderTest, ABodyFallsIntoTheHoleUnderAGapAndRestsOnTheGroundBesideIt) {
     LoadResult base = ParseLayout(R"(<base size="300 300"><ground size="300 300" tile="60"/></base>)", "base.xml", "base");
     ASSERT_TRUE(base.layout.has_value()) << base.error;
     LoadResult level = ParseLayout(kLevel, "fixture.xml", "fixture");
     ASSERT_TRUE(level.layout.has_value()) << level.error;
-    ShareGround(*base.layout, {&*level.layout});
+    const std::vector<std::size_t> tiles = CutGroundFor(*base.layout, *level.layout);
+    ASSERT_FALSE(tiles.empty());
     engine::Scene& scene = engine::World::Current().activeScene();
-    LayoutBuilder::Build(*base.layout, scene).root->SetActive(true);
-    LayoutBuilder::Build(*level.layout, scene).root->SetActive(true);
+    BuiltLayout ground = LayoutBuilder::Build(*base.layout, scene);
+    BuiltLayout built = LayoutBuilder::Build(*level.layout, scene);
+    GroundSwap::Attach(built, ground, tiles);
+    built.root->SetActive(true);
+    ground.root->SetActive(true);
+    for (std::size_t i : tiles) EXPECT_FALSE(ground.pieces[i]->activeSelf());
 
     auto drop = [&](engine::Vec3 at) -> GameObject& {
         GameObject& ball = scene.CreateObject("Ball");
@@ -171,6 +179,8 @@ TEST_F(LayoutBuilderTest, ABodyFallsIntoTheHoleUnderAGapAndRestsOnTheGroundBesid
 
     EXPECT_NEAR(in.transform().position().y, -HoleDepth(true) + 0.5f, 0.1f) << "down on the bed under the water";
     EXPECT_NEAR(beside.transform().position().y, 0.5f, 0.1f) << "on the grass";
+    built.root->SetActive(false);
+    for (std::size_t i : tiles) EXPECT_TRUE(ground.pieces[i]->activeSelf());
 }
 
 TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenCity) {
