@@ -43,8 +43,9 @@ struct Piece {
     engine::Vec3 size{1, 1, 1};
     engine::Color color;
     std::string texture;  // empty: the kind's own look
-    // The part of the texture its top shows, as an offset and a size within 0..1: a ground
-    // tile cut round a hole keeps its part of the whole tile's texture.
+    // The part of the texture it shows, as an offset and a size within 0..1: a ground tile cut
+    // round a hole keeps its part of the whole tile's texture, and a climbing turn's short
+    // segments share the road's markings.
     engine::Vec2 uvOffset{0, 0};
     engine::Vec2 uvScale{1, 1};
     bool solid = true;    // gets a static collider

@@ -78,6 +78,8 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
     renderer.mesh = MeshOf(piece.kind);
     renderer.color = piece.color;
     renderer.texture = piece.texture;
+    renderer.uvOffset = piece.uvOffset;
+    renderer.uvScale = piece.uvScale;
 }
 
 void AddGateModel(engine::GameObject& gate, float width, float lift, Color accent) {
