@@ -44,6 +44,7 @@ const char* ToString(PieceKind kind) {
         case PieceKind::LampPost: return "LampPost";
         case PieceKind::Ground: return "Ground";
         case PieceKind::PitWall: return "PitWall";
+        case PieceKind::Decor: return "Decor";
     }
     return "Piece";
 }

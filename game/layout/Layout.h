@@ -32,7 +32,12 @@ enum class PieceKind {
     LampPost,
     Ground,       // a tile of the textured ground, or a part of one cut round a hole
     PitWall,      // a wall or the floor of a hole in the ground
+    Decor,        // a fitting of the street or the roadside (DecorShape), built of primitives
 };
+
+// What a Decor piece is. Each has its own size (DecorModels) and takes the piece's colour as
+// its main one: a car's paint, a bench's wood, a cactus's green.
+enum class DecorShape { Bench, Shelter, Planter, Car, Hydrant, Bollard, Snowman, Fence, Cactus, Rock };
 
 // An oriented piece. `position` is the centre of its bounding box and `size` its full extent
 // along its own axes (width x, height y, length z) before `rotation` (Euler degrees).
@@ -48,6 +53,7 @@ struct Piece {
     // segments share the road's markings.
     engine::Vec2 uvOffset{0, 0};
     engine::Vec2 uvScale{1, 1};
+    DecorShape decor = DecorShape::Bench;  // a Decor piece's shape
     bool solid = true;    // gets a static collider
     bool inCity = false;  // part of the theme's hidden city part
 };

@@ -29,6 +29,11 @@ void AddStaticCollider(GameObject& object, const Piece& piece) {
         stem.AddComponent<physics::BoxCollider>();
         return;
     }
+    if (piece.kind == PieceKind::Decor) {
+        // One box round its parts: the object keeps a unit scale.
+        object.AddComponent<physics::BoxCollider>(piece.size);
+        return;
+    }
     if (CollidesAsMesh(piece.kind)) {
         object.AddComponent<physics::MeshCollider>();
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "layout/DecorModels.h"
 
 namespace game::layout {
 namespace {
@@ -60,6 +61,9 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
         case PieceKind::Water:
             object.transform().SetLocalScale({s.x, 1, s.z});
             break;
+        case PieceKind::Decor:
+            AddDecorModel(object, piece);
+            return;
         case PieceKind::Ground: {
             // Only the top of a ground tile is ever seen, and as a plane it is drawn after
             // everything standing on it, whose pixels then need no ground shaded under them.

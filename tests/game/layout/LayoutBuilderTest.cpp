@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "layout/DecorModels.h"
 #include "layout/GroundCut.h"
 #include "layout/GroundSwap.h"
 #include "layout/HolePieces.h"
@@ -55,6 +56,7 @@ const char* const kTheme = R"(<theme theme="Snow" size="200 200">
   </city>
   <character at="10 0 10" path="14 10; 14 14; 10 14"/>
   <prop at="5 0 5" points="30" shape="crate"/>
+  <decor at="20 0 -20" shape="car" yaw="90" color="#2e6fb0"/>
 </theme>)";
 
 class Probe : public engine::Component {
@@ -203,6 +205,32 @@ TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenC
     EXPECT_EQ(built.props[0].points, 30);
     EXPECT_EQ(built.start, nullptr);
     EXPECT_TRUE(built.checkpoints.empty());
+}
+
+// A street fitting is a few parts of the shared primitive meshes, in the layout's colour where
+// it gives one, inside one solid box the size of the fitting: a body dropped on a parked car
+// comes to rest on its roof.
+TEST_F(LayoutBuilderTest, ADecorPieceIsBuiltOfPrimitivePartsInsideOneSolidBox) {
+    BuiltLayout built = Build(kTheme);
+    built.root->SetActive(true);
+    GameObject* car = nullptr;
+    for (GameObject* piece : built.pieces) {
+        if (piece->name().starts_with("Decor")) car = piece;
+    }
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    ASSERT_GE(car->transform().childCount(), 3);
+    auto* body = car->transform().Find("Body")->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->mesh, engine::PrimitiveMesh::Box);
+    EXPECT_NEAR(body->color.b, 0xb0 / 255.0f, 1e-3f);
+
+    GameObject& ball = engine::World::Current().activeScene().CreateObject("Ball");
+    ball.transform().SetPosition({20, 4, -20});
+    ball.AddComponent<physics::SphereCollider>(0.5f);
+    ball.AddComponent<physics::Rigidbody>(1.0f);
+    h.RunFor(2.0);
+    EXPECT_NEAR(ball.transform().position().y, DecorLookOf(DecorShape::Car).size.y + 0.5f, 0.1f);
 }
 
 }  // namespace
