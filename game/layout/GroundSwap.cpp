@@ -15,6 +15,8 @@ void GroundSwap::OnEnable() {
 }
 
 void GroundSwap::OnDisable() {
+    // A level leaving with its scene leaves the shared ground as it is, to go the same way.
+    if (gameObject().IsDestroyQueued()) return;
     for (auto& tile : hidden) engine::SetActive(tile, true);
 }
 
