@@ -403,18 +403,17 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
         const Vec3 from = pos_;
         const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
         // Each segment reaches on past the joints with its neighbours far enough for their
-        // outer corners to meet, so no dark wedge opens on the outside of the turn. The turn's
-        // own two ends meet straight pieces, or a ledge, and stay where they are.
-        // On a climb each segment rises on past the joint, so its end stands proud of the next
-        // one's surface on the outside of the turn, by about the reach times twice the slope;
-        // there the reach alone closes the joint, without the seam's overlap on top of it.
+        // outer corners to meet, so no dark wedge opens on the outside of the turn. On a climb
+        // a segment rises on past the joint, standing proud of the next one on the outside of
+        // the turn by about twice the reach times the slope, so there the reach alone closes
+        // the joint, without the seam's overlap on top of it. A level bend's own two ends meet
+        // straight pieces, or a ledge, and stay where they are; a climbing turn's, half a
+        // segment's turn off the pieces before and after it, reach on to their edges, so no
+        // wedge opens there when a crest trims the overlap at the joint away.
         const Vec3 along = (to - from).Normalized();
-        const Vec3 reach = along * (width_ / 2 * std::tan(Rad(std::fabs(step)) / 2) -
-                                    (climb != 0 ? kSeamOverlap / 2 : 0.0f));
-        // A climbing turn's two ends, half a segment's turn off the pieces before and after it,
-        // reach on to their edges alone, so no wedge opens there when a crest trims the overlap
-        // at the joint away.
-        const Vec3 end = climb != 0 ? along * (width_ / 2 * std::tan(Rad(std::fabs(step)) / 2)) : Vec3{};
+        const float corner = width_ / 2 * std::tan(Rad(std::fabs(step)) / 2);
+        const Vec3 reach = along * (corner - (climb != 0 ? kSeamOverlap / 2 : 0.0f));
+        const Vec3 end = climb != 0 ? along * corner : Vec3{};
         const Vec3 back = i > 0 ? reach : end, ahead = i + 1 < segments ? reach : end;
         lastSegment = layout_.pieces.size();
         // Raising the outer edge: a right turn tilts the surface down to the right.
