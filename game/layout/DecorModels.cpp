@@ -74,8 +74,7 @@ void AddDecorModel(engine::GameObject& object, const Piece& piece) {
         case DecorShape::Bench:
             part("Seat", PrimitiveMesh::Box, {0, 0.45f, 0.05f}, {1.8f, 0.07f, 0.45f}, c);
             part("Back", PrimitiveMesh::Box, {0, 0.72f, -0.22f}, {1.8f, 0.38f, 0.06f}, c);
-            part("LegLeft", PrimitiveMesh::Box, {-0.78f, 0.22f, 0}, {0.07f, 0.44f, 0.5f}, kDark);
-            part("LegRight", PrimitiveMesh::Box, {0.78f, 0.22f, 0}, {0.07f, 0.44f, 0.5f}, kDark);
+            part("Frame", PrimitiveMesh::Box, {0, 0.21f, 0}, {1.5f, 0.42f, 0.4f}, kDark);
             return;
         case DecorShape::Shelter:
             part("Roof", PrimitiveMesh::Box, {0, 2.54f, 0}, {3.2f, 0.12f, 1.6f}, c);
