@@ -91,7 +91,9 @@ std::string UsageText() {
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
-           "                        unpaced, and print frame times over --seconds (default: 20)\n";
+           "                        unpaced, and print frame times over --seconds (default: 20);\n"
+           "                        a theme name (City1, City2, Snow, Desert) rides that free-roam\n"
+           "                        theme's loop instead, on vehicle 0 (or --vehicle)\n";
 }
 
 std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
@@ -192,9 +194,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
             }
         } else if (flag == "--bench-level") {
-            const std::string needs = "--bench-level needs a level number";
+            const std::string needs = "--bench-level needs a level number or a theme (City1, City2, Snow or Desert)";
             if (!value(v)) return fail(needs);
-            if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kMaxLevel) {
+            if (const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v); named != std::end(kThemeNames)) {
+                o.benchTheme = static_cast<int>(named - std::begin(kThemeNames));
+            } else if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kMaxLevel) {
                 return fail(needs + ", not \"" + v + "\"");
             }
         } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
@@ -246,11 +250,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             hold.key = *key;
             o.holds.push_back(hold);
         } else if (flag == "--theme") {
-            constexpr const char* kThemes[] = {"City1", "City2", "Snow", "Desert"};
             if (!value(v)) return fail("--theme needs City1, City2, Snow or Desert");
-            const auto* named = std::find(std::begin(kThemes), std::end(kThemes), v);
-            if (named == std::end(kThemes)) return fail("--theme needs City1, City2, Snow or Desert, not \"" + v + "\"");
-            o.theme = static_cast<int>(named - std::begin(kThemes));
+            const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v);
+            if (named == std::end(kThemeNames)) return fail("--theme needs City1, City2, Snow or Desert, not \"" + v + "\"");
+            o.theme = static_cast<int>(named - std::begin(kThemeNames));
         } else if (flag == "--controls") {
             if (!value(v)) return fail("--controls needs on-screen or keyboard");
             if (v == "on-screen") {
@@ -295,13 +298,18 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             return fail("unknown option \"" + flag + "\"");
         }
     }
-    if (o.benchLevel) {
+    if (o.benchLevel || o.benchTheme >= 0) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");
-        if (o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {
-            return fail("--bench-level chooses its own run: leave out --mode and --level");
+        if (o.mode || o.theme >= 0 || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-level chooses its own run: leave out --mode, --level and --theme");
         }
-        o.mode = RunMode::Levels;
-        o.level = o.benchLevel;
+        if (o.benchTheme >= 0) {
+            o.mode = RunMode::FreeRoam;
+            o.theme = o.benchTheme;
+        } else {
+            o.mode = RunMode::Levels;
+            o.level = o.benchLevel;
+        }
         o.autopilot = true;
     }
     if (!o.replay.empty() && (o.mode || o.autopilot || !given.empty())) {

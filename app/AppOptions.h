@@ -32,6 +32,9 @@ struct ScheduledHold {
 
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
+// The free-roam themes as the options name them, by index (AppOptions::theme).
+inline constexpr const char* kThemeNames[] = {"City1", "City2", "Snow", "Desert"};
+
 struct AppOptions {
     // Level numbers name files levelNN.xml; how many there are is the level catalog's to say,
     // once the assets folder is known (LevelCommands.h).
@@ -75,6 +78,7 @@ struct AppOptions {
     // --bench-level N: level N driven by the autopilot on its own bike (or --vehicle), unpaced in
     // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
     int benchLevel = 0;
+    int benchTheme = -1;                       // --bench-level THEME: the free-roam theme 0-3 instead
     bool uncapped = false;                     // no vsync and no frame cap
     float renderScale = 1;                     // the 3D pass's resolution, a share of the window's
     int width = 1280;

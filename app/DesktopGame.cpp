@@ -115,7 +115,11 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     }
     const bool screenshot = !options.screenshot.empty();
     std::optional<LevelBenchmark> bench;
-    if (options.benchLevel) bench.emplace(options.benchLevel, options.vehicle, options.seconds.value_or(20));
+    if (options.benchLevel || options.benchTheme >= 0) {
+        bench.emplace(options.benchTheme >= 0 ? std::string("theme ") + kThemeNames[options.benchTheme]
+                                              : "level " + std::to_string(options.benchLevel),
+                      options.vehicle, options.seconds.value_or(20));
+    }
     const bool fixedSteps = screenshot || bench;
 
     desktop::WindowOptions windowOptions;
@@ -242,7 +246,9 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
             };
             const std::string& scene = engine::World::Current().activeScene().name();
-            if (scene != sceneBefore && scene == game::scenes::kIngameLevels) bench->SceneLoaded(ms(start, updated));
+            if (scene != sceneBefore && (scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam)) {
+                bench->SceneLoaded(ms(start, updated));
+            }
             bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
                                      ms(presented, Clock::now())});
             if (bench->done() || !session->resultPage().empty()) {

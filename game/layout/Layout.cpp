@@ -1,6 +1,16 @@
 #include "layout/Layout.h"
 
+#include <cmath>
+
 namespace game::layout {
+
+bool Hole::Contains(engine::Vec3 point, float margin) const {
+    const float rad = yaw * engine::kDegToRad;
+    const float dx = point.x - centre.x, dz = point.z - centre.z;
+    const float side = dx * std::cos(rad) - dz * std::sin(rad);
+    const float ahead = dx * std::sin(rad) + dz * std::cos(rad);
+    return std::fabs(side) < across / 2 - margin && std::fabs(ahead) < along / 2 - margin;
+}
 
 float DrivingPath::Length() const {
     float length = 0;
@@ -33,6 +43,8 @@ const char* ToString(PieceKind kind) {
         case PieceKind::Tree: return "Tree";
         case PieceKind::LampPost: return "LampPost";
         case PieceKind::Ground: return "Ground";
+        case PieceKind::PitWall: return "PitWall";
+        case PieceKind::Decor: return "Decor";
     }
     return "Piece";
 }

@@ -30,8 +30,14 @@ enum class PieceKind {
     SnowHill,
     Tree,
     LampPost,
-    Ground,       // a tile of the textured ground
+    Ground,       // a tile of the textured ground, or a part of one cut round a hole
+    PitWall,      // a wall or the floor of a hole in the ground
+    Decor,        // a fitting of the street or the roadside (DecorShape), built of primitives
 };
+
+// What a Decor piece is. Each has its own size (DecorModels) and takes the piece's colour as
+// its main one: a car's paint, a bench's wood, a cactus's green.
+enum class DecorShape { Bench, Shelter, Planter, Car, Hydrant, Bollard, Snowman, Fence, Cactus, Rock };
 
 // An oriented piece. `position` is the centre of its bounding box and `size` its full extent
 // along its own axes (width x, height y, length z) before `rotation` (Euler degrees).
@@ -42,6 +48,12 @@ struct Piece {
     engine::Vec3 size{1, 1, 1};
     engine::Color color;
     std::string texture;  // empty: the kind's own look
+    // The part of the texture it shows, as an offset and a size within 0..1: a ground tile cut
+    // round a hole keeps its part of the whole tile's texture, and a climbing turn's short
+    // segments share the road's markings.
+    engine::Vec2 uvOffset{0, 0};
+    engine::Vec2 uvScale{1, 1};
+    DecorShape decor = DecorShape::Bench;  // a Decor piece's shape
     bool solid = true;    // gets a static collider
     bool inCity = false;  // part of the theme's hidden city part
 };
@@ -116,6 +128,18 @@ struct Jump {
     float speed = 0;   // m/s a bike needs at the lip to land past the gap's end
 };
 
+// A hole in the ground under a gap or a plank: the ground is cut away over it, and its walls
+// and floor (and water) lie below the ground's surface at y 0.
+struct Hole {
+    engine::Vec3 centre;  // in the middle of its mouth, at the ground's surface
+    float yaw = 0;        // the way the track crosses it
+    float across = 0;     // its size across the track and along it
+    float along = 0;
+
+    // Whether `point` (x, z) lies in its mouth, `margin` metres inside its rim.
+    bool Contains(engine::Vec3 point, float margin = 0) const;
+};
+
 struct Look {
     engine::Color ground{0.36f, 0.55f, 0.27f};
     std::string groundTexture = "ground_grass";
@@ -142,6 +166,7 @@ struct Layout {
     std::vector<Pose> spawnPoints;
     std::vector<Finish> finishes;  // one for a level
     std::vector<Jump> jumps;
+    std::vector<Hole> holes;
     DrivingPath drivingLine;
 
     std::vector<const Volume*> VolumesOf(VolumeKind kind) const;

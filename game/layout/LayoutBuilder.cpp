@@ -29,6 +29,11 @@ void AddStaticCollider(GameObject& object, const Piece& piece) {
         stem.AddComponent<physics::BoxCollider>();
         return;
     }
+    if (piece.kind == PieceKind::Decor) {
+        // One box round its parts: the object keeps a unit scale.
+        object.AddComponent<physics::BoxCollider>(piece.size);
+        return;
+    }
     if (CollidesAsMesh(piece.kind)) {
         object.AddComponent<physics::MeshCollider>();
     } else {
@@ -90,6 +95,7 @@ private:
 
     void BuildPieces() {
         GameObject& pieces = Group("Pieces");
+        built_.pieces.reserve(layout_.pieces.size());
         int count = 0;
         for (const Piece& piece : layout_.pieces) {
             GameObject* parent = &pieces;
@@ -104,6 +110,7 @@ private:
                                        piece.position, piece.rotation);
             AddPieceModel(object, piece);
             AddStaticCollider(object, piece);
+            built_.pieces.push_back(&object);
         }
     }
 

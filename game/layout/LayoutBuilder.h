@@ -26,6 +26,7 @@ struct BuiltCharacter {
 
 struct BuiltLayout {
     engine::GameObject* root = nullptr;  // inactive
+    std::vector<engine::GameObject*> pieces;  // one per piece of the layout, in its order
 
     // Levels.
     engine::GameObject* start = nullptr;           // the level start trigger and first respawn point

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
+#include "layout/DecorModels.h"
 #include "layout/ElementReader.h"
 #include "layout/LayoutLoader.h"
 #include "layout/Track.h"
@@ -163,6 +165,18 @@ void Reader::ReadPiece(ElementReader& e, PieceKind kind, const Frame& frame) {
             break;
         }
         case PieceKind::LampPost: size = {0.25f, e.Float("height", 7, 1, 30), 0.25f}; p.color = {0.62f, 0.62f, 0.66f}; break;
+        case PieceKind::Decor: {
+            const std::string shape = e.Text("shape", "bench");
+            const std::optional<DecorShape> named = DecorShapeNamed(shape);
+            if (!named) {
+                e.FailAttribute("shape", std::string("expected ") + DecorShapeNames() + ", got \"" + shape.substr(0, 40) + "\"");
+            }
+            p.decor = *named;
+            const DecorLook look = DecorLookOf(p.decor);
+            size = look.size;
+            p.color = look.color;
+            break;
+        }
         default: e.Fail("cannot be placed here");
     }
     if (size.x <= 0 || size.y <= 0 || size.z <= 0) e.FailAttribute("size", "every extent must be above 0");
@@ -198,7 +212,7 @@ const std::map<std::string, PieceKind, std::less<>>& PlacedPieces() {
         {"road", PieceKind::Road},         {"ramp", PieceKind::Ramp},         {"container", PieceKind::Container},
         {"pillar", PieceKind::Pillar},     {"plank", PieceKind::Plank},       {"water", PieceKind::Water},
         {"building", PieceKind::Building}, {"dune", PieceKind::Dune},         {"hill", PieceKind::SnowHill},
-        {"tree", PieceKind::Tree},         {"lamp", PieceKind::LampPost},
+        {"tree", PieceKind::Tree},         {"lamp", PieceKind::LampPost},     {"decor", PieceKind::Decor},
     };
     return kinds;
 }

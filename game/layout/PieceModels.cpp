@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "layout/DecorModels.h"
 
 namespace game::layout {
 namespace {
@@ -60,11 +61,17 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
         case PieceKind::Water:
             object.transform().SetLocalScale({s.x, 1, s.z});
             break;
+        case PieceKind::Decor:
+            AddDecorModel(object, piece);
+            return;
         case PieceKind::Ground: {
             // Only the top of a ground tile is ever seen, and as a plane it is drawn after
             // everything standing on it, whose pixels then need no ground shaded under them.
             object.transform().SetLocalScale(s);
-            AddMesh(object, "Surface", PrimitiveMesh::Plane, {0, 0.5f, 0}, {1, 1, 1}, piece.color, piece.texture.c_str());
+            auto& surface = AddMesh(object, "Surface", PrimitiveMesh::Plane, {0, 0.5f, 0}, {1, 1, 1}, piece.color,
+                                    piece.texture.c_str());
+            surface.uvOffset = piece.uvOffset;
+            surface.uvScale = piece.uvScale;
             return;
         }
         default:
@@ -75,6 +82,8 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
     renderer.mesh = MeshOf(piece.kind);
     renderer.color = piece.color;
     renderer.texture = piece.texture;
+    renderer.uvOffset = piece.uvOffset;
+    renderer.uvScale = piece.uvScale;
 }
 
 void AddGateModel(engine::GameObject& gate, float width, float lift, Color accent) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "layout/PitPieces.h"
+#include "layout/HolePieces.h"
 
 namespace game::layout {
 namespace {
@@ -21,6 +21,16 @@ constexpr float kLandingPast = 3.0f;    // a jump should land this far past the 
 constexpr float kJumpSpeedMargin = 1.1f;
 constexpr float kBigRamp = 2.0f;        // ramps at least this tall get camera triggers
 constexpr float kSegmentDegrees = 10.0f;
+// Where two segments of a climbing turn meet, the outer corners are joined by reaching each
+// segment past the joint; on a slope that leaves the reach standing proud of the next segment
+// by about twice its length times the slope. The segments are made fine enough (down to a
+// degree) to keep that step within kJointStep.
+constexpr float kJointStep = 0.01f;
+constexpr float kFinestSegmentDegrees = 1.0f;
+// How much a climbing turn's bank may lift a road edge from one segment to the next, so it
+// eases in from flat where the turn begins and out again where it ends.
+constexpr float kBankStep = 0.01f;
+constexpr float kRoadMarkingsLength = 16.0f;  // m of a climbing turn the road texture's markings run along
 constexpr float kSeamOverlap = 0.6f;
 constexpr float kSupportSpacing = 15.0f;
 constexpr float kStartApron = 4.0f;     // road behind the start line, under a waiting vehicle's rear
@@ -34,6 +44,14 @@ const std::array<Color, 5> kContainerColors{{{0.75f, 0.18f, 0.15f}, {0.12f, 0.4f
                                               {0.85f, 0.6f, 0.12f}, {0.5f, 0.5f, 0.55f}}};
 
 float Rad(float degrees) { return degrees * engine::kDegToRad; }
+
+float SegmentDegrees(float angle, float radius, float climb, float width) {
+    if (climb == 0) return kSegmentDegrees;
+    const float slope = std::fabs(climb) / (radius * Rad(std::fabs(angle)));
+    // The reach is width / 2 * tan(segment / 2), and the step twice that times the slope.
+    const float degrees = 2 * std::atan(kJointStep / (slope * width)) * engine::kRadToDeg;
+    return std::clamp(degrees, kFinestSegmentDegrees, kSegmentDegrees);
+}
 
 Vec3 Heading(float yaw) { return {std::sin(Rad(yaw)), 0, std::cos(Rad(yaw))}; }
 
@@ -113,6 +131,15 @@ void Track::AddFail(Vec3 footprintCenter, float yaw, Vec3 size) {
     v.size = size;
     v.center = {0, size.y / 2, 0};
     layout_.volumes.push_back(v);
+}
+
+void Track::AddHole(Vec3 centre, float across, float along, float failTop, bool water) {
+    const Hole hole{centre, yaw_, across, along};
+    layout_.holes.push_back(hole);
+    AddHolePieces(layout_.pieces, hole, water);
+    // The fail volume stands where it always has, and reaches on down to the hole's floor.
+    const float depth = HoleDepth(water);
+    AddFail({centre.x, -depth, centre.z}, yaw_, {across, failTop + depth, along});
 }
 
 Volume Track::AcrossRoad(VolumeKind kind, Vec3 at, Vec3 size) const {
@@ -317,19 +344,10 @@ std::optional<std::string> Track::Gap(float length, float drop, std::optional<Ga
     const Vec3 mid = Vec3::Lerp(lip, land, 0.5f);
     const GapFloor shown = floor.value_or(top <= 4 ? GapFloor::Water : GapFloor::Void);
     const float across = width_ + 2 * kGapMargin;
-    AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
-    if (shown == GapFloor::Pit) {
-        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, across, length);
-    } else if (shown != GapFloor::Void) {
-        Piece surface;
-        surface.kind = PieceKind::Water;
-        surface.position = {mid.x, 0.08f, mid.z};
-        surface.rotation = {0, yaw_, 0};
-        surface.size = {across, 0.01f, length};
-        surface.color = Color::White();
-        surface.texture = "water";
-        surface.solid = false;
-        layout_.pieces.push_back(surface);
+    if (shown == GapFloor::Void) {
+        AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
+    } else {
+        AddHole({mid.x, 0, mid.z}, across, length, top, shown == GapFloor::Water);
     }
     pos_ = land;
     lipAngle_.reset();
@@ -360,26 +378,54 @@ void Track::Drop(float height) {
 }
 
 void Track::Turn(float angle, float radius, float bank, float climb) {
-    const int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(angle) / kSegmentDegrees)));
+    const int segments = std::max(
+        1, static_cast<int>(std::ceil(std::fabs(angle) / SegmentDegrees(angle, radius, climb, width_))));
     const float step = angle / static_cast<float>(segments);
     const float sign = angle > 0 ? 1.0f : -1.0f;
     const float chord = 2 * radius * std::sin(Rad(std::fabs(step)) / 2);
     const float rise = climb / static_cast<float>(segments);
     const PieceKind kind = climb != 0 ? PieceKind::Spiral : (bank != 0 ? PieceKind::Bank : PieceKind::Road);
+    // A climbing turn's ends meet pieces that lie flat across: its bank eases in over as many
+    // segments as keep each edge's lift within kBankStep, and out again the same way.
+    const int easing = climb != 0 && bank != 0
+                           ? static_cast<int>(std::ceil(width_ / 2 * std::sin(Rad(bank)) / kBankStep))
+                           : 0;
+    const auto bankOf = [&](int i) {
+        if (easing == 0) return bank;
+        const int fromEnd = std::min(i, segments - 1 - i);
+        return bank * std::min(1.0f, static_cast<float>(fromEnd) / static_cast<float>(easing));
+    };
+    if (climb != 0) JoinRoadAt(pos_, rise / chord);
     const Vec3 start = pos_;
+    std::size_t lastSegment = 0;
     for (int i = 0; i < segments; ++i) {
         const float heading = yaw_ + step / 2;
         const Vec3 from = pos_;
         const Vec3 to = pos_ + Heading(heading) * chord + Vec3{0, rise, 0};
-        // On a level bend each segment reaches on past the joints with its neighbours far
-        // enough for their outer corners to meet, so no dark wedge opens on the outside of the
-        // bend. (A climbing one would lift its ends into the road ahead; the bend's own two
-        // ends meet straight pieces, or a ledge, and stay where they are.)
-        const Vec3 reach = climb != 0 ? Vec3{}
-                                      : (to - from).Normalized() * (width_ / 2 * std::tan(Rad(std::fabs(step)) / 2));
-        const Vec3 back = i > 0 ? reach : Vec3{}, ahead = i + 1 < segments ? reach : Vec3{};
+        // Each segment reaches on past the joints with its neighbours far enough for their
+        // outer corners to meet, so no dark wedge opens on the outside of the turn. On a climb
+        // a segment rises on past the joint, standing proud of the next one on the outside of
+        // the turn by about twice the reach times the slope, so there the reach alone closes
+        // the joint, without the seam's overlap on top of it. A level bend's own two ends meet
+        // straight pieces, or a ledge, and stay where they are; a climbing turn's, half a
+        // segment's turn off the pieces before and after it, reach on to their edges, so no
+        // wedge opens there when a crest trims the overlap at the joint away.
+        const Vec3 along = (to - from).Normalized();
+        const float corner = width_ / 2 * std::tan(Rad(std::fabs(step)) / 2);
+        const Vec3 reach = along * (corner - (climb != 0 ? kSeamOverlap / 2 : 0.0f));
+        const Vec3 end = climb != 0 ? along * corner : Vec3{};
+        const Vec3 back = i > 0 ? reach : end, ahead = i + 1 < segments ? reach : end;
+        lastSegment = layout_.pieces.size();
         // Raising the outer edge: a right turn tilts the surface down to the right.
-        AddSlab(kind, from - back, to + ahead, heading, width_, -sign * bank, 1, layout_.look.road, "road");
+        AddSlab(kind, from - back, to + ahead, heading, width_, -sign * bankOf(i), 1, layout_.look.road, "road");
+        if (climb != 0) {
+            // The fine segments share the road's markings, a run of them to each length of the
+            // texture, instead of each squeezing all of it in.
+            const int span = std::max(1, static_cast<int>(std::lround(kRoadMarkingsLength / chord)));
+            Piece& segment = layout_.pieces[lastSegment];
+            segment.uvScale = {1.0f / static_cast<float>(span), 1};
+            segment.uvOffset = {static_cast<float>(i % span) / static_cast<float>(span), 0};
+        }
         if (climb == 0) {
             AddEdgeFail(from, to, heading, width_);
             if (std::min(from.y, to.y) > kEmbankment) AddSupports(from, to, width_);
@@ -388,6 +434,9 @@ void Track::Turn(float angle, float radius, float bank, float climb) {
         yaw_ += step;
         AddLinePoint(pos_);
     }
+    // A climbing turn's last segment joins the road after it as a straight piece would.
+    lastRoad_.reset();
+    if (climb != 0) lastRoad_ = RoadEnd{lastSegment, pos_, rise / chord};
     if (climb != 0 && std::fabs(angle) >= 300) {
         // A climbing spiral winds round a tower: supports under it would cut through the loop below.
         const Vec3 center = start + Heading(yaw_ - step * static_cast<float>(segments) + 90 * sign) * radius;
@@ -407,19 +456,11 @@ void Track::Plank(float length, float width, std::optional<GapFloor> floor) {
     AddSlab(PieceKind::Plank, from, to, yaw_, width, 0, 0.4f, kPlank, "");
     const float top = std::max(1.0f, from.y - 1.5f);
     const Vec3 mid = Vec3::Lerp(from, to, 0.5f);
-    AddFail({mid.x, -1, mid.z}, yaw_, {width_ + 2 * kEdgeMargin, top + 1, length});
-    if (floor == GapFloor::Pit) {
-        AddPitPieces(layout_.pieces, {mid.x, 0, mid.z}, yaw_, width_ + 2 * kEdgeMargin, length);
-    } else if (floor.value_or(GapFloor::Water) != GapFloor::Void) {
-        Piece surface;
-        surface.kind = PieceKind::Water;
-        surface.position = {mid.x, 0.08f, mid.z};
-        surface.rotation = {0, yaw_, 0};
-        surface.size = {width_ + 2 * kEdgeMargin, 0.01f, length};
-        surface.color = Color::White();
-        surface.texture = "water";
-        surface.solid = false;
-        layout_.pieces.push_back(surface);
+    const float across = width_ + 2 * kEdgeMargin;
+    if (floor.value_or(GapFloor::Water) == GapFloor::Void) {
+        AddFail({mid.x, -1, mid.z}, yaw_, {across, top + 1, length});
+    } else {
+        AddHole({mid.x, 0, mid.z}, across, length, top, floor != GapFloor::Pit);
     }
     EndPieceAt(to);
 }

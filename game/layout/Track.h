@@ -60,6 +60,9 @@ private:
                  engine::Color color, const char* texture);
     void AddEdgeFail(engine::Vec3 from, engine::Vec3 to, float yaw, float width);
     void AddFail(engine::Vec3 footprintCenter, float yaw, engine::Vec3 size);
+    // A hole in the ground at the cursor's heading, with the fail volume over it reaching up to
+    // `failTop`.
+    void AddHole(engine::Vec3 centre, float across, float along, float failTop, bool water);
     // A trigger box at the cursor's heading standing on the road at `at`; its pose, where a
     // vehicle is placed, sits kSpawnLift above the road.
     Volume AcrossRoad(VolumeKind kind, engine::Vec3 at, engine::Vec3 size) const;

@@ -1,13 +1,17 @@
-// Scene "Ingame_Levels": the level catalog's layouts on their shared ground, and after them the
-// player's level chosen for this run if there is one, all inactive until
-// the run activates one, the player vehicles, riders, cameras, the run's screens and its
-// InGameManager. Built over several steps, five levels a step, so the loading bar moves.
+// Scene "Ingame_Levels": the level catalog's layouts on their shared ground (each level with
+// holes carrying its own cut copy of the tiles they touch, GroundSwap), and after them the
+// player's level chosen for this run if there is one, all inactive until the run activates
+// one; the player vehicles, riders, cameras, the run's screens and its InGameManager. Built over several steps, five levels a step, so the loading bar moves.
 // A layout file that cannot be read is named in one error and the scene sends the player back
 // to the menu before any run starts.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "layout/GroundCut.h"
+#include "layout/GroundSwap.h"
 #include "layout/LayoutFiles.h"
 #include "pages/ModeSelectManager.h"
 #include "progress/LevelCatalog.h"
@@ -25,7 +29,18 @@ constexpr int kLevelsPerStep = 5;
 
 struct LevelsBuild : GameplayBuild {
     LevelsBuild() : GameplayBuild(kIngameLevels) {}
-    engine::GameObject* base = nullptr;
+
+    // A level on the shared ground, cut round its holes.
+    std::optional<layout::BuiltLayout> BuildLevel(engine::Scene& scene, layout::LoadResult loaded) {
+        std::vector<std::size_t> tiles;
+        if (loaded && baseLayout) tiles = layout::CutGroundFor(*baseLayout, *loaded.layout);
+        std::optional<layout::BuiltLayout> level = BuildLayout(scene, loaded);
+        if (level && base) layout::GroundSwap::Attach(*level, *base, tiles);
+        return level;
+    }
+
+    std::optional<layout::Layout> baseLayout;
+    std::optional<layout::BuiltLayout> base;
     std::vector<engine::GameObject*> levels;
 };
 
@@ -35,8 +50,9 @@ void BuildIngameLevels(engine::SceneBuild& build) {
     auto state = std::make_shared<LevelsBuild>();
     build.AddStep([state](engine::Scene& scene) {
         BuildGameplayWorld(scene);
-        const std::optional<layout::BuiltLayout> base = state->BuildLayout(scene, layout::LayoutFiles::kBaseName);
-        if (base) state->base = base->root;
+        layout::LoadResult base = layout::LayoutFiles::Load(layout::LayoutFiles::kBaseName);
+        state->base = state->BuildLayout(scene, base);
+        state->baseLayout = std::move(base.layout);
     });
     // A few levels a step: the loading page moves its bar once a frame, and a step of a level
     // each kept the player waiting a frame per level for about a millisecond of work.
@@ -47,9 +63,9 @@ void BuildIngameLevels(engine::SceneBuild& build) {
             for (int number = first; number <= last && !state->failed; ++number) {
                 // A fault in the <level> element stops the build as a fault in its track does.
                 const LevelEntry& entry = *LevelCatalog::Level(number);
-                const std::optional<layout::BuiltLayout> level =
-                    entry.good() ? state->BuildLayout(scene, LevelCatalog::FileName(number))
-                                 : state->BuildLayout(scene, layout::LoadResult{std::nullopt, entry.fault});
+                const std::optional<layout::BuiltLayout> level = state->BuildLevel(
+                    scene, entry.good() ? layout::LayoutFiles::Load(LevelCatalog::FileName(number))
+                                        : layout::LoadResult{std::nullopt, entry.fault});
                 if (!level) return;
                 AttachLevelGameplay(*level);
                 state->levels.push_back(level->root);
@@ -61,7 +77,7 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         build.AddStep([state](engine::Scene& scene) {
             if (state->failed) return;
             const std::optional<layout::BuiltLayout> level =
-                state->BuildLayout(scene, layout::LoadLayoutFile(RunChoice::levelFile));
+                state->BuildLevel(scene, layout::LoadLayoutFile(RunChoice::levelFile));
             if (!level) return;
             AttachLevelGameplay(*level);
             state->levels.push_back(level->root);
@@ -75,7 +91,7 @@ void BuildIngameLevels(engine::SceneBuild& build) {
         // name) plays the levels.
         if (ModeSelectManager::modetype == ModeType::freeRoam) ModeSelectManager::modetype = ModeType::Levels;
         for (engine::GameObject* level : state->levels) manager->gameLevels.emplace_back(level);
-        manager->levelsBase = state->base;
+        manager->levelsBase = state->base ? state->base->root : nullptr;
         BuildGameplayHud(scene, *manager, HudMode::Levels);
     });
 }

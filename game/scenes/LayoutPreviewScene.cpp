@@ -5,11 +5,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
+#include "layout/GroundCut.h"
+#include "layout/GroundSwap.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutFiles.h"
 #include "scenes/SceneBuilders.h"
@@ -92,14 +96,19 @@ void BuildLayoutPreview(engine::SceneBuild& build) {
             MakeText(canvas, "Error", result.error, {0.5f, 0.5f}, {0, 0}, {1200, 200}, 24, palette::kAccent);
             return;
         }
+        std::optional<layout::BuiltLayout> ground;
+        std::vector<std::size_t> tiles;
         if (result.layout->kind == layout::LayoutKind::Level) {
             if (layout::LoadResult base = layout::LayoutFiles::Load(layout::LayoutFiles::kBaseName)) {
-                layout::LayoutBuilder::Build(*base.layout, scene).root->SetActive(true);
+                tiles = layout::CutGroundFor(*base.layout, *result.layout);
+                ground = layout::LayoutBuilder::Build(*base.layout, scene);
+                ground->root->SetActive(true);
             } else {
                 engine::Log::Error("LayoutPreview: ", base.error);
             }
         }
         layout::BuiltLayout built = layout::LayoutBuilder::Build(*result.layout, scene);
+        if (ground) layout::GroundSwap::Attach(built, *ground, tiles);
         built.root->SetActive(true);
         // Everything the game would show one at a time is shown at once.
         for (engine::GameObject* gate : built.checkpoints) gate->SetActive(true);

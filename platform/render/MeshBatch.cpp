@@ -80,7 +80,7 @@ void Append(const LibraryMesh& mesh, const MeshInstance& instance, const Lightin
         batch.vertices.push_back({{m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12],
                                    m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13],
                                    m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14]},
-                                  {v.uv[0], v.uv[1]},
+                                  {instance.uv[0] + v.uv[0] * instance.uv[2], instance.uv[1] + v.uv[1] * instance.uv[3]},
                                   {Byte(dark[0] + lit[0] * diffuse), Byte(dark[1] + lit[1] * diffuse),
                                    Byte(dark[2] + lit[2] * diffuse), alpha}});
         return at;

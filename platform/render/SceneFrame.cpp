@@ -144,6 +144,10 @@ void CollectScene(int width, int height, SceneFrame& frame) {
         instance.color[1] = c.g;
         instance.color[2] = c.b;
         instance.color[3] = c.a;
+        instance.uv[0] = renderer->uvOffset.x;
+        instance.uv[1] = renderer->uvOffset.y;
+        instance.uv[2] = renderer->uvScale.x;
+        instance.uv[3] = renderer->uvScale.y;
         GroupFor(frame, used, renderer->mesh, detail, renderer->texture).instances.push_back(instance);
     }
     frame.groups.resize(used);

@@ -19,6 +19,7 @@ struct MeshInstance {
     float model[16];
     float normal[9];
     float color[4];
+    float uv[4] = {0, 0, 1, 1};  // the texture's offset u, v and scale u, v (MeshRenderer::uvOffset, uvScale)
 };
 
 struct MeshGroup {

@@ -64,6 +64,15 @@ TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
     app::AppOptions chosen = app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options;
     ASSERT_EQ(app::SettleLevelChoice(chosen), "");
     EXPECT_EQ(chosen.vehicle, 0);
+    // A theme's name rides its free-roam loop instead.
+    app::AppOptions theme = app::ParseArguments({"--bench-level", "Snow"}).options;
+    ASSERT_EQ(app::SettleLevelChoice(theme), "");
+    EXPECT_EQ(theme.benchTheme, 2);
+    EXPECT_EQ(theme.mode, app::RunMode::FreeRoam);
+    EXPECT_EQ(theme.theme, 2);
+    EXPECT_TRUE(theme.autopilot);
+    EXPECT_EQ(app::ParseArguments({"--bench-level", "Snow", "--theme", "City1", "--mode", "free-roam"}).error,
+              "--bench-level chooses its own run: leave out --mode, --level and --theme");
 }
 
 // The number of levels is the number of level files in the assets folder given.

@@ -51,7 +51,7 @@ TEST_F(BinaryTest, BadFlagsAndValuesExitTwoWithOneLineNamingTheFlagAndTheValue) 
         {"--headless --mode levels --vehicle 15", "--vehicle needs a number from 0 to 14, not \"15\""},
         {"--headless --mode levels --rider 6", "--rider needs a number from 0 to 5, not \"6\""},
         {"--config-host ftp://host/", "--config-host needs an http, https or file:// address, not \"ftp://host/\""},
-        {"--bench-level 0", "--bench-level needs a level number, not \"0\""},
+        {"--bench-level 0", "--bench-level needs a level number or a theme (City1, City2, Snow or Desert), not \"0\""},
         {"--bench-level 16", "--bench-level needs a level from 1 to 15, not \"16\""},
         {"--data-dir --headless", "--data-dir needs a directory, not the option \"--headless\""},
         {"--scene --help", "--scene needs a scene name, not the option \"--help\""},

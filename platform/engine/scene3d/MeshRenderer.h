@@ -25,6 +25,10 @@ public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     Color color = Color::White();  // the material colour; multiplies the texture when there is one
     std::string texture;           // texture asset name; empty: the plain colour
+    // The part of the texture the mesh's own 0..1 coordinates map onto (offset, then size): a
+    // face cut into parts shows each part its own piece of the whole face's texture.
+    Vec2 uvOffset{0, 0};
+    Vec2 uvScale{1, 1};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // and colliders that hold a body up and triggers that notice one falling into a gap.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/World.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "layout/DecorModels.h"
+#include "layout/GroundCut.h"
+#include "layout/GroundSwap.h"
+#include "layout/HolePieces.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/LayoutLoader.h"
 #include "physics/BoxCollider.h"
@@ -51,6 +56,7 @@ const char* const kTheme = R"(<theme theme="Snow" size="200 200">
   </city>
   <character at="10 0 10" path="14 10; 14 14; 10 14"/>
   <prop at="5 0 5" points="30" shape="crate"/>
+  <decor at="20 0 -20" shape="car" yaw="90" color="#2e6fb0"/>
 </theme>)";
 
 class Probe : public engine::Component {
@@ -143,6 +149,42 @@ TEST_F(LayoutBuilderTest, TheRoadHoldsABodyUpAndTheGapsFailZoneNoticesOneFalling
     EXPECT_EQ(probe.entered, std::vector<std::string>{"IntoGap"});
 }
 
+// On ground cut round the gap, a body that misses the landing really falls in, down to the
+// water's bed below the ground, while one dropped beside the hole stays on the grass. The
+// shared tiles the level cut are hidden while it is shown, and back once it is hidden.
+TEST_F(LayoutBuilderTest, ABodyFallsIntoTheHoleUnderAGapAndRestsOnTheGroundBesideIt) {
+    LoadResult base = ParseLayout(R"(<base size="300 300"><ground size="300 300" tile="60"/></base>)", "base.xml", "base");
+    ASSERT_TRUE(base.layout.has_value()) << base.error;
+    LoadResult level = ParseLayout(kLevel, "fixture.xml", "fixture");
+    ASSERT_TRUE(level.layout.has_value()) << level.error;
+    const std::vector<std::size_t> tiles = CutGroundFor(*base.layout, *level.layout);
+    ASSERT_FALSE(tiles.empty());
+    engine::Scene& scene = engine::World::Current().activeScene();
+    BuiltLayout ground = LayoutBuilder::Build(*base.layout, scene);
+    BuiltLayout built = LayoutBuilder::Build(*level.layout, scene);
+    GroundSwap::Attach(built, ground, tiles);
+    built.root->SetActive(true);
+    ground.root->SetActive(true);
+    for (std::size_t i : tiles) EXPECT_FALSE(ground.pieces[i]->activeSelf());
+
+    auto drop = [&](engine::Vec3 at) -> GameObject& {
+        GameObject& ball = scene.CreateObject("Ball");
+        ball.transform().SetPosition(at);
+        ball.AddComponent<physics::SphereCollider>(0.5f);
+        ball.AddComponent<physics::Rigidbody>(1.0f);
+        return ball;
+    };
+    const Hole& hole = level.layout->holes.at(0);
+    GameObject& in = drop(hole.centre + engine::Vec3{hole.across / 2 - 3, 1, 0});
+    GameObject& beside = drop(hole.centre + engine::Vec3{hole.across / 2 + 3, 1, 0});
+    h.RunFor(2.0);
+
+    EXPECT_NEAR(in.transform().position().y, -HoleDepth(true) + 0.5f, 0.1f) << "down on the bed under the water";
+    EXPECT_NEAR(beside.transform().position().y, 0.5f, 0.1f) << "on the grass";
+    built.root->SetActive(false);
+    for (std::size_t i : tiles) EXPECT_TRUE(ground.pieces[i]->activeSelf());
+}
+
 TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenCity) {
     BuiltLayout built = Build(kTheme);
     EXPECT_EQ(built.spawnPoints.size(), 4u);
@@ -163,6 +205,32 @@ TEST_F(LayoutBuilderTest, AThemeComesBackWithItsSpawnPointsCheckpointsAndHiddenC
     EXPECT_EQ(built.props[0].points, 30);
     EXPECT_EQ(built.start, nullptr);
     EXPECT_TRUE(built.checkpoints.empty());
+}
+
+// A street fitting is a few parts of the shared primitive meshes, in the layout's colour where
+// it gives one, inside one solid box the size of the fitting: a body dropped on a parked car
+// comes to rest on its roof.
+TEST_F(LayoutBuilderTest, ADecorPieceIsBuiltOfPrimitivePartsInsideOneSolidBox) {
+    BuiltLayout built = Build(kTheme);
+    built.root->SetActive(true);
+    GameObject* car = nullptr;
+    for (GameObject* piece : built.pieces) {
+        if (piece->name().starts_with("Decor")) car = piece;
+    }
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    ASSERT_GE(car->transform().childCount(), 3);
+    auto* body = car->transform().Find("Body")->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->mesh, engine::PrimitiveMesh::Box);
+    EXPECT_NEAR(body->color.b, 0xb0 / 255.0f, 1e-3f);
+
+    GameObject& ball = engine::World::Current().activeScene().CreateObject("Ball");
+    ball.transform().SetPosition({20, 4, -20});
+    ball.AddComponent<physics::SphereCollider>(0.5f);
+    ball.AddComponent<physics::Rigidbody>(1.0f);
+    h.RunFor(2.0);
+    EXPECT_NEAR(ball.transform().position().y, DecorLookOf(DecorShape::Car).size.y + 0.5f, 0.1f);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ const std::string kBadColour = "<level time=\"60\">\n<look road=\"grey\"/>\n<tra
 const std::string kTexturePath = "<base>\n<building at=\"0 0 0\" texture=\"../../secret\"/>\n</base>\n";
 const std::string kThemeNoSpawn = "<theme theme=\"Snow\" size=\"400 400\">\n<entry at=\"0 0 0\"/>\n</theme>\n";
 const std::string kThemeName = "<theme theme=\"Moon\">\n</theme>\n";
+const std::string kDecorShape = "<base>\n<decor at=\"0 0 0\" shape=\"statue\"/>\n</base>\n";
 const std::string kWalkless = "<theme theme=\"City1\">\n<entry at=\"0 0 0\"/><spawn at=\"0 0 0\"/>\n<character at=\"1 0 1\"/>\n</theme>\n";
 const std::string kBadWalk = "<theme theme=\"City1\">\n<entry at=\"0 0 0\"/><spawn at=\"0 0 0\"/>\n<character at=\"1 0 1\" path=\"1 1; 2\"/>\n</theme>\n";
 const std::string kRepeatBomb =
@@ -74,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"misspelt attribute", kMisspelt.c_str(), "bad.xml:4: <level/track/road>: unknown attribute \"lamp\""},
         BadFile{"unknown piece", kUnknownPiece.c_str(), "bad.xml:4: <level/track/loop>: unknown element <loop>"},
         BadFile{"gap nothing crosses", kFlatGap.c_str(), "bad.xml:5: <level/track/gap>: no ramp before the gap"},
+        BadFile{"decor of no shape", kDecorShape.c_str(),
+                "bad.xml:2: <base/decor>: attribute 'shape': expected bench, shelter, planter, car, hydrant, bollard, "
+                "snowman, fence, cactus or rock, got \"statue\""},
         BadFile{"points out of range", kPropPoints.c_str(), "<level/track/prop>: attribute 'points': expected a whole number from 10 to 50"},
         BadFile{"not finite", kNotFinite.c_str(), "bad.xml:2: <level/track>: attribute 'start'"},
         BadFile{"overflowing number", kHugeNumber.c_str(), "bad.xml:4: <level/track/road>: attribute 'length'"},

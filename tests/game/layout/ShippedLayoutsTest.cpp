@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "layout/GroundCut.h"
 #include "layout/LayoutFiles.h"
 #include "progress/LevelCatalog.h"
 
@@ -200,6 +203,56 @@ TEST(ShippedLevelsTest, TheSharedGroundCoversEveryLevel) {
             }
         }
     }
+}
+
+// On the shared ground, each level stands on ground that is whole round its road but for its
+// own holes (the base's tiles its holes touch replaced by its cut copy), and those are open.
+TEST(ShippedLevelsTest, EachLevelsGroundIsWholeButForItsOwnHoles) {
+    LoadResult base = LayoutFiles::Load(LayoutFiles::kBaseName);
+    ASSERT_TRUE(base.layout.has_value()) << base.error;
+    int holes = 0;
+    for (const LevelPlan& plan : kLevels) {
+        LoadResult loaded = LayoutFiles::Load(game::LevelCatalog::FileName(plan.number));
+        ASSERT_TRUE(loaded.layout.has_value()) << loaded.error;
+        Layout& level = *loaded.layout;
+        const std::vector<std::size_t> hidden = CutGroundFor(*base.layout, level);
+        EXPECT_EQ(hidden.empty(), level.holes.empty()) << "level " << plan.number;
+        auto covered = [&](Vec3 p) {
+            int n = 0;
+            auto count = [&](const Piece& g) {
+                n += g.kind == PieceKind::Ground && std::fabs(p.x - g.position.x) < g.size.x / 2 &&
+                     std::fabs(p.z - g.position.z) < g.size.z / 2;
+            };
+            for (std::size_t i = 0; i < base.layout->pieces.size(); ++i) {
+                if (std::find(hidden.begin(), hidden.end(), i) == hidden.end()) count(base.layout->pieces[i]);
+            }
+            for (const Piece& g : level.pieces) count(g);
+            return n;
+        };
+        holes += static_cast<int>(level.holes.size());
+        for (const Hole& hole : level.holes) {
+            for (float a = -0.45f; a <= 0.45f; a += 0.15f) {
+                for (float b = -0.45f; b <= 0.45f; b += 0.15f) {
+                    const float rad = hole.yaw * engine::kDegToRad;
+                    const Vec3 p = hole.centre + Vec3{std::cos(rad), 0, -std::sin(rad)} * (a * hole.across) +
+                                   Vec3{std::sin(rad), 0, std::cos(rad)} * (b * hole.along);
+                    ASSERT_EQ(covered(p), 0) << "level " << plan.number << ": ground over its hole at " << p.x << " "
+                                             << p.z;
+                }
+            }
+        }
+        for (const Vec3& line : Samples(level.drivingLine)) {
+            const Vec3 s = line + Vec3{0.13f, 0, 0.17f};  // off the tiles' shared edges
+            for (Vec3 p : {s, s + Vec3{25, 0, 0}, s - Vec3{25, 0, 0}, s + Vec3{0, 0, 25}, s - Vec3{0, 0, 25}}) {
+                const bool nearHole = std::any_of(level.holes.begin(), level.holes.end(),
+                                                  [&](const Hole& h) { return h.Contains(p, -kSlantRow); });
+                if (!nearHole) {
+                    ASSERT_EQ(covered(p), 1) << "level " << plan.number << ": ground at " << p.x << " " << p.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(holes, 20) << "the levels' pits and water gaps";
 }
 
 struct ThemePlan {

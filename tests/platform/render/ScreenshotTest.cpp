@@ -218,24 +218,24 @@ TEST(Screenshot, TheLevelCardsShowPicturesOfTheirLevels) {
     EXPECT_GT(road, all / 50) << "the level's road on it";
 }
 
-// Level 5's first pit, seven seconds into the reference ride (after the 3-2-1 start), lies across
-// the road beyond the kicker: lit earth walls round a dark floor, where it once was a flat black
-// slab.
+// Level 5's first pit is a hole in the ground: seen from the jump camera as the bike leaves the
+// kicker over it, its earth walls go down either side to a dark floor, below where the grass
+// would be. (Drawn as flat layers on the ground, as it once was, the same region was grass.)
 TEST(Screenshot, APitShowsItsWallsAroundADarkFloor) {
     if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
-    auto image = Screenshot("pit", "--mode levels --level 5 --vehicle 0 --autopilot --after 10");
+    auto image = Screenshot("pit", "--mode levels --level 5 --vehicle 0 --autopilot --after 10.6");
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, 1280);
     int walls = 0, floor = 0;
-    for (int y = 200; y < 236; ++y) {
-        for (int x = 180; x < 450; ++x) {  // left of the kicker
+    for (int y = 440; y < 560; ++y) {
+        for (int x = 560; x < 800; ++x) {  // under the bike, left of the kicker
             const auto [r, g, b] = Rgb(*image, x, y);
             if (r > 60 && r > g && g > b && r - b > 20) ++walls;
             if (r < 40 && g < 40 && b < 40) ++floor;
         }
     }
-    EXPECT_GT(walls, 500) << "the pit's lit earth walls";
-    EXPECT_GT(floor, 1000) << "its dark floor";
+    EXPECT_GT(walls, 2000) << "the pit's earth walls";
+    EXPECT_GT(floor, 5000) << "its dark floor";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
