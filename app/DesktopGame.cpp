@@ -115,7 +115,11 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     }
     const bool screenshot = !options.screenshot.empty();
     std::optional<LevelBenchmark> bench;
-    if (options.benchLevel) bench.emplace(options.benchLevel, options.vehicle, options.seconds.value_or(20));
+    if (options.benchLevel) {
+        bench.emplace("level " + std::to_string(options.benchLevel), options.vehicle, options.seconds.value_or(20));
+    } else if (options.benchTheme) {
+        bench.emplace("theme " + *options.benchTheme, options.vehicle, options.seconds.value_or(20));
+    }
     const bool fixedSteps = screenshot || bench;
 
     desktop::WindowOptions windowOptions;
@@ -151,6 +155,11 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         return 1;
     }
     renderer->SetRenderScale(options.renderScale);
+    render::ShadowSettings shadows;
+    if (options.shadowMap) shadows.resolution = *options.shadowMap;
+    if (options.shadowBox) shadows.boxSize = *options.shadowBox;
+    if (options.shadowReach) shadows.casterDistance = *options.shadowReach;
+    renderer->SetShadows(shadows);
     engine::DeviceServices devices;
     auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on
@@ -238,7 +247,9 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
             };
             const std::string& scene = engine::World::Current().activeScene().name();
-            if (scene != sceneBefore && scene == game::scenes::kIngameLevels) bench->SceneLoaded(ms(start, updated));
+            if (scene != sceneBefore && (scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam)) {
+                bench->SceneLoaded(ms(start, updated));
+            }
             bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
                                      ms(presented, Clock::now())});
             if (bench->done() || !session->resultPage().empty()) {

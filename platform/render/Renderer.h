@@ -14,6 +14,7 @@
 #include <string>
 
 #include "render/Image.h"
+#include "render/SunShadow.h"
 #include "render/SystemFonts.h"
 
 namespace desktop {
@@ -36,6 +37,9 @@ public:
     // The 3D pass's resolution as a share of the window's (0.5 to 1), stretched to the window
     // under the UI, which keeps the window's: fewer pixels for the rasteriser to shade.
     void SetRenderScale(float scale);
+    // The sun's shadow map's resolution, square and caster distance (SunShadow); a resolution
+    // of 0 leaves it out, and the blob shadows stand in. Set before WarmUp.
+    void SetShadows(const ShadowSettings& settings);
     // The next Prepare reports a change (the window's contents were lost or uncovered).
     void Invalidate();
     // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).

@@ -25,6 +25,11 @@ public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     Color color = Color::White();  // the material colour; multiplies the texture when there is one
     std::string texture;           // texture asset name; empty: the plain colour
+
+    // Its part in the sun's shadow, where the renderer draws a shadow map (around a ShadowFocus).
+    bool castsShadows = true;      // hides the sun from what lies behind it
+    bool receivesShadows = false;  // darkened where a caster hides the sun: the ground, road and decks
+    bool shadowStandIn = false;    // a painted shadow (a blob), left out while a shadow map stands in for it
 };
 
 }  // namespace engine
