@@ -4,9 +4,11 @@
 // and away from it; and the casters inside it, as world-space triangles facing away from the
 // sun (a lit face is then never compared with itself, so it cannot shadow itself in stripes).
 //
-// The receivers (MeshRenderer::receivesShadows) work out, per pixel, how much of their light
-// is the sun's: in shadow a vertex keeps only its ambient share, ambient / (ambient + sun x
-// facing), so a face the sun does not reach is not darkened twice.
+// The receivers (MeshRenderer::receivesShadows) are shaded with the map only over the screen
+// areas where a caster's shadow can fall (a software rasteriser pays per pixel for the lookup),
+// and work out, per pixel, how much of their light is the sun's: in shadow a vertex keeps only
+// its ambient share, ambient / (ambient + sun x facing), so a face the sun does not reach is not
+// darkened twice. See docs/engine.md, The sun's shadow.
 #pragma once
 
 #include <vector>
