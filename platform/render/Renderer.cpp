@@ -117,6 +117,7 @@ struct Renderer::Parts {
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<ShadowMap> shadowMap;
     ShadowSettings shadowSettings;
+    bool shadowDrawn = false;  // the shadow map holds the frame prepared last
     SceneTarget target;
     MeshLibrary meshes;
     SceneFrame frame;
@@ -159,6 +160,9 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     AddOverlay(p.resources, p.batch, overlayText);
     if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame
     BuildBatches(p.frame, p.meshes, p.batches);
+    // Drawn now, ahead of the last frame's copy and UI, so the rasteriser has finished it by the
+    // time this frame's 3D pass first samples it (which waits for it).
+    p.shadowDrawn = p.shadowMap->Draw(p.frame.shadow, p.meshes);
     const auto now = std::chrono::steady_clock::now();
     if (p.frame.pageFrameRate > 0 &&
         now - p.lastChange < std::chrono::duration<float>(0.9f / p.frame.pageFrameRate)) {
@@ -178,7 +182,7 @@ void Renderer::SetShadows(const ShadowSettings& settings) { parts_->shadowSettin
 void Renderer::Draw() {
     Parts& p = *parts_;
     Finish();
-    const unsigned shadowMap = p.shadowMap->Draw(p.frame.shadow, p.meshes) ? p.shadowMap->texture() : 0;
+    const unsigned shadowMap = p.shadowDrawn ? p.shadowMap->texture() : 0;
     // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.width) * p.renderScale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.height) * p.renderScale)));
@@ -231,6 +235,7 @@ void Renderer::WarmUp(int width, int height) {
     AddWarmUpQuads(ui, sprite, glyphs);
 
     const unsigned shadowMap = p.shadowMap->Draw(frame.shadow, p.meshes) ? p.shadowMap->texture() : 0;
+    p.shadowDrawn = false;  // the map now holds the warm-up's caster; the next Prepare draws it again
     p.offscreen = p.target.Bind(width, height);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);

@@ -30,7 +30,8 @@ public:
                                             std::string& error);
     ~Renderer();
 
-    // Reads the loaded scenes for a framebuffer of width x height pixels. False when the frame
+    // Reads the loaded scenes for a framebuffer of width x height pixels (and, in the ride, draws
+    // the sun's shadow map for them, which the GPU works on meanwhile). False when the frame
     // would look the same as the one prepared before it (FrameChange): it need not be drawn.
     // Also false sooner than the camera's pageFrameRate allows after the last frame that was not.
     bool Prepare(int width, int height, const std::string& overlayText = {});

@@ -405,9 +405,13 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    // Set either way, never left from the UI drawn before: the rasteriser builds a shader
+    // variant per blend state, and the warm-up must meet the ones play uses.
     if (translucent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
     }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
