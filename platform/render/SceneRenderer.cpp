@@ -101,8 +101,9 @@ void main() {
 // light taken out where the shadow map hides the sun. The vertex colour is material x (ambient
 // + sun x facing), so in shadow it keeps ambient / (ambient + sun x facing) of itself, per
 // channel, whatever the material; the facing is worked out per pixel from the face's slope.
-// The sample point moves a little off the face towards its normal, and four compared taps
-// (each two by two texels, filtered) soften the edge. Within the last tenth of the map's
+// The sample point moves a little off the face towards its normal, and one compared tap,
+// filtered over two by two texels, softens the edge (four such taps, a softer edge, are four
+// lookups a pixel: see docs/render-performance.md). Within the last tenth of the map's
 // square the shadow fades out, so the square's border is never seen as a line.
 // Put after the "#version" line of each fragment shader below (see Shaded).
 const char* kSunlit = R"(
@@ -111,16 +112,14 @@ uniform mat4 uShadowLookup;
 uniform vec3 uToLight;
 uniform vec3 uSun;
 uniform vec3 uAmbient;
-uniform vec2 uShadowTexel;  // x: in the map's coordinates, y: in metres
+uniform float uShadowTexel;  // in metres
 uniform vec3 uCamera;
 vec3 Sunlit(vec3 world) {
     vec3 n = normalize(cross(dFdx(world), dFdy(world)));
     n *= sign(dot(n, uCamera - world));
     float facing = max(dot(n, uToLight), 0.0);
-    vec3 at = (uShadowLookup * vec4(world + n * (1.5 * uShadowTexel.y), 1.0)).xyz;
-    float t = 0.5 * uShadowTexel.x;
-    float lit = 0.25 * (texture(uShadowMap, at + vec3(-t, -t, 0.0)) + texture(uShadowMap, at + vec3(t, -t, 0.0)) +
-                        texture(uShadowMap, at + vec3(-t, t, 0.0)) + texture(uShadowMap, at + vec3(t, t, 0.0)));
+    vec3 at = (uShadowLookup * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
+    float lit = texture(uShadowMap, at);
     vec2 edge = abs(at.xy - 0.5) * 2.0;
     lit = mix(lit, 1.0, clamp((max(edge.x, edge.y) - 0.9) * 10.0, 0.0, 1.0));
     vec3 shade = uAmbient / max(uAmbient + uSun * facing, vec3(0.001));
@@ -536,8 +535,7 @@ void SceneRenderer::UseShadowMap(const SceneFrame& frame, unsigned shadowMap) {
         SetVec3(program->Uniform("uToLight"), shadow.toLight);
         SetColor(program->Uniform("uSun"), frame.lightColor);
         SetColor(program->Uniform("uAmbient"), frame.environment.ambientLight);
-        glUniform2f(program->Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(shadow.resolution, 1)),
-                    shadow.texelMetres);
+        glUniform1f(program->Uniform("uShadowTexel"), shadow.texelMetres);
     }
 }
 

@@ -1,6 +1,6 @@
 // The sun's shadow map on the GPU: a depth texture the casters' triangles (SunShadow) are drawn
 // into from the sun, before the 3D pass, which then samples it in the receivers' shaders with
-// depth comparison and linear filtering (four taps of two by two texels each). Needs a current
+// depth comparison and linear filtering (a tap compares two by two texels). Needs a current
 // OpenGL 3.3 context.
 #pragma once
 
