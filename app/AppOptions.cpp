@@ -88,12 +88,16 @@ std::string UsageText() {
            "  --after SECONDS       game time before the screenshot (default: 2)\n"
            "  --render-scale F      draw the 3D scene at F (0.5 to 1) of the window's resolution\n"
            "                        under a sharp UI: cheaper on a software rasteriser (default: 1)\n"
+           "  --shadow-map N        the sun's shadow map, N texels a side (0: none, blob shadows;\n"
+           "                        64 to 4096; default: 512)\n"
+           "  --shadow-box M        metres across the square the shadow map covers (8 to 200; 30)\n"
+           "  --shadow-reach M      metres along the sun's light that cast shadows (5 to 500; 40)\n"
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
-           "                        unpaced, and print frame times over --seconds (default: 20);\n"
-           "                        a theme name (City1, City2, Snow, Desert) rides that free-roam\n"
-           "                        theme's loop instead, on vehicle 0 (or --vehicle)\n";
+           "                        unpaced, and print frame times over --seconds (default: 20)\n"
+           "  --bench-theme NAME    the same for a free-roam run of theme NAME (City1, City2, Snow,\n"
+           "                        Desert)\n";
 }
 
 std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
@@ -162,6 +166,21 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--render-scale needs a number from 0.5 to 1, such as 0.75");
             }
             o.renderScale = static_cast<float>(scale);
+        } else if (flag == "--shadow-map") {
+            int texels = 0;
+            if (!value(v) || !ParseInt(v, texels) || !(texels == 0 || (texels >= 64 && texels <= 4096))) {
+                return fail("--shadow-map needs 0 (no shadow map) or a texel count from 64 to 4096, such as 1024");
+            }
+            o.shadowMap = texels;
+        } else if (flag == "--shadow-box" || flag == "--shadow-reach") {
+            const bool box = flag == "--shadow-box";
+            const double low = box ? 8 : 5, high = box ? 200 : 500;
+            double metres = 0;
+            if (!value(v) || !ParseNumber(v, metres) || !(metres >= low && metres <= high)) {
+                return fail(flag + " needs a number of metres from " + std::to_string(static_cast<int>(low)) + " to " +
+                            std::to_string(static_cast<int>(high)));
+            }
+            (box ? o.shadowBox : o.shadowReach) = static_cast<float>(metres);
         } else if (flag == "--seconds" || flag == "--after") {
             double seconds = 0;
             if (!value(v)) return fail(flag + " needs a number of seconds");
@@ -194,11 +213,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return fail("--mode needs levels, free-roam or special-event, not \"" + v + "\"");
             }
         } else if (flag == "--bench-level") {
-            const std::string needs = "--bench-level needs a level number or a theme (City1, City2, Snow or Desert)";
+            const std::string needs = "--bench-level needs a level number";
             if (!value(v)) return fail(needs);
-            if (const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v); named != std::end(kThemeNames)) {
-                o.benchTheme = static_cast<int>(named - std::begin(kThemeNames));
-            } else if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kMaxLevel) {
+            if (!ParseInt(v, o.benchLevel) || o.benchLevel < 1 || o.benchLevel > AppOptions::kMaxLevel) {
                 return fail(needs + ", not \"" + v + "\"");
             }
         } else if (flag == "--level" || flag == "--vehicle" || flag == "--rider") {
@@ -249,10 +266,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             }
             hold.key = *key;
             o.holds.push_back(hold);
-        } else if (flag == "--theme") {
-            if (!value(v)) return fail("--theme needs City1, City2, Snow or Desert");
+        } else if (flag == "--theme" || flag == "--bench-theme") {
+            if (!value(v)) return fail(flag + " needs City1, City2, Snow or Desert");
             const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v);
-            if (named == std::end(kThemeNames)) return fail("--theme needs City1, City2, Snow or Desert, not \"" + v + "\"");
+            if (named == std::end(kThemeNames)) return fail(flag + " needs City1, City2, Snow or Desert, not \"" + v + "\"");
+            if (flag == "--bench-theme") o.benchTheme = v;
             o.theme = static_cast<int>(named - std::begin(kThemeNames));
         } else if (flag == "--controls") {
             if (!value(v)) return fail("--controls needs on-screen or keyboard");
@@ -298,18 +316,21 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             return fail("unknown option \"" + flag + "\"");
         }
     }
-    if (o.benchLevel || o.benchTheme >= 0) {
+    if (o.benchTheme) {
+        if (o.headless) return fail("--bench-theme needs a window and cannot be used with --headless");
+        if (o.benchLevel || o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-theme chooses its own run: leave out --bench-level, --mode and --level");
+        }
+        o.mode = RunMode::FreeRoam;
+        o.autopilot = true;
+    }
+    if (o.benchLevel) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");
-        if (o.mode || o.theme >= 0 || std::find(given.begin(), given.end(), "--level") != given.end()) {
-            return fail("--bench-level chooses its own run: leave out --mode, --level and --theme");
+        if (o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-level chooses its own run: leave out --mode and --level");
         }
-        if (o.benchTheme >= 0) {
-            o.mode = RunMode::FreeRoam;
-            o.theme = o.benchTheme;
-        } else {
-            o.mode = RunMode::Levels;
-            o.level = o.benchLevel;
-        }
+        o.mode = RunMode::Levels;
+        o.level = o.benchLevel;
         o.autopilot = true;
     }
     if (!o.replay.empty() && (o.mode || o.autopilot || !given.empty())) {

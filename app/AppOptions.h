@@ -78,9 +78,14 @@ struct AppOptions {
     // --bench-level N: level N driven by the autopilot on its own bike (or --vehicle), unpaced in
     // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
     int benchLevel = 0;
-    int benchTheme = -1;                       // --bench-level THEME: the free-roam theme 0-3 instead
+    // --bench-theme NAME: the same for a free-roam run of theme NAME.
+    std::optional<std::string> benchTheme;
     bool uncapped = false;                     // no vsync and no frame cap
     float renderScale = 1;                     // the 3D pass's resolution, a share of the window's
+    // The sun's shadow map: texels a side (0: none, blob shadows), metres across, metres of
+    // casters along the light; unset: the renderer's own.
+    std::optional<int> shadowMap;
+    std::optional<float> shadowBox, shadowReach;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

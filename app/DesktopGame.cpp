@@ -115,10 +115,10 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     }
     const bool screenshot = !options.screenshot.empty();
     std::optional<LevelBenchmark> bench;
-    if (options.benchLevel || options.benchTheme >= 0) {
-        bench.emplace(options.benchTheme >= 0 ? std::string("theme ") + kThemeNames[options.benchTheme]
-                                              : "level " + std::to_string(options.benchLevel),
-                      options.vehicle, options.seconds.value_or(20));
+    if (options.benchLevel) {
+        bench.emplace("level " + std::to_string(options.benchLevel), options.vehicle, options.seconds.value_or(20));
+    } else if (options.benchTheme) {
+        bench.emplace("theme " + *options.benchTheme, options.vehicle, options.seconds.value_or(20));
     }
     const bool fixedSteps = screenshot || bench;
 
@@ -155,6 +155,11 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         return 1;
     }
     renderer->SetRenderScale(options.renderScale);
+    render::ShadowSettings shadows;
+    if (options.shadowMap) shadows.resolution = *options.shadowMap;
+    if (options.shadowBox) shadows.boxSize = *options.shadowBox;
+    if (options.shadowReach) shadows.casterDistance = *options.shadowReach;
+    renderer->SetShadows(shadows);
     engine::DeviceServices devices;
     auto audio = std::make_unique<desktop::MixerAudioBackend>(options.assetsDir / "sounds");
     desktop::MixerAudioBackend& sound = *audio;  // owned by the session's engine from here on

@@ -26,8 +26,8 @@ class LevelBenchmark {
 public:
     static constexpr double kWarmupSeconds = 2;  // the level's start: placing, settling, the title card
 
-    // `run` names what is ridden in the report: "level 7", "theme City1".
-    LevelBenchmark(std::string run, int vehicle, double seconds);
+    // `ride` names what is ridden in the report: "level 7", "theme City1".
+    LevelBenchmark(std::string ride, int vehicle, double seconds);
 
     // One frame that ended at `gameSeconds` of game time.
     void Add(double gameSeconds, const FramePhases& phases);
@@ -41,7 +41,7 @@ public:
     std::string Report(int width, int height) const;
 
 private:
-    std::string run_;
+    std::string ride_;
     int vehicle_;
     long long frames_;  // to measure, one per 1/60 s step
     double loadMilliseconds_ = 0;

@@ -41,6 +41,9 @@ void ShadowBlob::OnAttached() {
     auto& mesh = disc.AddComponent<engine::MeshRenderer>();
     mesh.mesh = engine::PrimitiveMesh::Cylinder;
     mesh.color = kShadow;
+    // Where the renderer draws the sun's shadow map, the bike's real shadow replaces the disc.
+    mesh.castsShadows = false;
+    mesh.shadowStandIn = true;
     disc_ = &disc;
 }
 

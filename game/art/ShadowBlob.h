@@ -1,7 +1,8 @@
 // A dark disc on the ground under the player's vehicle, so a rider in the air can see where
 // the landing will be: it follows the point the sun's light from the vehicle meets (straight
 // down when the sun is low), lies on that surface's slope, and shrinks as the vehicle climbs.
-// Hidden while nothing is below within `maxHeight`.
+// Hidden while nothing is below within `maxHeight`. A shadow stand-in: left out where the
+// renderer draws the sun's shadow map (engine::MeshRenderer::shadowStandIn).
 #pragma once
 
 #include "engine/Component.h"

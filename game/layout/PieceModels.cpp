@@ -30,9 +30,40 @@ PrimitiveMesh MeshOf(PieceKind kind) {
     }
 }
 
+// What the bike rides on or flies over (water included: a rider in the air sees where the
+// shadow lands) takes the shadows of the bike, rider, props and walkers; trees, posts and
+// buildings do not (a shadow there would cost pixels nobody looks at).
+// Only those four cast: the renderer shades the receivers with the shadow map only where a
+// caster's shadow can fall, and a lamp post's or a tree's long shadow would spread that over
+// much of the screen, beyond the frame's budget on a software rasteriser.
+bool ReceivesShadows(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::Tree:
+        case PieceKind::LampPost:
+        case PieceKind::Building:
+        case PieceKind::Pillar: return false;
+        default: return true;
+    }
+}
+
+// Scenery: the trees, posts, buildings, gates and arches cast no shadow (see ReceivesShadows).
+void CastNoShadows(engine::GameObject& model) {
+    for (engine::MeshRenderer* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->castsShadows = false;
+    }
+}
+
+// A surface painted on or lying flat: takes shadows, casts none.
+void AddReceiver(engine::MeshRenderer& renderer) {
+    renderer.receivesShadows = true;
+    renderer.castsShadows = false;
+}
+
 }  // namespace
 
-void AddPieceModel(engine::GameObject& object, const Piece& piece) {
+namespace {
+
+void AddPieceShape(engine::GameObject& object, const Piece& piece) {
     const Vec3 s = piece.size;
     switch (piece.kind) {
         case PieceKind::Tree: {
@@ -72,6 +103,7 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
                                     piece.texture.c_str());
             surface.uvOffset = piece.uvOffset;
             surface.uvScale = piece.uvScale;
+            AddReceiver(surface);
             return;
         }
         default:
@@ -84,6 +116,17 @@ void AddPieceModel(engine::GameObject& object, const Piece& piece) {
     renderer.texture = piece.texture;
     renderer.uvOffset = piece.uvOffset;
     renderer.uvScale = piece.uvScale;
+    // What receives does not cast: its shadow would reach over half the screen, which then
+    // pays for the shadow lookup (see render/SunShadow.h).
+    renderer.receivesShadows = ReceivesShadows(piece.kind);
+    renderer.castsShadows = !renderer.receivesShadows;
+}
+
+}  // namespace
+
+void AddPieceModel(engine::GameObject& object, const Piece& piece) {
+    AddPieceShape(object, piece);
+    if (!ReceivesShadows(piece.kind)) CastNoShadows(object);
 }
 
 void AddGateModel(engine::GameObject& gate, float width, float lift, Color accent) {
@@ -95,6 +138,7 @@ void AddGateModel(engine::GameObject& gate, float width, float lift, Color accen
     }
     AddMesh(gate, "Banner", PrimitiveMesh::Box, {0, kHeight - 0.6f - lift, 0}, {2 * half + 0.5f, 1.1f, 0.3f}, accent);
     AddMesh(gate, "Light", PrimitiveMesh::Box, {0, kHeight - 0.6f - lift, 0}, {2 * half - 0.6f, 0.5f, 0.4f}, kGateIdle);
+    CastNoShadows(gate);
 }
 
 void AddArchModel(engine::GameObject& finish, float width, float lift, Color accent) {
@@ -108,26 +152,28 @@ void AddArchModel(engine::GameObject& finish, float width, float lift, Color acc
     // Turned so the checks run along the banner and the line on the faces a rider sees.
     AddMesh(finish, "Banner", PrimitiveMesh::Box, {0, kHeight - 0.9f - lift, 0}, {2 * half - 1.2f, 1.5f, 1.1f},
             Color::White(), "finish_checker", {0, 180, 0});
-    AddMesh(finish, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {1.2f, 0.04f, width}, Color::White(),
-            "finish_checker", {0, 90, 0});
+    CastNoShadows(finish);
+    AddReceiver(AddMesh(finish, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {1.2f, 0.04f, width}, Color::White(),
+            "finish_checker", {0, 90, 0}));
 }
 
 void AddStartLineModel(engine::GameObject& start, float width, float lift, Color accent) {
-    AddMesh(start, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {0.8f, 0.04f, width}, Color::White(),
-            "finish_checker", {0, 90, 0});
+    AddReceiver(AddMesh(start, "Line", PrimitiveMesh::Box, {0, 0.02f - lift, 0}, {0.8f, 0.04f, width}, Color::White(),
+            "finish_checker", {0, 90, 0}));
     for (float side : {-1.0f, 1.0f}) {
         AddMesh(start, side < 0 ? "FlagLeft" : "FlagRight", PrimitiveMesh::Cylinder,
                 {side * (width / 2 + 0.4f), 1.5f - lift, 0}, {0.15f, 3, 0.15f}, kPost);
         AddMesh(start, side < 0 ? "BannerLeft" : "BannerRight", PrimitiveMesh::Box,
                 {side * (width / 2 + 0.4f) - side * 0.6f, 2.6f - lift, 0}, {1.2f, 0.7f, 0.05f}, accent);
     }
+    CastNoShadows(start);
 }
 
 void AddEntryPadModel(engine::GameObject& entry, Vec3 size, float lift, Color accent) {
     const float d = std::min(size.x, size.z);
-    AddMesh(entry, "Pad", PrimitiveMesh::Cylinder, {0, 0.03f - lift, 0}, {d, 0.06f, d}, accent);
-    AddMesh(entry, "Centre", PrimitiveMesh::Cylinder, {0, 0.05f - lift, 0}, {d * 0.7f, 0.06f, d * 0.7f},
-            Color{0.95f, 0.95f, 0.95f});
+    AddReceiver(AddMesh(entry, "Pad", PrimitiveMesh::Cylinder, {0, 0.03f - lift, 0}, {d, 0.06f, d}, accent));
+    AddReceiver(AddMesh(entry, "Centre", PrimitiveMesh::Cylinder, {0, 0.05f - lift, 0}, {d * 0.7f, 0.06f, d * 0.7f},
+                        Color{0.95f, 0.95f, 0.95f}));
 }
 
 void AddPropModel(engine::GameObject& prop, const ScoringProp& data) {

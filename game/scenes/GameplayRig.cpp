@@ -2,6 +2,7 @@
 
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
+#include "engine/scene3d/ShadowFocus.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/EnableSuperheroes.h"
 #include "gameplay/JumpCamera.h"
@@ -46,6 +47,7 @@ std::vector<engine::GameObject*> BuildPlayerVehicles(engine::Scene& scene) {
         engine::GameObject& bike = vehicle::SpawnVehicle(scene, index, {{0, 0.2f, 0}, 0});
         bike.SetName("Vehicle" + std::to_string(index));
         bike.AddComponent<vehicle::KeyboardDriver>();
+        bike.AddComponent<engine::ShadowFocus>();  // the sun's shadow map follows the bike ridden
         bike.SetActive(false);
         vehicles.push_back(&bike);
     }

@@ -132,14 +132,18 @@ void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vecto
     std::vector<std::uint32_t> placedAt;  // per mesh vertex: where it went in the batch
     std::size_t used = 0;
     // Found by index: a new batch may move the others.
-    auto batchFor = [&](const std::string& texture, bool translucent) {
+    auto batchFor = [&](const std::string& texture, bool translucent, bool receivesShadows) {
         for (std::size_t i = 0; i < used; ++i) {
-            if (batches[i].texture == texture && batches[i].translucent == translucent) return i;
+            if (batches[i].texture == texture && batches[i].translucent == translucent &&
+                batches[i].receivesShadows == receivesShadows) {
+                return i;
+            }
         }
         if (used == batches.size()) batches.emplace_back();
         MeshBatch& batch = batches[used];
         batch.texture = texture;
         batch.translucent = translucent;
+        batch.receivesShadows = receivesShadows;
         batch.vertices.clear();
         batch.indices.clear();
         return used++;
@@ -150,7 +154,7 @@ void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vecto
         for (const MeshInstance& instance : group.instances) {
             const bool translucent = instance.color[3] < 1.0f;
             std::size_t& batch = pass[translucent ? 1 : 0];
-            if (batch == SIZE_MAX) batch = batchFor(group.texture, translucent);
+            if (batch == SIZE_MAX) batch = batchFor(group.texture, translucent, group.receivesShadows && !translucent);
             Append(mesh, instance, lighting, batches[batch], placedAt);
         }
     }

@@ -29,6 +29,7 @@ struct MeshBatch {
     // Instances whose colour is not fully opaque (a ghost): drawn after the rest, blended, and
     // without writing depth, so what stands behind them shows through.
     bool translucent = false;
+    bool receivesShadows = false;  // drawn with the sun's shadow map (opaque batches only)
     std::vector<BatchVertex> vertices;   // those of the camera-facing triangles
     std::vector<std::uint32_t> indices;  // the camera-facing triangles
 };
@@ -54,7 +55,7 @@ private:
 
 // Fills `batches` (reusing its storage) from the frame's groups, keeping their order, lit by
 // the frame's light and ambient and culled against its camera position. Translucent instances
-// go into batches of their own.
+// and groups that receive shadows go into batches of their own.
 void BuildBatches(const SceneFrame& frame, const MeshLibrary& meshes, std::vector<MeshBatch>& batches);
 
 }  // namespace render

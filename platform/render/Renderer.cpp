@@ -18,6 +18,7 @@
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
+#include "render/ShadowMap.h"
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
 #include "render/UiRenderer.h"
@@ -67,23 +68,30 @@ void AddOverlay(UiResources& resources, UiBatch& batch, const std::string& text)
               engine::Color::White());
 }
 
-// A frame in front of a camera at the origin looking along +z: a plain and a textured mesh, a
-// particle, and UI quads plain, textured and in a font's single channel, square and rounded.
-SceneFrame WarmUpScene(float aspect) {
+// A frame in front of a camera at the origin looking along +z: a plain and a textured mesh, each
+// also as a receiver of the sun's shadow with a caster in the shadow map, a particle, and UI
+// quads plain, textured and in a font's single channel, square and rounded.
+SceneFrame WarmUpScene(float aspect, const ShadowSettings& shadows) {
     SceneFrame frame;
     frame.hasCamera = true;
     frame.view = Mat4::View({}, {});
     frame.projection = Mat4::Perspective(60, aspect, 0.3f, 1000);
     frame.lightColor = {1, 1, 1};
-    for (const char* texture : {"", kWarmUpTexture}) {
-        MeshGroup group{engine::PrimitiveMesh::Box, 0, texture, {}};
-        MeshInstance instance{};
-        const Mat4 model = Mat4::TRS({0, 0, 5}, {}, {1, 1, 1});
-        std::copy(std::begin(model.m), std::end(model.m), instance.model);
-        NormalMatrix(model, instance.normal);
-        std::fill(std::begin(instance.color), std::end(instance.color), 1.0f);
-        group.instances.push_back(instance);
-        frame.groups.push_back(std::move(group));
+    const Mat4 model = Mat4::TRS({0, 0, 5}, {}, {1, 1, 1});
+    for (const bool receives : {false, true}) {
+        for (const char* texture : {"", kWarmUpTexture}) {
+            MeshGroup group{engine::PrimitiveMesh::Box, 0, texture, receives, {}};
+            MeshInstance instance{};
+            std::copy(std::begin(model.m), std::end(model.m), instance.model);
+            NormalMatrix(model, instance.normal);
+            std::fill(std::begin(instance.color), std::end(instance.color), 1.0f);
+            group.instances.push_back(instance);
+            frame.groups.push_back(std::move(group));
+        }
+    }
+    if (FitSunShadow({0, 0, 5}, frame.lightDirection, shadows, frame.shadow)) {
+        frame.shadow.casters.push_back({engine::PrimitiveMesh::Box, 0, model});
+        frame.shadow.areas.push_back({-1, -1, 1, 1});
     }
     frame.particles.push_back({{0, 0, 4}, 0.5f, {1, 1, 1, 0.5f}});
     return frame;
@@ -107,6 +115,9 @@ struct Renderer::Parts {
     GpuUiResources resources;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<ShadowMap> shadowMap;
+    ShadowSettings shadowSettings;
+    bool shadowDrawn = false;  // the shadow map holds the frame prepared last
     SceneTarget target;
     MeshLibrary meshes;
     SceneFrame frame;
@@ -132,6 +143,8 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     if (!parts->scene) return nullptr;
     parts->ui = UiRenderer::Create(error);
     if (!parts->ui) return nullptr;
+    parts->shadowMap = ShadowMap::Create(error);
+    if (!parts->shadowMap) return nullptr;
     if (!parts->target.Build(error)) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
@@ -140,13 +153,16 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     Parts& p = *parts_;
     p.width = width;
     p.height = height;
-    CollectScene(width, height, p.frame);
+    CollectScene(width, height, p.frame, p.shadowSettings);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);
     if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame
     BuildBatches(p.frame, p.meshes, p.batches);
+    // Drawn now, ahead of the last frame's copy and UI, so the rasteriser has finished it by the
+    // time this frame's 3D pass first samples it (which waits for it).
+    p.shadowDrawn = p.shadowMap->Draw(p.frame.shadow, p.meshes);
     const auto now = std::chrono::steady_clock::now();
     if (p.frame.pageFrameRate > 0 &&
         now - p.lastChange < std::chrono::duration<float>(0.9f / p.frame.pageFrameRate)) {
@@ -161,9 +177,12 @@ void Renderer::Invalidate() { parts_->change.Invalidate(); }
 
 void Renderer::SetRenderScale(float scale) { parts_->renderScale = std::clamp(scale, 0.5f, 1.0f); }
 
+void Renderer::SetShadows(const ShadowSettings& settings) { parts_->shadowSettings = settings; }
+
 void Renderer::Draw() {
     Parts& p = *parts_;
     Finish();
+    const unsigned shadowMap = p.shadowDrawn ? p.shadowMap->texture() : 0;
     // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.width) * p.renderScale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.height) * p.renderScale)));
@@ -178,7 +197,7 @@ void Renderer::Draw() {
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    p.scene->Draw(p.frame, p.batches, p.textures);
+    p.scene->Draw(p.frame, p.batches, p.textures, shadowMap);
     glFlush();
     std::swap(p.batch, p.drawnBatch);
     p.drawnWidth = p.width;
@@ -208,17 +227,20 @@ void Renderer::WarmUp(int width, int height) {
     const RgbaImage white{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)};
     const unsigned sprite = p.textures.Add(kWarmUpTexture, white).id;
     const unsigned glyphs = p.textures.UploadCoverage(4, 4, std::vector<std::uint8_t>(16, 255));
-    const SceneFrame frame = WarmUpScene(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    const SceneFrame frame =
+        WarmUpScene(static_cast<float>(width) / static_cast<float>(std::max(height, 1)), p.shadowSettings);
     std::vector<MeshBatch> batches;
     BuildBatches(frame, p.meshes, batches);
     UiBatch ui;
     AddWarmUpQuads(ui, sprite, glyphs);
 
+    const unsigned shadowMap = p.shadowMap->Draw(frame.shadow, p.meshes) ? p.shadowMap->texture() : 0;
+    p.shadowDrawn = false;  // the map now holds the warm-up's caster; the next Prepare draws it again
     p.offscreen = p.target.Bind(width, height);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    p.scene->Draw(frame, batches, p.textures);
+    p.scene->Draw(frame, batches, p.textures, shadowMap);
     // The window's part goes to the back buffer, which the next frame draws over whole.
     if (p.offscreen) p.target.CopyToWindow();
     glViewport(0, 0, width, height);

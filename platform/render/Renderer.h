@@ -14,6 +14,7 @@
 #include <string>
 
 #include "render/Image.h"
+#include "render/SunShadow.h"
 #include "render/SystemFonts.h"
 
 namespace desktop {
@@ -29,13 +30,17 @@ public:
                                             std::string& error);
     ~Renderer();
 
-    // Reads the loaded scenes for a framebuffer of width x height pixels. False when the frame
+    // Reads the loaded scenes for a framebuffer of width x height pixels (and, in the ride, draws
+    // the sun's shadow map for them, which the GPU works on meanwhile). False when the frame
     // would look the same as the one prepared before it (FrameChange): it need not be drawn.
     // Also false sooner than the camera's pageFrameRate allows after the last frame that was not.
     bool Prepare(int width, int height, const std::string& overlayText = {});
     // The 3D pass's resolution as a share of the window's (0.5 to 1), stretched to the window
     // under the UI, which keeps the window's: fewer pixels for the rasteriser to shade.
     void SetRenderScale(float scale);
+    // The sun's shadow map's resolution, square and caster distance (SunShadow); a resolution
+    // of 0 leaves it out, and the blob shadows stand in. Set before WarmUp.
+    void SetShadows(const ShadowSettings& settings);
     // The next Prepare reports a change (the window's contents were lost or uncovered).
     void Invalidate();
     // Submits the prepared frame's 3D pass (finishing first a frame drawn and not presented).

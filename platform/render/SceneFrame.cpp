@@ -3,26 +3,31 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "engine/scene3d/ShadowFocus.h"
 
 namespace render {
 namespace {
 
 MeshGroup& GroupFor(SceneFrame& frame, std::size_t& used, engine::PrimitiveMesh mesh, int detail,
-                    const std::string& texture) {
+                    const std::string& texture, bool receivesShadows) {
     for (std::size_t i = 0; i < used; ++i) {
         const MeshGroup& g = frame.groups[i];
-        if (g.mesh == mesh && g.detail == detail && g.texture == texture) return frame.groups[i];
+        if (g.mesh == mesh && g.detail == detail && g.texture == texture && g.receivesShadows == receivesShadows) {
+            return frame.groups[i];
+        }
     }
     if (used == frame.groups.size()) frame.groups.push_back({});
     MeshGroup& group = frame.groups[used++];
     group.mesh = mesh;
     group.detail = detail;
     group.texture = texture;
+    group.receivesShadows = receivesShadows;
     group.instances.clear();
     return group;
 }
@@ -91,7 +96,7 @@ void SortFrontToBack(SceneFrame& frame, engine::Vec3 camera) {
 
 }  // namespace
 
-void CollectScene(int width, int height, SceneFrame& frame) {
+void CollectScene(int width, int height, SceneFrame& frame, const ShadowSettings& shadows) {
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     frame.environment = engine::RenderSettings::Current();
     if (engine::Light* light = engine::Light::active()) {
@@ -115,21 +120,37 @@ void CollectScene(int width, int height, SceneFrame& frame) {
                               : Mat4::Perspective(60, aspect, 0.3f, 1000);
 
     frame.particles.clear();
+    frame.shadow.on = false;
+    frame.shadow.casters.clear();
     if (!camera) {
         frame.groups.clear();
         return;
     }
+    engine::World& world = engine::World::Current();
+    if (frame.lightColor.r + frame.lightColor.g + frame.lightColor.b > 0) {
+        for (engine::ShadowFocus* focus : world.Running<engine::ShadowFocus>()) {
+            FitSunShadow(focus->transform().position(), frame.lightDirection, shadows, frame.shadow);
+            break;
+        }
+    }
+    SunShadow& shadow = frame.shadow;
 
     const Frustum frustum(frame.projection * frame.view);
     // Pixels per unit of size at unit distance: half the viewport's height over tan(fov / 2).
     const float pixelScale = 0.5f * static_cast<float>(height) * frame.projection.at(1, 1);
     std::size_t used = 0;
-    engine::World& world = engine::World::Current();
+    float floor = std::numeric_limits<float>::infinity();  // the lowest receiver's centre in the shadow's square
     for (engine::MeshRenderer* renderer : world.Running<engine::MeshRenderer>()) {
+        if (shadow.on && renderer->shadowStandIn) continue;
         const engine::Transform& t = renderer->transform();
         const engine::Vec3 centre = t.position();
         const engine::Vec3 scale = t.lossyScale();
-        if (frustum.Outside(centre, BoundingRadius(scale, renderer->mesh))) continue;
+        const float radius = BoundingRadius(scale, renderer->mesh);
+        const bool seen = !frustum.Outside(centre, radius);
+        // A plane has no far side to cast with.
+        const bool casts = shadow.on && renderer->castsShadows && renderer->mesh != engine::PrimitiveMesh::Plane &&
+                           shadow.Reaches(centre, radius);
+        if (!seen && !casts) continue;
         MeshInstance instance;
         const Mat4 model = Mat4::TRS(centre, t.rotation(), scale);
         int detail = 0;
@@ -137,6 +158,8 @@ void CollectScene(int width, int height, SceneFrame& frame) {
             const float distance = std::max(engine::Vec3::Distance(centre, position), 1e-3f);
             detail = DetailForRadius(RoundRadius(model, renderer->mesh) * pixelScale / distance);
         }
+        if (casts) shadow.casters.push_back({renderer->mesh, detail, model});
+        if (!seen) continue;
         std::copy(std::begin(model.m), std::end(model.m), instance.model);
         NormalMatrix(model, instance.normal);
         const engine::Color c = renderer->color;
@@ -148,10 +171,18 @@ void CollectScene(int width, int height, SceneFrame& frame) {
         instance.uv[1] = renderer->uvOffset.y;
         instance.uv[2] = renderer->uvScale.x;
         instance.uv[3] = renderer->uvScale.y;
-        GroupFor(frame, used, renderer->mesh, detail, renderer->texture).instances.push_back(instance);
+        const bool receives = shadow.on && renderer->receivesShadows && c.a >= 1 && shadow.Covers(centre, radius);
+        if (receives) floor = std::min(floor, centre.y);
+        GroupFor(frame, used, renderer->mesh, detail, renderer->texture, receives).instances.push_back(instance);
     }
     frame.groups.resize(used);
     SortFrontToBack(frame, position);
+    if (std::isfinite(floor)) {
+        const Mat4 viewProjection = frame.projection * frame.view;
+        for (const ShadowCaster& caster : shadow.casters) {
+            AddShadowArea(shadow, viewProjection, camera->nearClipPlane, caster, floor);
+        }
+    }
 
     for (engine::ParticleSystem* system : world.Running<engine::ParticleSystem>()) {
         for (const engine::Particle& p : system->particles()) {

@@ -12,6 +12,7 @@
 #include "engine/scene3d/RenderSettings.h"
 #include "render/Mat4.h"
 #include "render/PrimitiveMeshes.h"
+#include "render/SunShadow.h"
 
 namespace render {
 
@@ -26,6 +27,7 @@ struct MeshGroup {
     engine::PrimitiveMesh mesh;
     int detail;  // level of detail, an index into kMeshDetailSegments
     std::string texture;
+    bool receivesShadows = false;  // in the sun's shadow map's square this frame
     std::vector<MeshInstance> instances;
 };
 
@@ -47,11 +49,14 @@ struct SceneFrame {
     engine::Environment environment;
     std::vector<MeshGroup> groups;
     std::vector<ParticleInstance> particles;
+    SunShadow shadow;  // on only with a light and a running ShadowFocus
 };
 
 // Fills `frame` from the loaded scenes for a viewport of the given size in pixels. A round
 // shape gets the level of detail its size on screen calls for (DetailForRadius).
 // Reuses the frame's vectors, so a frame kept from the last call allocates nothing new.
-void CollectScene(int width, int height, SceneFrame& frame);
+// With a light and a running ShadowFocus it fits the sun's shadow map as `shadows` asks, and
+// then leaves out the shadow stand-ins.
+void CollectScene(int width, int height, SceneFrame& frame, const ShadowSettings& shadows = {});
 
 }  // namespace render

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 // the fog already mixed in, and no alpha, as the mesh pass is opaque: a software rasteriser
 // pays per varying component, per triangle and per pixel.
 const char* kPlainMeshVertex = R"(#version 330 core
+invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -64,6 +66,7 @@ void main() { fragColor = vColor; }
 // A separate textured pair, as a software rasteriser runs both sides of a branch for every
 // pixel: plain colours never pay for a texture fetch. The fog goes on after the texture.
 const char* kTexturedMeshVertex = R"(#version 330 core
+invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -93,6 +96,101 @@ void main() {
     fragColor = vec4(mix(base.rgb, uFogColor, vFog), base.a);
 }
 )";
+
+// The receivers of the sun's shadow: the plain and textured pairs with the sun's share of the
+// light taken out where the shadow map hides the sun. The vertex colour is material x (ambient
+// + sun x facing), so in shadow it keeps ambient / (ambient + sun x facing) of itself, per
+// channel, whatever the material; the facing is worked out per pixel from the face's slope.
+// The sample point moves a little off the face towards its normal, and one compared tap,
+// filtered over two by two texels, softens the edge (four such taps, a softer edge, are four
+// lookups a pixel: see docs/render-performance.md). Within the last tenth of the map's
+// square the shadow fades out, so the square's border is never seen as a line.
+// Put after the "#version" line of each fragment shader below (see Shaded).
+const char* kSunlit = R"(
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowLookup;
+uniform vec3 uToLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
+uniform float uShadowTexel;  // in metres
+uniform vec3 uCamera;
+vec3 Sunlit(vec3 world) {
+    vec3 n = normalize(cross(dFdx(world), dFdy(world)));
+    n *= sign(dot(n, uCamera - world));
+    float facing = max(dot(n, uToLight), 0.0);
+    vec3 at = (uShadowLookup * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
+    float lit = texture(uShadowMap, at);
+    vec2 edge = abs(at.xy - 0.5) * 2.0;
+    lit = mix(lit, 1.0, clamp((max(edge.x, edge.y) - 0.9) * 10.0, 0.0, 1.0));
+    vec3 shade = uAmbient / max(uAmbient + uSun * facing, vec3(0.001));
+    return mix(shade, vec3(1.0), lit);
+}
+)";
+
+const char* kShadedPlainMeshVertex = R"(#version 330 core
+invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uFog;  // start, end, on
+out vec3 vColor;
+out vec3 vWorld;
+out float vFog;
+void main() {
+    vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vColor = aColor.rgb;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kShadedPlainMeshFragment = R"(
+in vec3 vColor;
+in vec3 vWorld;
+in float vFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(vColor * Sunlit(vWorld), uFogColor, vFog), 1.0); }
+)";
+
+const char* kShadedTexturedMeshVertex = R"(#version 330 core
+invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uFog;  // start, end, on
+out vec4 vLit;
+out vec2 vUv;
+out vec3 vWorld;
+out float vFog;
+void main() {
+    vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vLit = aColor;
+    vUv = aUv;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kShadedTexturedMeshFragment = R"(
+in vec4 vLit;
+in vec2 vUv;
+in vec3 vWorld;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = vLit * texture(uTexture, vUv);
+    fragColor = vec4(mix(base.rgb * Sunlit(vWorld), uFogColor, vFog), base.a);
+}
+)";
+
+// A receiver's fragment shader: the version, the shadow lookup, then its own body.
+std::string Shaded(const char* fragmentBody) { return std::string("#version 330 core\n") + kSunlit + fragmentBody; }
 
 // A dome of directions around the camera, drawn at infinity (w = 0 drops the camera's
 // position) on the far plane, so only pixels no mesh covered pass. Its colour is worked out
@@ -185,6 +283,23 @@ SkyMesh BuildSkyDome() {
     return mesh;
 }
 
+// A vertex array reading BatchVertex from a buffer of its own, with its own index buffer.
+void MakeMeshArrays(unsigned& vao, unsigned& vertices, unsigned& indices) {
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glGenBuffers(1, &indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
+}
+
 }  // namespace
 
 engine::Color SkyClearColor(const SceneFrame& frame) { return frame.environment.groundColor; }
@@ -195,22 +310,14 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
         !r->texturedMeshProgram_.Build(kTexturedMeshVertex, kTexturedMeshFragment, error) ||
         !r->translucentMeshProgram_.Build(kTranslucentMeshVertex, kTranslucentMeshFragment, error) ||
         !r->skyProgram_.Build(kSkyVertex, kSkyFragment, error) ||
-        !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error)) {
+        !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error) ||
+        !r->shadedPlainMeshProgram_.Build(kShadedPlainMeshVertex, Shaded(kShadedPlainMeshFragment).c_str(), error) ||
+        !r->shadedTexturedMeshProgram_.Build(kShadedTexturedMeshVertex, Shaded(kShadedTexturedMeshFragment).c_str(),
+                                             error)) {
         return nullptr;
     }
-    glGenVertexArrays(1, &r->meshVao_);
-    glBindVertexArray(r->meshVao_);
-    glGenBuffers(1, &r->meshVertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, r->meshVertices_);
-    glGenBuffers(1, &r->meshIndices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->meshIndices_);
-    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, color)));
+    MakeMeshArrays(r->meshVao_, r->meshVertices_, r->meshIndices_);
+    MakeMeshArrays(r->receiverVao_, r->receiverVertices_, r->receiverIndices_);
 
     const SkyMesh sky = BuildSkyDome();
     r->skyIndexCount_ = static_cast<int>(sky.indices.size());
@@ -252,6 +359,9 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &meshVao_);
     glDeleteBuffers(1, &meshVertices_);
     glDeleteBuffers(1, &meshIndices_);
+    glDeleteVertexArrays(1, &receiverVao_);
+    glDeleteBuffers(1, &receiverVertices_);
+    glDeleteBuffers(1, &receiverIndices_);
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteBuffers(1, &skyVertices_);
     glDeleteBuffers(1, &skyIndices_);
@@ -263,10 +373,11 @@ SceneRenderer::~SceneRenderer() {
 // Meshes go first (front to back, see CollectScene) so the depth test spares the fragment
 // shader every hidden pixel, the sky's included; on a software rasteriser shading is the cost.
 // See-through meshes come after the sky, which would otherwise cover them: they write no depth.
-void SceneRenderer::Draw(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures) {
-    if (frame.hasCamera) DrawMeshes(frame, batches, textures, false);
+void SceneRenderer::Draw(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures,
+                         unsigned shadowMap) {
+    if (frame.hasCamera) DrawMeshes(frame, batches, textures, false, shadowMap);
     DrawSky(frame);
-    if (frame.hasCamera) DrawMeshes(frame, batches, textures, true);
+    if (frame.hasCamera) DrawMeshes(frame, batches, textures, true, 0);
     if (frame.hasCamera) DrawParticles(frame);
 }
 
@@ -287,22 +398,27 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
 }
 
 void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBatch>& batches,
-                               TextureCache& textures, bool translucent) {
+                               TextureCache& textures, bool translucent, unsigned shadowMap) {
     const auto inPass = [translucent](const MeshBatch& batch) { return batch.translucent == translucent; };
     if (std::none_of(batches.begin(), batches.end(), inPass)) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
+    // Set either way, never left from the UI drawn before: the rasteriser builds a shader
+    // variant per blend state, and the warm-up must meet the ones play uses.
     if (translucent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
     }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z (see Mat4.h)
 
     const Mat4 viewProjection = frame.projection * frame.view;
-    for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_, &translucentMeshProgram_}) {
+    for (const GlProgram* program : {&plainMeshProgram_, &texturedMeshProgram_, &translucentMeshProgram_,
+                                     &shadedPlainMeshProgram_, &shadedTexturedMeshProgram_}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
         SetVec3(program->Uniform("uCamera"), frame.cameraPosition);
@@ -311,7 +427,10 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
                     frame.environment.fog ? 1.0f : 0.0f);
     }
     glUniform1i(texturedMeshProgram_.Uniform("uTexture"), 0);
+    glUniform1i(shadedTexturedMeshProgram_.Uniform("uTexture"), 0);
+    if (shadowMap) UseShadowMap(frame, shadowMap);
     glActiveTexture(GL_TEXTURE0);
+    if (shadowMap && !translucent) DrawShadows(frame, batches, textures);
     glBindVertexArray(meshVao_);  // binds the index buffer too; the vertex buffer is not VAO state
     glBindBuffer(GL_ARRAY_BUFFER, meshVertices_);
 
@@ -342,6 +461,81 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const std::vector<MeshBa
     if (translucent) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+    }
+}
+
+// The receivers shaded with the shadow map, only over the parts of the screen where a shadow
+// can fall: on a software rasteriser the shadow lookup costs as much per pixel as the rest of
+// the frame's shading, so the whole ground may not pay for it. Drawn first, with depth: the
+// same receivers drawn again plainly then fail the depth test on these pixels (the same
+// positions, invariant), and what stands on them still covers them. Drawn later, over a depth
+// buffer already filled, the first lookup would wait for the rasteriser to finish the whole
+// pass instead of only the shadow map.
+void SceneRenderer::DrawShadows(const SceneFrame& frame, const std::vector<MeshBatch>& batches, TextureCache& textures) {
+    const std::vector<ScreenArea>& areas = frame.shadow.areas;
+    if (areas.empty()) return;
+    // Every receiver in one buffer of their own, uploaded once: writing the mesh buffer again
+    // would wait for the rasteriser to finish the draws still reading it.
+    receiverVertexData_.clear();
+    receiverIndexData_.clear();
+    struct Range {
+        const MeshBatch* batch;
+        std::size_t first, count;
+    };
+    std::vector<Range> ranges;
+    for (const MeshBatch& batch : batches) {
+        if (!batch.receivesShadows || batch.translucent || batch.indices.empty()) continue;
+        const auto base = static_cast<std::uint32_t>(receiverVertexData_.size());
+        ranges.push_back({&batch, receiverIndexData_.size(), batch.indices.size()});
+        receiverVertexData_.insert(receiverVertexData_.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const std::uint32_t index : batch.indices) receiverIndexData_.push_back(base + index);
+    }
+    if (ranges.empty()) return;
+    glBindVertexArray(receiverVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, receiverVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(receiverVertexData_.size() * sizeof(BatchVertex)),
+                 receiverVertexData_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(receiverIndexData_.size() * sizeof(std::uint32_t)),
+                 receiverIndexData_.data(), GL_STREAM_DRAW);
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    auto pixel = [](float ndc, GLint origin, GLint size) {
+        return origin + static_cast<GLint>(std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(size)));
+    };
+    for (const Range& range : ranges) {
+        const unsigned texture = range.batch->texture.empty() ? 0 : textures.Get(range.batch->texture).id;
+        if (texture) {
+            shadedTexturedMeshProgram_.Use();
+            glBindTexture(GL_TEXTURE_2D, texture);
+        } else {
+            shadedPlainMeshProgram_.Use();
+        }
+        for (const ScreenArea& area : areas) {
+            const GLint x0 = pixel(area.x0, viewport[0], viewport[2]), y0 = pixel(area.y0, viewport[1], viewport[3]);
+            const GLint x1 = pixel(area.x1, viewport[0], viewport[2]) + 1, y1 = pixel(area.y1, viewport[1], viewport[3]) + 1;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                           Offset(range.first * sizeof(std::uint32_t)));
+        }
+    }
+    glFlush();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::UseShadowMap(const SceneFrame& frame, unsigned shadowMap) {
+    const SunShadow& shadow = frame.shadow;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    for (const GlProgram* program : {&shadedPlainMeshProgram_, &shadedTexturedMeshProgram_}) {
+        program->Use();
+        glUniform1i(program->Uniform("uShadowMap"), 1);
+        glUniformMatrix4fv(program->Uniform("uShadowLookup"), 1, GL_FALSE, shadow.lookup.m);
+        SetVec3(program->Uniform("uToLight"), shadow.toLight);
+        SetColor(program->Uniform("uSun"), frame.lightColor);
+        SetColor(program->Uniform("uAmbient"), frame.environment.ambientLight);
+        glUniform1f(program->Uniform("uShadowTexel"), shadow.texelMetres);
     }
 }
 

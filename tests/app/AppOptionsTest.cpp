@@ -33,6 +33,12 @@ TEST(AppOptions, ParsesEveryFlagWithItsValue) {
     EXPECT_TRUE(o.autopilot);
     EXPECT_TRUE(app::ParseArguments({"--headless", "--seconds", "1"}).options.headless);
     EXPECT_EQ(app::ParseArguments({"--render-scale", "0.75"}).options.renderScale, 0.75f);
+    const app::AppOptions shadows =
+        app::ParseArguments({"--shadow-map", "0", "--shadow-box", "24", "--shadow-reach", "60"}).options;
+    EXPECT_EQ(shadows.shadowMap, 0);
+    EXPECT_EQ(shadows.shadowBox, 24.0f);
+    EXPECT_EQ(shadows.shadowReach, 60.0f);
+    EXPECT_FALSE(app::ParseArguments({}).options.shadowMap.has_value()) << "the renderer's own unless given";
 }
 
 TEST(AppOptions, ARunChoiceAndItsPressesAreRead) {
@@ -64,15 +70,11 @@ TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
     app::AppOptions chosen = app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options;
     ASSERT_EQ(app::SettleLevelChoice(chosen), "");
     EXPECT_EQ(chosen.vehicle, 0);
-    // A theme's name rides its free-roam loop instead.
-    app::AppOptions theme = app::ParseArguments({"--bench-level", "Snow"}).options;
-    ASSERT_EQ(app::SettleLevelChoice(theme), "");
-    EXPECT_EQ(theme.benchTheme, 2);
+    app::AppOptions theme = app::ParseArguments({"--bench-theme", "Desert"}).options;
+    EXPECT_EQ(theme.benchTheme, "Desert");
     EXPECT_EQ(theme.mode, app::RunMode::FreeRoam);
-    EXPECT_EQ(theme.theme, 2);
+    EXPECT_EQ(theme.theme, 3);
     EXPECT_TRUE(theme.autopilot);
-    EXPECT_EQ(app::ParseArguments({"--bench-level", "Snow", "--theme", "City1", "--mode", "free-roam"}).error,
-              "--bench-level chooses its own run: leave out --mode, --level and --theme");
 }
 
 // The number of levels is the number of level files in the assets folder given.
@@ -148,6 +150,13 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--render-scale", "0.4"}, "0.5 to 1"},
         {{"--render-scale", "2"}, "0.5 to 1"},
         {{"--render-scale", "half"}, "0.5 to 1"},
+        {{"--shadow-map", "32"}, "64 to 4096"},
+        {{"--shadow-map", "big"}, "64 to 4096"},
+        {{"--shadow-box", "2"}, "--shadow-box needs a number of metres from 8 to 200"},
+        {{"--shadow-reach", "-1"}, "--shadow-reach needs a number of metres from 5 to 500"},
+        {{"--bench-theme", "Moon"}, "City1, City2, Snow or Desert"},
+        {{"--bench-theme", "Snow", "--bench-level", "3"}, "--bench-theme chooses its own run"},
+        {{"--headless", "--bench-theme", "Snow"}, "--headless"},
     };
     for (const auto& [args, mentions] : cases) {
         auto parsed = app::ParseArguments(args);

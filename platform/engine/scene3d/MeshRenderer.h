@@ -29,6 +29,11 @@ public:
     // face cut into parts shows each part its own piece of the whole face's texture.
     Vec2 uvOffset{0, 0};
     Vec2 uvScale{1, 1};
+
+    // Its part in the sun's shadow, where the renderer draws a shadow map (around a ShadowFocus).
+    bool castsShadows = true;      // hides the sun from what lies behind it
+    bool receivesShadows = false;  // darkened where a caster hides the sun: the ground, road and decks
+    bool shadowStandIn = false;    // a painted shadow (a blob), left out while a shadow map stands in for it
 };
 
 }  // namespace engine

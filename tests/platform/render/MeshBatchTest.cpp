@@ -24,7 +24,7 @@ render::SceneFrame FrameWith(PrimitiveMesh mesh, Vec3 position, Vec3 camera, eng
     std::copy(std::begin(model.m), std::end(model.m), instance.model);
     render::NormalMatrix(model, instance.normal);
     instance.color[0] = colour.r, instance.color[1] = colour.g, instance.color[2] = colour.b, instance.color[3] = colour.a;
-    frame.groups.push_back({mesh, 0, "", {instance}});
+    frame.groups.push_back({mesh, 0, "", false, {instance}});
     return frame;
 }
 

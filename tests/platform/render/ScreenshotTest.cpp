@@ -1,7 +1,8 @@
 // The real game binary in a real window under a virtual X server: the splash is drawn and
 // written as a PNG that shows the title, not an empty frame, the 3D pass reaches the window
 // under the UI, a level shows the bike, the ground and the HUD, a jump is seen from beside it,
-// a pit shows its walls and floor, and the level cards their levels' pictures. Skipped where
+// a pit shows its walls and floor, the level cards their levels' pictures, and the bike and its
+// rider cast the sun's shadow. Skipped where
 // xvfb-run is missing.
 #include <gtest/gtest.h>
 
@@ -236,6 +237,43 @@ TEST(Screenshot, APitShowsItsWallsAroundADarkFloor) {
     }
     EXPECT_GT(walls, 2000) << "the pit's earth walls";
     EXPECT_GT(floor, 5000) << "its dark floor";
+}
+
+// The sun's shadow map, in a level, against the same frame of the same ride drawn without it:
+// the bike's and rider's shadow makes the road beside and under them darker than it is lit, and
+// away from them the picture is the same.
+TEST(Screenshot, TheBikeAndRiderCastAShadowOnTheLitRoad) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    const std::string ride = "--mode levels --level 1 --vehicle 0 --autopilot --after 6";
+    auto lit = Screenshot("shadow-off", ride + " --shadow-map 0");
+    auto shaded = Screenshot("shadow-on", ride);
+    ASSERT_TRUE(lit.has_value() && shaded.has_value());
+    ASSERT_EQ(lit->pixels.size(), shaded->pixels.size());
+    auto brightness = [](const std::array<int, 3>& c) { return c[0] + c[1] + c[2]; };
+    // Around the bike, which rides up the middle of the road: pixels that lost at least a sixth
+    // of their light, and how much light they kept.
+    int darkened = 0;
+    long long keptLight = 0, hadLight = 0;
+    for (int y = 330; y < 450; ++y) {
+        for (int x = 500; x < 780; ++x) {
+            const int before = brightness(Rgb(*lit, x, y)), after = brightness(Rgb(*shaded, x, y));
+            if (after < before - before / 6) {
+                ++darkened;
+                keptLight += after;
+                hadLight += before;
+            }
+        }
+    }
+    EXPECT_GT(darkened, 300) << "the shadow beside and under the bike";
+    EXPECT_LT(keptLight, hadLight * 3 / 4) << "a shadow, not a shade";
+    // Away from the bike and what stands near it, nothing changed.
+    int changed = 0;
+    for (int y = 460; y < 560; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            if (std::abs(brightness(Rgb(*lit, x, y)) - brightness(Rgb(*shaded, x, y))) > 24) ++changed;
+        }
+    }
+    EXPECT_LT(changed, 20) << "the road and grass in front of the camera";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndSuggestsHeadless) {
