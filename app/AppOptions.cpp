@@ -88,7 +88,9 @@ std::string UsageText() {
            "  --bench-render        draw the renderer benchmark scene and print frame times\n"
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
-           "                        unpaced, and print frame times over --seconds (default: 20)\n";
+           "                        unpaced, and print frame times over --seconds (default: 20)\n"
+           "  --bench-theme NAME    the same for a free-roam theme (City1, City2, Snow or Desert),\n"
+           "                        on vehicle 0 (or --vehicle)\n";
 }
 
 std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
@@ -234,12 +236,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             }
             hold.key = *key;
             o.holds.push_back(hold);
-        } else if (flag == "--theme") {
-            constexpr const char* kThemes[] = {"City1", "City2", "Snow", "Desert"};
-            if (!value(v)) return fail("--theme needs City1, City2, Snow or Desert");
-            const auto* named = std::find(std::begin(kThemes), std::end(kThemes), v);
-            if (named == std::end(kThemes)) return fail("--theme needs City1, City2, Snow or Desert, not \"" + v + "\"");
-            o.theme = static_cast<int>(named - std::begin(kThemes));
+        } else if (flag == "--theme" || flag == "--bench-theme") {
+            if (!value(v)) return fail(flag + " needs City1, City2, Snow or Desert");
+            const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v);
+            if (named == std::end(kThemeNames)) return fail(flag + " needs City1, City2, Snow or Desert, not \"" + v + "\"");
+            o.theme = static_cast<int>(named - std::begin(kThemeNames));
+            o.benchTheme = o.benchTheme || flag == "--bench-theme";
         } else if (flag == "--controls") {
             if (!value(v)) return fail("--controls needs on-screen or keyboard");
             if (v == "on-screen") {
@@ -283,6 +285,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option \"" + flag + "\"");
         }
+    }
+    if (o.benchTheme) {
+        if (o.headless) return fail("--bench-theme needs a window and cannot be used with --headless");
+        if (o.mode || o.benchLevel || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-theme chooses its own run: leave out --mode, --level and --bench-level");
+        }
+        o.mode = RunMode::FreeRoam;
+        o.autopilot = true;
     }
     if (o.benchLevel) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");

@@ -31,6 +31,9 @@ struct ScheduledHold {
 
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
+// The free-roam themes as --theme names them, in their order.
+inline constexpr const char* kThemeNames[] = {"City1", "City2", "Snow", "Desert"};
+
 struct AppOptions {
     // Level numbers name files levelNN.xml; how many there are is the level catalog's to say,
     // once the assets folder is known (LevelCommands.h).
@@ -58,7 +61,7 @@ struct AppOptions {
     int rider = 0;
     std::vector<ScheduledPress> presses;
     std::vector<ScheduledHold> holds;
-    int theme = -1;                            // free-roam theme 0-3 (City1, City2, Snow, Desert); -1 drawn
+    int theme = -1;                            // free-roam theme 0-3 (kThemeNames); -1 drawn
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
     std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
     bool listNotifications = false;            // print the notification schedule and exit
@@ -73,6 +76,7 @@ struct AppOptions {
     // --bench-level N: level N driven by the autopilot on its own bike (or --vehicle), unpaced in
     // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
     int benchLevel = 0;
+    bool benchTheme = false;                   // --bench-theme NAME: the same for free-roam theme `theme`
     bool uncapped = false;                     // no vsync and no frame cap
     float renderScale = 1;                     // the 3D pass's resolution, a share of the window's
     int width = 1280;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace app {
 
-LevelBenchmark::LevelBenchmark(int level, int vehicle, double seconds)
-    : level_(level), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
+LevelBenchmark::LevelBenchmark(std::string run, int vehicle, double seconds)
+    : run_(std::move(run)), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
 
 void LevelBenchmark::Add(double gameSeconds, const FramePhases& phases) {
     if (done()) return;
@@ -29,11 +30,11 @@ std::string LevelBenchmark::Report(int width, int height) const {
     const double p50 = times_.Percentile(50);
     char text[512];
     std::snprintf(text, sizeof text,
-                  "level benchmark: level %d on vehicle %d, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms, %.1f fps\n"
+                  "level benchmark: %s on vehicle %d, %zu frames at %dx%d: p50 %.2f ms, p95 %.2f ms, %.1f fps\n"
                   "  mean per frame: update %.2f ms, prepare %.2f ms, present %.2f ms, submit %.2f ms\n"
                   "  the frame that loaded the level: %.1f ms\n"
                   "  p99 %.2f ms; after the loading frame: longest frame %.1f ms, longest game side %.2f ms\n",
-                  level_, vehicle_, times_.count(), width, height, p50, times_.Percentile(95),
+                  run_.c_str(), vehicle_, times_.count(), width, height, p50, times_.Percentile(95),
                   p50 > 0 ? 1000 / p50 : 0.0, totals_.update / n, totals_.prepare / n, totals_.present / n,
                   totals_.submit / n, loadMilliseconds_, times_.Percentile(99), longestFrame_, longestGameSide_);
     return text;

@@ -1,4 +1,4 @@
-// The level benchmark's record (rampline --bench-level N): the desktop loop rides the level in
+// The level benchmark's record (rampline --bench-level N, --bench-theme T): the desktop loop rides the level in
 // fixed 1/60 s steps without pacing and hands over each frame's phases; after a warm-up of game
 // time the frames are kept until `seconds` of game time are measured, then the report prints
 // p50/p95/p99 frame times, the frame rate and the mean time of each phase, and the longest frame
@@ -25,7 +25,8 @@ class LevelBenchmark {
 public:
     static constexpr double kWarmupSeconds = 2;  // the level's start: placing, settling, the title card
 
-    LevelBenchmark(int level, int vehicle, double seconds);
+    // `run` names what is ridden ("level 7", "theme City1").
+    LevelBenchmark(std::string run, int vehicle, double seconds);
 
     // One frame that ended at `gameSeconds` of game time.
     void Add(double gameSeconds, const FramePhases& phases);
@@ -39,7 +40,7 @@ public:
     std::string Report(int width, int height) const;
 
 private:
-    int level_;
+    std::string run_;
     int vehicle_;
     long long frames_;  // to measure, one per 1/60 s step
     double loadMilliseconds_ = 0;

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "desktop/Window.h"
+#include "engine/GameObject.h"
 #include "engine/scene3d/FadeOverlay.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "render/FontLibrary.h"
 #include "render/FrameChange.h"
 #include "render/MeshBatch.h"
@@ -224,6 +226,15 @@ void Renderer::WarmUp(int width, int height) {
     glViewport(0, 0, width, height);
     p.ui->Draw(ui, width, height);
     glFinish();
+}
+
+void Renderer::FetchSceneResources() {
+    Parts& p = *parts_;
+    // Hidden ones too: a level's layout waits inactive until its run starts.
+    for (const engine::MeshRenderer* mesh : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>(true)) {
+        if (!mesh->texture.empty()) p.textures.Get(mesh->texture);
+    }
+    FetchCanvasResources(p.resources);
 }
 
 RgbaImage Renderer::ReadPixels(int width, int height) {

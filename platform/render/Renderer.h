@@ -47,6 +47,11 @@ public:
     // on first use (over 100 ms in a level's first frames), so this runs while a still page is
     // shown and not in play. The window's contents are left as they were presented.
     void WarmUp(int width, int height);
+    // Loads now what the loaded scenes will draw, hidden parts included (a level's layout waiting
+    // for its run, popups, cards): the textures of their meshes and every sprite and font size
+    // of their canvases. Called as a scene
+    // finishes loading, so decoding an image or baking a font never stalls a frame of play.
+    void FetchSceneResources();
     // The frame drawn last as the window will show it, top row first.
     RgbaImage ReadPixels(int width, int height);
 
