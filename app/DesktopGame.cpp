@@ -177,7 +177,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     bool vsync = engine::DisplaySettings::vsync();
     if (!fixedSteps && fullscreen) window->SetFullscreen(true);
     if (paced) window->SetVsync(vsync);
-    // What a new scene draws is loaded in the frame that loads it (see Renderer::FetchSceneResources).
+    // What a new scene draws is loaded in the frame that loads it (see Renderer::SceneLoaded).
     bool sceneLoaded = true;
     engine::SceneManager::AddSceneLoadedListener([&sceneLoaded](engine::Scene&) { sceneLoaded = true; });
     LoadControllerDatabase();
@@ -220,7 +220,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         ++frames;
         gameSeconds += step;
         if (sceneLoaded) {
-            renderer->FetchSceneResources();
+            renderer->SceneLoaded();
             sceneLoaded = false;
         }
         const auto updated = Clock::now();
