@@ -90,7 +90,8 @@ std::string UsageText() {
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
            "                        unpaced, and print frame times over --seconds (default: 20)\n"
            "  --bench-theme NAME    the same for a free-roam theme (City1, City2, Snow or Desert),\n"
-           "                        on vehicle 0 (or --vehicle)\n";
+           "                        on vehicle 0 (or --vehicle), GO pressed on its mission card at\n"
+           "                        4 s and frames measured from 5 s\n";
 }
 
 std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
@@ -293,6 +294,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         }
         o.mode = RunMode::FreeRoam;
         o.autopilot = true;
+        // The run's mission card comes up as the ride starts and holds it until GO is pressed.
+        o.presses.push_back({"Mission_CloseBtn", kBenchThemeGoSeconds});
     }
     if (o.benchLevel) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");

@@ -31,6 +31,9 @@ struct ScheduledHold {
 
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
+// When --bench-theme presses GO on the run's mission card (it is up by then).
+inline constexpr double kBenchThemeGoSeconds = 4;
+
 // The free-roam themes as --theme names them, in their order.
 inline constexpr const char* kThemeNames[] = {"City1", "City2", "Snow", "Desert"};
 

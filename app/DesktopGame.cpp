@@ -119,7 +119,8 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     if (options.benchLevel || options.benchTheme) {
         bench.emplace(options.benchTheme ? std::string("theme ") + kThemeNames[options.theme]
                                          : "level " + std::to_string(options.benchLevel),
-                      options.vehicle, options.seconds.value_or(20));
+                      options.vehicle, options.seconds.value_or(20),
+                      options.benchTheme ? LevelBenchmark::kThemeWarmupSeconds : LevelBenchmark::kWarmupSeconds);
     }
     const bool fixedSteps = screenshot || bench;
 

@@ -7,8 +7,8 @@
 
 namespace app {
 
-LevelBenchmark::LevelBenchmark(std::string run, int vehicle, double seconds)
-    : run_(std::move(run)), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
+LevelBenchmark::LevelBenchmark(std::string run, int vehicle, double seconds, double warmup)
+    : run_(std::move(run)), warmup_(warmup), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
 
 void LevelBenchmark::Add(double gameSeconds, const FramePhases& phases) {
     if (done()) return;
@@ -17,7 +17,7 @@ void LevelBenchmark::Add(double gameSeconds, const FramePhases& phases) {
         longestGameSide_ = std::max(longestGameSide_, phases.gameSide());
     }
     skipLoadFrame_ = false;
-    if (gameSeconds <= kWarmupSeconds) return;
+    if (gameSeconds <= warmup_) return;
     times_.Add(phases.total());
     totals_.update += phases.update;
     totals_.prepare += phases.prepare;

@@ -24,9 +24,11 @@ struct FramePhases {
 class LevelBenchmark {
 public:
     static constexpr double kWarmupSeconds = 2;  // the level's start: placing, settling, the title card
+    // A free-roam theme's start: its mission card stands until GO is pressed (AppOptions presses it).
+    static constexpr double kThemeWarmupSeconds = 5;
 
-    // `run` names what is ridden ("level 7", "theme City1").
-    LevelBenchmark(std::string run, int vehicle, double seconds);
+    // `run` names what is ridden ("level 7", "theme City1"); frames are kept from `warmup` seconds of game time.
+    LevelBenchmark(std::string run, int vehicle, double seconds, double warmup = kWarmupSeconds);
 
     // One frame that ended at `gameSeconds` of game time.
     void Add(double gameSeconds, const FramePhases& phases);
@@ -41,6 +43,7 @@ public:
 
 private:
     std::string run_;
+    double warmup_;
     int vehicle_;
     long long frames_;  // to measure, one per 1/60 s step
     double loadMilliseconds_ = 0;

@@ -70,6 +70,8 @@ TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
     EXPECT_EQ(theme.mode, app::RunMode::FreeRoam);
     EXPECT_EQ(theme.theme, 2);
     EXPECT_TRUE(theme.autopilot);
+    ASSERT_EQ(theme.presses.size(), 1u) << "GO on the mission card, which holds the ride";
+    EXPECT_EQ(theme.presses[0].button, "Mission_CloseBtn");
 }
 
 // The number of levels is the number of level files in the assets folder given.
