@@ -19,7 +19,6 @@ namespace {
 struct Transfer {
     std::string url;
     RequestOptions options;
-    WebClient::OffMainThread first;  // may be empty
     WebClient::Completion done;
     CURL* easy = nullptr;
     std::string body;
@@ -180,7 +179,6 @@ struct WebClient::Worker {
         curl_multi_remove_handle(multi, easy);
         WebResult result = Finish(*transfer, code);
         curl_easy_cleanup(easy);
-        if (transfer->first) transfer->first(result);
         engine.Post([done = std::move(transfer->done), result = std::move(result)]() mutable {
             done(std::move(result));
         });
@@ -219,17 +217,12 @@ std::string WebClient::AddressProblem(const std::string& url) {
 }
 
 void WebClient::Start(std::string url, RequestOptions options, Completion done) {
-    Start(std::move(url), options, OffMainThread(), std::move(done));
-}
-
-void WebClient::Start(std::string url, RequestOptions options, OffMainThread first, Completion done) {
     std::string problem = AddressProblem(url);
     if (problem.empty() && LowerScheme(url) == "file") problem = LocalFileProblem(url);
     if (!problem.empty()) {
         WebResult result;
         result.failure = Failure::RefusedAddress;
         result.error = std::move(problem);
-        if (first) first(result);
         engine::Engine::Get().Post([done = std::move(done), result = std::move(result)]() mutable {
             done(std::move(result));
         });
@@ -245,7 +238,6 @@ void WebClient::Start(std::string url, RequestOptions options, OffMainThread fir
     auto transfer = std::make_unique<Transfer>();
     transfer->url = std::move(url);
     transfer->options = options;
-    transfer->first = std::move(first);
     transfer->done = std::move(done);
     worker_->Add(std::move(transfer));
 }

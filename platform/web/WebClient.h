@@ -23,9 +23,6 @@ namespace web {
 class WebClient : public engine::EngineSystem {
 public:
     using Completion = std::function<void(WebResult)>;  // runs on the main thread
-    // Work on a result that need not hold up a frame (writing it to a file and syncing the
-    // disk take milliseconds): runs on the worker thread, before the completion is handed over.
-    using OffMainThread = std::function<void(WebResult&)>;
 
     // The running engine's client, created on first use.
     static WebClient& Get();
@@ -35,9 +32,6 @@ public:
 
     // Starts a GET; `done` runs at the start of a later frame, never inside this call.
     void Start(std::string url, RequestOptions options, Completion done);
-    // The same, with `first` run on the result off the main thread before `done` gets it (on the
-    // calling thread for an address refused at once). It must touch no game state.
-    void Start(std::string url, RequestOptions options, OffMainThread first, Completion done);
 
     // Empty when `url` may be fetched, else why not.
     static std::string AddressProblem(const std::string& url);

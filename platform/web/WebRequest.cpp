@@ -19,14 +19,15 @@ WebClient::Completion Fill(std::shared_ptr<detail::RequestState> state) {
     };
 }
 
-// On the worker thread: the write and the disk syncs of a safe replace would stall a frame.
-WebClient::OffMainThread Save(std::filesystem::path target, ContentCheck check) {
-    return [target = std::move(target), check = std::move(check)](WebResult& result) {
-        if (!result.ok()) return;
-        if (std::string problem = ReplaceFileSafely(target, result.body, check); !problem.empty()) {
-            result.failure = Failure::Save;
-            result.error = std::move(problem);
+WebClient::Completion SaveThen(std::filesystem::path target, ContentCheck check, WebClient::Completion next) {
+    return [target = std::move(target), check = std::move(check), next = std::move(next)](WebResult result) {
+        if (result.ok()) {
+            if (std::string problem = ReplaceFileSafely(target, result.body, check); !problem.empty()) {
+                result.failure = Failure::Save;
+                result.error = std::move(problem);
+            }
         }
+        next(std::move(result));
     };
 }
 
@@ -50,13 +51,14 @@ void Get(std::string url, ResultCallback done, RequestOptions options) {
 
 WebRequest DownloadToFile(std::string url, std::filesystem::path target, ContentCheck check, RequestOptions options) {
     auto state = std::make_shared<detail::RequestState>();
-    WebClient::Get().Start(std::move(url), options, Save(std::move(target), std::move(check)), Fill(state));
+    WebClient::Get().Start(std::move(url), options, SaveThen(std::move(target), std::move(check), Fill(state)));
     return WebRequest(std::move(state));
 }
 
 void DownloadToFile(std::string url, std::filesystem::path target, ContentCheck check, ResultCallback done,
                     RequestOptions options) {
-    WebClient::Get().Start(std::move(url), options, Save(std::move(target), std::move(check)), Call(std::move(done)));
+    WebClient::Get().Start(std::move(url), options,
+                           SaveThen(std::move(target), std::move(check), Call(std::move(done))));
 }
 
 }  // namespace web

@@ -13,8 +13,7 @@
 //   web::Get(url, [](const web::WebResult& result) { ... });
 //
 // DownloadToFile saves a body only when `check` accepts it, through a temporary file renamed
-// over the old copy, so a broken download never destroys the last good one. The file is written
-// and synced on the web worker's thread, before the result reaches the main thread.
+// over the old copy, so a broken download never destroys the last good one.
 #pragma once
 
 #include <filesystem>

@@ -11,21 +11,8 @@
 #include "engine/Prefs.h"
 #include "remoteconfig/OrchidMoreGames.h"
 #include "remoteconfig/PromotedHouseAds.h"
-#include "web/WebClient.h"
 
 namespace {
-
-// Steps game time as the game does (app/WebPacing): at the clock's pace while a web request is
-// out, so a document lands at the game time it would in a player's run, not after it.
-void RunPacedFor(harness::Harness& h, double seconds) {
-    const int frames = static_cast<int>(seconds / harness::Harness::kFrame + 0.5);
-    for (int frame = 0; frame < frames; ++frame) {
-        if (web::WebClient::Get().requestsPending() > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(harness::Harness::kFrame));
-        }
-        h.Step();
-    }
-}
 
 TEST(PromotedHouseAds, NamesComeFromTheCardsAndThisGameIsLeftOut) {
     struct Name {
@@ -59,7 +46,7 @@ TEST(PromotedHouseAds, InterstitialsShowTheConfiguredGamesWithTheirCardsAndInsta
     engine::Prefs::SetString("welcomeBonus", "true");
     h.LoadScene("Splash");
     ASSERT_TRUE(h.RunUntilScene("MenuScene", 2));
-    RunPacedFor(h, 1.5);  // the configuration document arrives, then the more-games read
+    h.RunFor(1.5);  // the more-games read
     ASSERT_TRUE(game::OrchidMoreGames::instance);
     game::OrchidMoreGames& more = *game::OrchidMoreGames::instance;
     // The cards arrive from a worker thread, on real time.
