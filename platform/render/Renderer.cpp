@@ -281,6 +281,7 @@ void Renderer::Finish() {
             p.backdropWidth = p.drawnWidth;
             p.backdropHeight = p.drawnHeight;
         } else {
+            p.backdropHeld = false;
             p.offscreen = false;  // no covers from now on: drawn as a whole
         }
     }
