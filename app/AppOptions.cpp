@@ -96,8 +96,9 @@ std::string UsageText() {
            "                        (with --screenshot FILE, its last frame is written there too)\n"
            "  --bench-level N       ride level N with the autopilot on its own bike (or --vehicle),\n"
            "                        unpaced, and print frame times over --seconds (default: 20)\n"
-           "  --bench-theme NAME    the same for a free-roam run of theme NAME (City1, City2, Snow,\n"
-           "                        Desert)\n";
+           "  --bench-theme NAME    the same for a free-roam theme (City1, City2, Snow or Desert),\n"
+           "                        on vehicle 0 (or --vehicle), GO pressed on its mission card at\n"
+           "                        4 s and frames measured from 5 s\n";
 }
 
 std::string VersionText() { return "rampline " RAMPLINE_VERSION "\n"; }
@@ -270,8 +271,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(v)) return fail(flag + " needs City1, City2, Snow or Desert");
             const auto* named = std::find(std::begin(kThemeNames), std::end(kThemeNames), v);
             if (named == std::end(kThemeNames)) return fail(flag + " needs City1, City2, Snow or Desert, not \"" + v + "\"");
-            if (flag == "--bench-theme") o.benchTheme = v;
             o.theme = static_cast<int>(named - std::begin(kThemeNames));
+            o.benchTheme = o.benchTheme || flag == "--bench-theme";
         } else if (flag == "--controls") {
             if (!value(v)) return fail("--controls needs on-screen or keyboard");
             if (v == "on-screen") {
@@ -318,11 +319,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     }
     if (o.benchTheme) {
         if (o.headless) return fail("--bench-theme needs a window and cannot be used with --headless");
-        if (o.benchLevel || o.mode || std::find(given.begin(), given.end(), "--level") != given.end()) {
-            return fail("--bench-theme chooses its own run: leave out --bench-level, --mode and --level");
+        if (o.mode || o.benchLevel || std::find(given.begin(), given.end(), "--level") != given.end()) {
+            return fail("--bench-theme chooses its own run: leave out --mode, --level and --bench-level");
         }
         o.mode = RunMode::FreeRoam;
         o.autopilot = true;
+        // The run's mission card comes up as the ride starts and holds it until GO is pressed.
+        o.presses.push_back({"Mission_CloseBtn", kBenchThemeGoSeconds});
     }
     if (o.benchLevel) {
         if (o.headless) return fail("--bench-level needs a window and cannot be used with --headless");

@@ -32,7 +32,10 @@ struct ScheduledHold {
 
 enum class ControlChoice { Unchanged, OnScreen, KeyboardGamepad };
 
-// The free-roam themes as the options name them, by index (AppOptions::theme).
+// When --bench-theme presses GO on the run's mission card (it is up by then).
+inline constexpr double kBenchThemeGoSeconds = 4;
+
+// The free-roam themes as --theme names them, in their order.
 inline constexpr const char* kThemeNames[] = {"City1", "City2", "Snow", "Desert"};
 
 struct AppOptions {
@@ -62,7 +65,7 @@ struct AppOptions {
     int rider = 0;
     std::vector<ScheduledPress> presses;
     std::vector<ScheduledHold> holds;
-    int theme = -1;                            // free-roam theme 0-3 (City1, City2, Snow, Desert); -1 drawn
+    int theme = -1;                            // free-roam theme 0-3 (kThemeNames); -1 drawn
     ControlChoice controls = ControlChoice::Unchanged;  // stored like the settings page does
     std::optional<engine::LocalTime> now;      // the local time the run starts at; the clock runs on
     std::uint32_t seed = 0;                    // the random draws' seed; 0: from the clock
@@ -78,8 +81,7 @@ struct AppOptions {
     // --bench-level N: level N driven by the autopilot on its own bike (or --vehicle), unpaced in
     // fixed 1/60 s steps; prints frame times over `seconds` (default 20) after a warm-up.
     int benchLevel = 0;
-    // --bench-theme NAME: the same for a free-roam run of theme NAME.
-    std::optional<std::string> benchTheme;
+    bool benchTheme = false;                   // --bench-theme NAME: the same for free-roam theme `theme`
     bool uncapped = false;                     // no vsync and no frame cap
     float renderScale = 1;                     // the 3D pass's resolution, a share of the window's
     // The sun's shadow map: texels a side (0: none, blob shadows), metres across, metres of

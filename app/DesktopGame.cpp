@@ -32,6 +32,7 @@
 #include "engine/WallClock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "gameplay/RunTape.h"
@@ -115,10 +116,11 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     }
     const bool screenshot = !options.screenshot.empty();
     std::optional<LevelBenchmark> bench;
-    if (options.benchLevel) {
-        bench.emplace("level " + std::to_string(options.benchLevel), options.vehicle, options.seconds.value_or(20));
-    } else if (options.benchTheme) {
-        bench.emplace("theme " + *options.benchTheme, options.vehicle, options.seconds.value_or(20));
+    if (options.benchLevel || options.benchTheme) {
+        bench.emplace(options.benchTheme ? std::string("theme ") + kThemeNames[options.theme]
+                                         : "level " + std::to_string(options.benchLevel),
+                      options.vehicle, options.seconds.value_or(20),
+                      options.benchTheme ? LevelBenchmark::kThemeWarmupSeconds : LevelBenchmark::kWarmupSeconds);
     }
     const bool fixedSteps = screenshot || bench;
 
@@ -181,6 +183,9 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
     bool vsync = engine::DisplaySettings::vsync();
     if (!fixedSteps && fullscreen) window->SetFullscreen(true);
     if (paced) window->SetVsync(vsync);
+    // What a new scene draws is loaded in the frame that loads it (see Renderer::SceneLoaded).
+    bool sceneLoaded = true;
+    engine::SceneManager::AddSceneLoadedListener([&sceneLoaded](engine::Scene&) { sceneLoaded = true; });
     LoadControllerDatabase();
     desktop::DesktopInput input;
     SdlKeyEvents heldKeyEvents(input);
@@ -220,6 +225,10 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         session->Frame(step);
         ++frames;
         gameSeconds += step;
+        if (sceneLoaded) {
+            renderer->SceneLoaded();
+            sceneLoaded = false;
+        }
         const auto updated = Clock::now();
         if (engine::Application::screenAwake() != screenAwake) {
             screenAwake = engine::Application::screenAwake();
@@ -251,9 +260,8 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
             };
             const std::string& scene = engine::World::Current().activeScene().name();
-            if (scene != sceneBefore && (scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam)) {
-                bench->SceneLoaded(ms(start, updated));
-            }
+            const bool ridden = scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam;
+            if (scene != sceneBefore && ridden) bench->SceneLoaded(ms(start, updated));
             bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
                                      ms(presented, Clock::now())});
             if (bench->done() || !session->resultPage().empty()) {

@@ -9,8 +9,8 @@
 
 namespace app {
 
-LevelBenchmark::LevelBenchmark(std::string ride, int vehicle, double seconds)
-    : ride_(std::move(ride)), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
+LevelBenchmark::LevelBenchmark(std::string run, int vehicle, double seconds, double warmup)
+    : run_(std::move(run)), warmup_(warmup), vehicle_(vehicle), frames_(std::max(1LL, std::llround(seconds * 60))) {}
 
 void LevelBenchmark::Add(double gameSeconds, const FramePhases& phases) {
     if (done()) return;
@@ -19,7 +19,7 @@ void LevelBenchmark::Add(double gameSeconds, const FramePhases& phases) {
         longestGameSide_ = std::max(longestGameSide_, phases.gameSide());
     }
     skipLoadFrame_ = false;
-    if (gameSeconds <= kWarmupSeconds) return;
+    if (gameSeconds <= warmup_) return;
     times_.Add(phases.total());
     totals_.update += phases.update;
     totals_.prepare += phases.prepare;
@@ -36,7 +36,7 @@ std::string LevelBenchmark::Report(int width, int height) const {
                   "  mean per frame: update %.2f ms, prepare %.2f ms, present %.2f ms, submit %.2f ms\n"
                   "  the frame that loaded the level: %.1f ms\n"
                   "  p99 %.2f ms; after the loading frame: longest frame %.1f ms, longest game side %.2f ms\n",
-                  ride_.c_str(), vehicle_, times_.count(), width, height, p50, times_.Percentile(95),
+                  run_.c_str(), vehicle_, times_.count(), width, height, p50, times_.Percentile(95),
                   p50 > 0 ? 1000 / p50 : 0.0, totals_.update / n, totals_.prepare / n, totals_.present / n,
                   totals_.submit / n, loadMilliseconds_, times_.Percentile(99), longestFrame_, longestGameSide_);
     return text;

@@ -1,5 +1,4 @@
-// The level benchmark's record (rampline --bench-level N, or a free-roam theme's loop with
-// --bench-level THEME): the desktop loop rides the level in
+// The level benchmark's record (rampline --bench-level N, --bench-theme T): the desktop loop rides the level in
 // fixed 1/60 s steps without pacing and hands over each frame's phases; after a warm-up of game
 // time the frames are kept until `seconds` of game time are measured, then the report prints
 // p50/p95/p99 frame times, the frame rate and the mean time of each phase, and the longest frame
@@ -25,9 +24,11 @@ struct FramePhases {
 class LevelBenchmark {
 public:
     static constexpr double kWarmupSeconds = 2;  // the level's start: placing, settling, the title card
+    // A free-roam theme's start: its mission card stands until GO is pressed (AppOptions presses it).
+    static constexpr double kThemeWarmupSeconds = 5;
 
-    // `ride` names what is ridden in the report: "level 7", "theme City1".
-    LevelBenchmark(std::string ride, int vehicle, double seconds);
+    // `run` names what is ridden ("level 7", "theme City1"); frames are kept from `warmup` seconds of game time.
+    LevelBenchmark(std::string run, int vehicle, double seconds, double warmup = kWarmupSeconds);
 
     // One frame that ended at `gameSeconds` of game time.
     void Add(double gameSeconds, const FramePhases& phases);
@@ -41,7 +42,8 @@ public:
     std::string Report(int width, int height) const;
 
 private:
-    std::string ride_;
+    std::string run_;
+    double warmup_;
     int vehicle_;
     long long frames_;  // to measure, one per 1/60 s step
     double loadMilliseconds_ = 0;

@@ -15,6 +15,7 @@ namespace {
 // A move this long in one frame is the game placing the vehicle, not a ride.
 constexpr float kPlacement = 10;
 constexpr float kTippedSeconds = 1;
+constexpr const char* kPlayerTag = "Player";
 
 // The run's clock, while a level or free-roam run is loaded.
 std::optional<float> ClockLeft() {
@@ -28,7 +29,10 @@ std::optional<float> ClockLeft() {
 }  // namespace
 
 void RunSummary::Step(float dt) {
-    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    // The vehicle found last while it is still the player's in play: a search walks every object.
+    const bool kept = vehicle_ && vehicle_->activeInHierarchy() && !vehicle_->IsDestroyQueued() &&
+                      vehicle_->CompareTag(kPlayerTag);
+    engine::GameObject* player = kept ? vehicle_.get() : engine::GameObject::FindWithTag(kPlayerTag);
     if (player != vehicle_.get()) {
         vehicle_ = player;
         last_.reset();

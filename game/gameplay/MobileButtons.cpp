@@ -33,8 +33,6 @@ bool Shown(const engine::Handle<T>& control) {
 
 float InputOf(const engine::Handle<vehicle::HoldButton>& button) { return button ? button->input : 0.0f; }
 
-vehicle::DrivingCamera* FindDrivingCamera() { return engine::GameObject::FindObjectOfType<vehicle::DrivingCamera>(); }
-
 // The follow camera while it is the one in use.
 CameraFollow* ActiveFollowCamera(const engine::Handle<engine::GameObject>& camera) {
     if (!camera || !camera->activeInHierarchy()) return nullptr;
@@ -184,7 +182,7 @@ void MobileButtons::ChangeCamera() { NextView(); }
 void MobileButtons::NormalCamera() {
     if (CameraFollow* follow = ActiveFollowCamera(myCam)) {
         follow->FirstView();
-    } else if (vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+    } else if (vehicle::DrivingCamera* camera = RunningDrivingCamera()) {
         camera->NormalMode();
     }
     ShowViewNumber();
@@ -193,16 +191,23 @@ void MobileButtons::NormalCamera() {
 void MobileButtons::NextView() {
     if (CameraFollow* follow = ActiveFollowCamera(myCam)) {
         follow->NextView();
-    } else if (vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+    } else if (vehicle::DrivingCamera* camera = RunningDrivingCamera()) {
         camera->NextMode();
     }
     ShowViewNumber();
 }
 
+vehicle::DrivingCamera* MobileButtons::RunningDrivingCamera() {
+    if (!drivingCamera_ || !drivingCamera_->isActiveAndEnabled()) {
+        drivingCamera_ = engine::GameObject::FindObjectOfType<vehicle::DrivingCamera>();
+    }
+    return drivingCamera_.get();
+}
+
 void MobileButtons::ShowViewNumber() {
     if (const CameraFollow* follow = ActiveFollowCamera(myCam)) {
         camChangeValue = follow->view;
-    } else if (const vehicle::DrivingCamera* camera = FindDrivingCamera()) {
+    } else if (const vehicle::DrivingCamera* camera = RunningDrivingCamera()) {
         camChangeValue = static_cast<int>(camera->mode()) + 1;
     }
     const std::string number = std::to_string(camChangeValue);

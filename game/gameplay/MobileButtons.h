@@ -17,6 +17,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
+#include "vehicle/DrivingCamera.h"
 #include "vehicle/HoldButton.h"
 #include "vehicle/PlayerSpawned.h"
 #include "vehicle/SteeringWheel.h"
@@ -86,7 +87,11 @@ private:
     void ReadAndWriteInputs();
     void LeavePause();
     void MoveBrakeButton(engine::Vec3 position);
+    // The running driving camera, looked for again only once the one found last stops running:
+    // the badge asks every frame, and a search walks every object of the scene.
+    vehicle::DrivingCamera* RunningDrivingCamera();
 
+    engine::Handle<vehicle::DrivingCamera> drivingCamera_;
     vehicle::SubscriptionId spawnSubscription_ = 0;
     int pauseCount_ = 0;  // which Pause a pending time stop belongs to
 };

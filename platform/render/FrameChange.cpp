@@ -50,11 +50,29 @@ bool SameUi(const UiBatch& a, const UiBatch& b) {
 
 }  // namespace
 
-bool FrameChange::Update(const SceneFrame& frame, const UiBatch& ui, int width, int height) {
-    if (valid_ && width == width_ && height == height_ && SameUi(ui, ui_) && SameScene(frame, frame_)) return false;
+bool FrameChange::UpdateUi(const UiBatch& ui, int width, int height) {
+    sceneChanged_ = false;
+    if (valid_ && width == width_ && height == height_ && SameUi(ui, ui_)) return false;
     valid_ = true;
     width_ = width;
     height_ = height;
+    ui_ = ui;
+    return true;
+}
+
+bool FrameChange::Update(const SceneFrame& frame, const UiBatch& ui, int width, int height) {
+    const bool sameSize = valid_ && width == width_ && height == height_;
+    sceneChanged_ = !sameSize || !SameScene(frame, frame_);
+    if (!sceneChanged_ && SameUi(ui, ui_)) return false;
+    valid_ = true;
+    width_ = width;
+    height_ = height;
+    ui_ = ui;
+    if (sceneChanged_) Keep(frame);
+    return true;
+}
+
+void FrameChange::Keep(const SceneFrame& frame) {
     frame_.hasCamera = frame.hasCamera;
     frame_.pageFrameRate = frame.pageFrameRate;
     frame_.view = frame.view;
@@ -75,8 +93,6 @@ bool FrameChange::Update(const SceneFrame& frame, const UiBatch& ui, int width, 
         to.instances.assign(from.instances.begin(), from.instances.end());
     }
     frame_.particles.assign(frame.particles.begin(), frame.particles.end());
-    ui_ = ui;
-    return true;
 }
 
 }  // namespace render

@@ -35,6 +35,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
         glDeleteShader(vs);
         return false;
     }
+    locations_.clear();
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -56,6 +57,13 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
 
 void GlProgram::Use() const { glUseProgram(program_); }
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlProgram::Uniform(const char* name) const {
+    for (const Location& known : locations_) {
+        if (known.name == name) return known.location;
+    }
+    const int location = glGetUniformLocation(program_, name);
+    locations_.push_back({name, location});
+    return location;
+}
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace render {
 
@@ -16,10 +17,17 @@ public:
     // False (with a one-line `error`) when a stage does not compile or the program does not link.
     bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
     void Use() const;
+    // The uniform's location, asked of the driver once per name: the renderers ask for every
+    // uniform every frame, and the driver's lookup goes through its name table each time.
     int Uniform(const char* name) const;
 
 private:
+    struct Location {
+        std::string name;
+        int location;
+    };
     unsigned program_ = 0;
+    mutable std::vector<Location> locations_;
 };
 
 }  // namespace render

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "desktop/Window.h"
+#include "engine/GameObject.h"
 #include "engine/scene3d/FadeOverlay.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "render/FontLibrary.h"
 #include "render/FrameChange.h"
 #include "render/MeshBatch.h"
@@ -21,6 +23,7 @@
 #include "render/ShadowMap.h"
 #include "render/TextureCache.h"
 #include "render/UiBatcher.h"
+#include "render/UiCover.h"
 #include "render/UiRenderer.h"
 
 namespace render {
@@ -119,19 +122,63 @@ struct Renderer::Parts {
     ShadowSettings shadowSettings;
     bool shadowDrawn = false;  // the shadow map holds the frame prepared last
     SceneTarget target;
+    // The page under a full-screen cover (UiCover.h), stage and dimmer included, composed once
+    // and copied into the window while the cover stands.
+    SceneTarget backdrop{false};
     MeshLibrary meshes;
     SceneFrame frame;
     FrameChange change;
     std::chrono::steady_clock::time_point lastChange;  // of the frame last reported changed
     std::vector<MeshBatch> batches;
     UiBatch batch;        // being prepared
-    UiBatch drawnBatch;   // of the frame drawn last, for Finish
+    UiBatch over;         // what the prepared frame draws over its cover
+    std::size_t cover = 0;  // the prepared frame's CoverEnd
+    bool held = false;      // the prepared frame's page under its cover is the backdrop's
+    bool changePending = false;  // a change not yet drawn (held back by the page frame rate)
+    bool sceneDirty = true;      // the scene changed since the 3D pass was last drawn
+    bool targetHolds = false;    // the scene target holds the last 3D pass drawn
+    int targetWidth = 0, targetHeight = 0;
+    bool backdropHeld = false;   // the backdrop holds the page under `heldCover`
+    std::vector<UiVertex> heldCover;
+    std::vector<UiDrawCommand> heldUnder;  // the runs of quads under it when it was composed
+    int backdropWidth = 0, backdropHeight = 0;
+    UiBatch drawnBatch;   // of the frame drawn last, for Finish (over its cover, if it has one)
+    UiBatch drawnUnder;   // under its cover, to be composed into the backdrop by Finish
+    bool drawnCovered = false, composeBackdrop = false;
     bool finishPending = false;
-    bool offscreen = false;  // the frame drawn last went to the scene target
+    bool offscreen = true;  // the 3D pass goes to the scene target (false once the driver refused it)
     float renderScale = 1;
     int width = 1, height = 1;
     int drawnWidth = 1, drawnHeight = 1;
 };
+
+namespace {
+
+// The quad just before `end` among the batch's vertices.
+bool SameQuad(const std::vector<UiVertex>& quad, const UiBatch& batch, std::size_t end) {
+    return quad.size() == 6 && std::memcmp(quad.data(), &batch.vertices()[end - 6], 6 * sizeof(UiVertex)) == 0;
+}
+
+// The runs of quads before `end`: what they are (how many, with which textures), not where
+// they are, so a page whose buttons pulse under a popup's dimmer is still the page held, and one
+// that shows another text, a new element or another page is not.
+std::vector<UiDrawCommand> RunsBefore(const UiBatch& batch, std::size_t end) {
+    std::vector<UiDrawCommand> runs;
+    for (UiDrawCommand run : batch.commands()) {
+        if (run.firstVertex >= end) break;
+        run.vertexCount = std::min(run.vertexCount, end - run.firstVertex);
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+bool SameRuns(const std::vector<UiDrawCommand>& a, const std::vector<UiDrawCommand>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const UiDrawCommand& x, const UiDrawCommand& y) {
+               return x.texture == y.texture && x.firstVertex == y.firstVertex && x.vertexCount == y.vertexCount;
+           });
+}
+
+}  // namespace
 
 Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Renderer::~Renderer() = default;
@@ -145,7 +192,7 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDi
     if (!parts->ui) return nullptr;
     parts->shadowMap = ShadowMap::Create(error);
     if (!parts->shadowMap) return nullptr;
-    if (!parts->target.Build(error)) return nullptr;
+    if (!parts->target.Build(error) || !parts->backdrop.Build(error)) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
 }
 
@@ -156,19 +203,32 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     CollectScene(width, height, p.frame, p.shadowSettings);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
+    const std::size_t canvasEnd = p.batch.vertices().size();  // the camera fade is no page's cover
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);
-    if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame
-    BuildBatches(p.frame, p.meshes, p.batches);
-    // Drawn now, ahead of the last frame's copy and UI, so the rasteriser has finished it by the
-    // time this frame's 3D pass first samples it (which waits for it).
-    p.shadowDrawn = p.shadowMap->Draw(p.frame.shadow, p.meshes);
+    // Under a cover that stands as it was, neither the stage nor the page beneath counts: they
+    // are the backdrop's. Covers need the scene target (the backdrop is composed from it).
+    p.cover = p.offscreen ? CoverEnd(p.batch, canvasEnd, width, height) : 0;
+    p.over.Clear();
+    if (p.cover) p.over.AppendQuads(p.batch, p.cover, p.batch.vertices().size());
+    p.held = p.cover && p.backdropHeld && p.backdropWidth == width && p.backdropHeight == height &&
+             SameQuad(p.heldCover, p.batch, p.cover) && SameRuns(p.heldUnder, RunsBefore(p.batch, p.cover - 6));
+    const bool changed = p.held ? p.change.UpdateUi(p.over, width, height) : p.change.Update(p.frame, p.batch, width, height);
+    if (p.change.sceneChanged()) {
+        p.sceneDirty = true;
+        BuildBatches(p.frame, p.meshes, p.batches);
+        // Drawn now, ahead of the last frame's copy and UI, so the rasteriser has finished it by
+        // the time this frame's 3D pass first samples it (which waits for it).
+        p.shadowDrawn = p.shadowMap->Draw(p.frame.shadow, p.meshes);
+    }
+    p.changePending = p.changePending || changed;
+    if (!p.changePending) return false;
     const auto now = std::chrono::steady_clock::now();
     if (p.frame.pageFrameRate > 0 &&
         now - p.lastChange < std::chrono::duration<float>(0.9f / p.frame.pageFrameRate)) {
-        p.change.Invalidate();  // shown with the next frame that may be drawn, moved or not
-        return false;
+        return false;  // shown with the next frame that may be drawn, moved or not
     }
+    p.changePending = false;
     p.lastChange = now;
     return true;
 }
@@ -182,10 +242,29 @@ void Renderer::SetShadows(const ShadowSettings& settings) { parts_->shadowSettin
 void Renderer::Draw() {
     Parts& p = *parts_;
     Finish();
-    const unsigned shadowMap = p.shadowDrawn ? p.shadowMap->texture() : 0;
-    // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.width) * p.renderScale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.height) * p.renderScale)));
+    // The stage that did not move since it was drawn, or stands under a held cover, keeps its image.
+    const bool sameTarget = p.targetHolds && p.targetWidth == sceneWidth && p.targetHeight == sceneHeight;
+    if (!p.held && (p.sceneDirty || !sameTarget)) DrawScene(sceneWidth, sceneHeight);
+    p.drawnCovered = p.cover > 0;
+    p.composeBackdrop = p.drawnCovered && !p.held;
+    p.drawnUnder.Clear();
+    if (p.composeBackdrop) {
+        p.drawnUnder.AppendQuads(p.batch, 0, p.cover);
+        p.heldCover.assign(p.batch.vertices().begin() + static_cast<std::ptrdiff_t>(p.cover - 6),
+                           p.batch.vertices().begin() + static_cast<std::ptrdiff_t>(p.cover));
+        p.heldUnder = RunsBefore(p.batch, p.cover - 6);
+    }
+    std::swap(p.drawnCovered ? p.over : p.batch, p.drawnBatch);
+    p.drawnWidth = p.width;
+    p.drawnHeight = p.height;
+    p.finishPending = true;
+}
+
+void Renderer::DrawScene(int sceneWidth, int sceneHeight) {
+    Parts& p = *parts_;
+    // The 3D pass goes offscreen, with its depth buffer; Finish copies it into the window.
     p.offscreen = p.target.Bind(sceneWidth, sceneHeight);
     // Drawn into the window when the target fails: there, only at the window's size.
     if (p.offscreen) {
@@ -197,12 +276,12 @@ void Renderer::Draw() {
     const engine::Color clear = SkyClearColor(p.frame);
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    p.scene->Draw(p.frame, p.batches, p.textures, shadowMap);
+    p.scene->Draw(p.frame, p.batches, p.textures, p.shadowDrawn ? p.shadowMap->texture() : 0);
     glFlush();
-    std::swap(p.batch, p.drawnBatch);
-    p.drawnWidth = p.width;
-    p.drawnHeight = p.height;
-    p.finishPending = true;
+    p.sceneDirty = false;
+    p.targetHolds = p.offscreen;
+    p.targetWidth = sceneWidth;
+    p.targetHeight = sceneHeight;
 }
 
 void Renderer::Finish() {
@@ -211,7 +290,24 @@ void Renderer::Finish() {
     p.finishPending = false;
     // Copying waits for the 3D pass to be rasterised: done here, after the caller's CPU work.
     glViewport(0, 0, p.drawnWidth, p.drawnHeight);
-    if (p.offscreen) p.target.CopyToWindow();
+    if (p.composeBackdrop) {
+        p.composeBackdrop = false;
+        if (p.backdrop.Bind(p.drawnWidth, p.drawnHeight)) {
+            p.target.CopyHere();
+            p.ui->Draw(p.drawnUnder, p.drawnWidth, p.drawnHeight);
+            p.backdropHeld = true;
+            p.backdropWidth = p.drawnWidth;
+            p.backdropHeight = p.drawnHeight;
+        } else {
+            p.backdropHeld = false;
+            p.offscreen = false;  // no covers from now on: drawn as a whole
+        }
+    }
+    if (p.drawnCovered && p.backdropHeld) {
+        p.backdrop.CopyToWindow();
+    } else if (p.offscreen) {
+        p.target.CopyToWindow();
+    }
     p.ui->Draw(p.drawnBatch, p.drawnWidth, p.drawnHeight);
     glFlush();
 }
@@ -237,6 +333,7 @@ void Renderer::WarmUp(int width, int height) {
     const unsigned shadowMap = p.shadowMap->Draw(frame.shadow, p.meshes) ? p.shadowMap->texture() : 0;
     p.shadowDrawn = false;  // the map now holds the warm-up's caster; the next Prepare draws it again
     p.offscreen = p.target.Bind(width, height);
+    p.targetHolds = false;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -246,6 +343,16 @@ void Renderer::WarmUp(int width, int height) {
     glViewport(0, 0, width, height);
     p.ui->Draw(ui, width, height);
     glFinish();
+}
+
+void Renderer::SceneLoaded() {
+    Parts& p = *parts_;
+    p.backdropHeld = false;  // a new scene's page is not the one held
+    // Hidden ones too: a level's layout waits inactive until its run starts.
+    for (const engine::MeshRenderer* mesh : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>(true)) {
+        if (!mesh->texture.empty()) p.textures.Get(mesh->texture);
+    }
+    FetchCanvasResources(p.resources);
 }
 
 RgbaImage Renderer::ReadPixels(int width, int height) {

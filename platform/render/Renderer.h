@@ -52,11 +52,17 @@ public:
     // on first use (over 100 ms in a level's first frames), so this runs while a still page is
     // shown and not in play. The window's contents are left as they were presented.
     void WarmUp(int width, int height);
+    // Called as a scene finishes loading. Loads now what the loaded scenes will draw, hidden
+    // parts included (a level's layout waiting for its run, popups, cards): the textures of their
+    // meshes and every sprite and font size of their canvases, so decoding an image or baking a
+    // font never stalls a frame of play. The page held under a cover is let go.
+    void SceneLoaded();
     // The frame drawn last as the window will show it, top row first.
     RgbaImage ReadPixels(int width, int height);
 
 private:
     void Finish();  // the window's part of the frame drawn last, once
+    void DrawScene(int sceneWidth, int sceneHeight);  // the 3D pass into the scene target
 
     struct Parts;
     explicit Renderer(std::unique_ptr<Parts> parts);

@@ -15,7 +15,8 @@ namespace render {
 
 class SceneTarget {
 public:
-    SceneTarget() = default;
+    // Without `depth`, a colour target only (the page held under a cover is composed in one).
+    explicit SceneTarget(bool depth = true) : withDepth_(depth) {}
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
     ~SceneTarget();
@@ -30,6 +31,8 @@ public:
     // a screen-sized quad sampling one texel per pixel, which the software rasteriser turns into
     // a plain memory copy (glBlitFramebuffer takes its slow general path instead).
     void CopyToWindow() const;
+    // The same copy into the framebuffer bound now (another target), which stays bound.
+    void CopyHere() const;
 
 private:
     void Release();
@@ -38,6 +41,7 @@ private:
     unsigned copyVao_ = 0;
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
+    bool withDepth_;
     bool failed_ = false;  // refused once: not asked again
 };
 

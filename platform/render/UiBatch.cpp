@@ -9,6 +9,14 @@ void UiBatch::Clear() {
     commands_.clear();
 }
 
+void UiBatch::StartRun(unsigned texture) {
+    if (commands_.empty() || (texture && commands_.back().texture && commands_.back().texture != texture)) {
+        commands_.push_back({texture, vertices_.size(), 0});
+    } else if (texture) {
+        commands_.back().texture = texture;
+    }
+}
+
 void UiBatch::AddQuad(const PixelRect& rect, const PixelRect& uv, engine::Color color, unsigned texture,
                       const RoundedMask& mask) {
     const PixelRect& outline = mask.radius > 0 ? mask.outline : rect;
@@ -23,13 +31,22 @@ void UiBatch::AddQuad(const PixelRect& rect, const PixelRect& uv, engine::Color 
     const UiVertex tr = vertex(rect.max.x, rect.min.y, uv.max.x, uv.min.y);
     const UiVertex bl = vertex(rect.min.x, rect.max.y, uv.min.x, uv.max.y);
     const UiVertex br = vertex(rect.max.x, rect.max.y, uv.max.x, uv.max.y);
-    if (commands_.empty() || (texture && commands_.back().texture && commands_.back().texture != texture)) {
-        commands_.push_back({texture, vertices_.size(), 0});
-    } else if (texture) {
-        commands_.back().texture = texture;
-    }
+    StartRun(texture);
     vertices_.insert(vertices_.end(), {tl, bl, br, tl, br, tr});
     commands_.back().vertexCount += 6;
+}
+
+void UiBatch::AppendQuads(const UiBatch& from, std::size_t first, std::size_t last) {
+    for (const UiDrawCommand& command : from.commands_) {
+        const std::size_t begin = std::max(first, command.firstVertex);
+        const std::size_t end = std::min(last, command.firstVertex + command.vertexCount);
+        for (std::size_t v = begin; v + 6 <= end; v += 6) {
+            const UiVertex* quad = &from.vertices_[v];
+            StartRun(quad->textured > 0.5f ? command.texture : 0);
+            vertices_.insert(vertices_.end(), quad, quad + 6);
+            commands_.back().vertexCount += 6;
+        }
+    }
 }
 
 }  // namespace render

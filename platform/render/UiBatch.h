@@ -43,11 +43,17 @@ public:
     // Two triangles covering `rect`, sampling `uv` (min = top-left) of `texture`.
     void AddQuad(const PixelRect& rect, const PixelRect& uv, engine::Color color, unsigned texture,
                  const RoundedMask& mask = {});
+    // Appends the quads of `from` whose vertices lie in [first, last) (quad boundaries), with
+    // their textures.
+    void AppendQuads(const UiBatch& from, std::size_t first, std::size_t last);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiDrawCommand>& commands() const { return commands_; }
 
 private:
+    // Makes the last run the one a quad with `texture` (0: plain) joins.
+    void StartRun(unsigned texture);
+
     std::vector<UiVertex> vertices_;
     std::vector<UiDrawCommand> commands_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -84,20 +85,40 @@ Color ShineOn(const engine::Text& text, Color color, float glyphCentreX, float s
             color.b + (text.shineColor.b - color.b) * t, color.a};
 }
 
+// The pixel height a canvas text asks for before it is fitted to its box.
+int WantedPixels(const engine::Text& text, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+}
+
+// A canvas text's box at its full size (a panel's pop-in scales it) and the font size it fits at.
+struct TextFit {
+    Vec2 grow;
+    Vec2 full;
+    int pixels;
+};
+
+// Null when the text is scaled away to nothing.
+std::optional<TextFit> FitCanvasText(UiResources& resources, const engine::Text& text, const PixelRect& screen,
+                                     const engine::Canvas& canvas, float scale) {
+    const Vec2 grow = GrowthUnderCanvas(text, canvas);
+    if (grow.x <= 1e-3f || grow.y <= 1e-3f) return std::nullopt;
+    const Vec2 full{screen.size().x / grow.x, screen.size().y / grow.y};
+    const int pixels = FitPixelHeight(text.text, WantedPixels(text, scale), full.x, full.y, text.wrap,
+                                      [&](int size) { return resources.Font(text.bold, size).glyphs; });
+    return TextFit{grow, full, pixels};
+}
+
 // A text in a panel that is growing or shrinking is laid out at its full size and its glyphs
 // scaled with the panel, so its lines break where they will once the panel stands instead of
 // reflowing into a narrow column while it is small; one font size serves the whole pop-in.
 void BatchCanvasText(UiResources& resources, UiBatch& batch, const engine::Text& text, const PixelRect& screen,
                      const engine::Canvas& canvas, float scale) {
     if (text.text.empty() || text.color.a <= 0) return;
-    const Vec2 grow = GrowthUnderCanvas(text, canvas);
-    if (grow.x <= 1e-3f || grow.y <= 1e-3f) return;
+    const std::optional<TextFit> fit = FitCanvasText(resources, text, screen, canvas, scale);
+    if (!fit) return;
+    const Vec2 grow = fit->grow, full = fit->full;
     const Vec2 centre = screen.center();
-    const Vec2 full{screen.size().x / grow.x, screen.size().y / grow.y};
-    const int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    const int pixels = FitPixelHeight(text.text, wanted, full.x, full.y, text.wrap,
-                                      [&](int size) { return resources.Font(text.bold, size).glyphs; });
-    const UiFont font = resources.Font(text.bold, pixels);
+    const UiFont font = resources.Font(text.bold, fit->pixels);
     if (!font.glyphs) return;
     const TextBox layoutBox{centre.x - full.x * 0.5f, centre.y - full.y * 0.5f, full.x, full.y};
     const float shineCentre = centre.x + text.shineX * scale * grow.x;
@@ -129,6 +150,22 @@ void BatchObject(UiResources& resources, UiBatch& batch, engine::GameObject& go,
     }
 }
 
+// What an object and those under it will draw with, shown or not: their sprites, and the fonts
+// of their texts at the size each would be drawn at now (its full size while it is scaled away).
+void FetchObject(UiResources& resources, engine::GameObject& go, const engine::Canvas& canvas, float scale) {
+    if (auto* rect = go.GetComponent<engine::RectTransform>()) {
+        for (const auto& component : go.components()) {
+            if (auto* image = dynamic_cast<Image*>(component.get())) {
+                if (!image->sprite.empty()) resources.Sprite(image->sprite);
+            } else if (auto* text = dynamic_cast<engine::Text*>(component.get())) {
+                const std::optional<TextFit> fit = FitCanvasText(resources, *text, ScreenRect(canvas, *rect), canvas, scale);
+                resources.Font(text->bold, fit ? fit->pixels : WantedPixels(*text, scale));
+            }
+        }
+    }
+    for (engine::Transform* child : go.transform().children()) FetchObject(resources, child->gameObject(), canvas, scale);
+}
+
 }  // namespace
 
 Color ButtonTint(bool interactable, bool hovered, bool pressed) {
@@ -141,6 +178,12 @@ Color ButtonTint(bool interactable, bool hovered, bool pressed) {
 void BatchCanvases(UiResources& resources, UiBatch& batch) {
     for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder()) {
         BatchObject(resources, batch, canvas->gameObject(), *canvas, canvas->scaleFactor());
+    }
+}
+
+void FetchCanvasResources(UiResources& resources) {
+    for (engine::Canvas* canvas : engine::GameObject::FindObjectsOfType<engine::Canvas>(true)) {
+        if (canvas->isRoot()) FetchObject(resources, canvas->gameObject(), *canvas, canvas->scaleFactor());
     }
 }
 

@@ -35,6 +35,11 @@ engine::Color ButtonTint(bool interactable, bool hovered, bool pressed);
 
 void BatchCanvases(UiResources& resources, UiBatch& batch);
 
+// Asks `resources` for every sprite and font the loaded scenes' canvases use, hidden parts
+// included, each font at the size its text would be drawn at now: so a popup, a card or a HUD
+// text that shows later loads nothing in the frame it first appears.
+void FetchCanvasResources(UiResources& resources);
+
 // One text in a pixel box; the frame-time overlay uses it outside any canvas.
 void BatchText(UiResources& resources, UiBatch& batch, const std::string& text, int pixelHeight, PixelRect box,
                engine::TextAnchor alignment, bool wrap, bool bold, engine::Color color);

@@ -70,11 +70,14 @@ TEST(AppOptions, ALevelBenchmarkRidesTheLevelOnItsOwnBikeUnlessToldOtherwise) {
     app::AppOptions chosen = app::ParseArguments({"--bench-level", "7", "--vehicle", "0"}).options;
     ASSERT_EQ(app::SettleLevelChoice(chosen), "");
     EXPECT_EQ(chosen.vehicle, 0);
-    app::AppOptions theme = app::ParseArguments({"--bench-theme", "Desert"}).options;
-    EXPECT_EQ(theme.benchTheme, "Desert");
+    app::AppOptions theme = app::ParseArguments({"--bench-theme", "Snow"}).options;
+    ASSERT_EQ(app::SettleLevelChoice(theme), "");
+    EXPECT_TRUE(theme.benchTheme);
     EXPECT_EQ(theme.mode, app::RunMode::FreeRoam);
-    EXPECT_EQ(theme.theme, 3);
+    EXPECT_EQ(theme.theme, 2);
     EXPECT_TRUE(theme.autopilot);
+    ASSERT_EQ(theme.presses.size(), 1u) << "GO on the mission card, which holds the ride";
+    EXPECT_EQ(theme.presses[0].button, "Mission_CloseBtn");
 }
 
 // The number of levels is the number of level files in the assets folder given.
@@ -143,6 +146,10 @@ TEST(AppOptions, BadValuesNameTheFlag) {
         {{"--bench-level", "100"}, "--bench-level"},
         {{"--headless", "--bench-level", "3"}, "--headless"},
         {{"--bench-level", "3", "--mode", "levels", "--level", "4"}, "--bench-level"},
+        {{"--bench-theme", "Moon"}, "--bench-theme needs City1"},
+        {{"--bench-theme", "Snow", "--mode", "free-roam"}, "--bench-theme chooses its own run"},
+        {{"--bench-theme", "Snow", "--bench-level", "2"}, "--bench-theme chooses its own run"},
+        {{"--headless", "--bench-theme", "Snow"}, "--headless"},
         {{"--replay"}, "--replay needs a replay file"},
         {{"--replay", "run.rpl", "--mode", "levels"}, "--replay rides the run it recorded"},
         {{"--replay", "run.rpl", "--autopilot"}, "--replay rides the run it recorded"},

@@ -77,18 +77,37 @@ TEST_F(DesktopRunTest, AWindowedRunEndsAfterItsSeconds) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The "Frames presented: N of M" line a windowed run logs as it ends.
+void ReadPresentedFrames(const std::string& output, long long& presented, long long& frames) {
+    const auto at = output.find("Frames presented: ");
+    ASSERT_NE(at, std::string::npos) << output;
+    ASSERT_EQ(std::sscanf(output.c_str() + at, "Frames presented: %lld of %lld", &presented, &frames), 2);
+}
+
 // The real loop in a real window: a page left alone after its entrance presents few frames.
 TEST_F(DesktopRunTest, AStillPagePresentsOnlyTheFramesThatChange) {
     if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
     GameRun run = RunOnVirtualScreen("--scene LevelSelection --seconds 4");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     long long presented = 0, frames = 0;
-    const auto at = run.output.find("Frames presented: ");
-    ASSERT_NE(at, std::string::npos) << run.output;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Frames presented: %lld of %lld", &presented, &frames), 2);
+    ReadPresentedFrames(run.output, presented, frames);
     EXPECT_GT(frames, 60) << "paced at the display's rate for four seconds";
     EXPECT_GT(presented, 1) << "the entrance is shown";
     EXPECT_LT(presented, frames / 2) << "the still page after it is not drawn again";
+}
+
+// The menu's stage turns under the settings panel, which covers it with its dimmer: the page
+// under the panel is kept as one image, so once the panel stands nothing new is presented
+// (drawn at the menu's 30 frames a second, five seconds would present about 150).
+TEST_F(DesktopRunTest, ThePageUnderAFullScreenPanelIsHeldWhileItsStageTurns) {
+    if (const char* why = WhyNoVirtualScreen()) GTEST_SKIP() << why;
+    GameRun run = RunOnVirtualScreen("--scene MenuScene --seconds 5 --press SettingsBtn@0.5");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("answered by button SettingsBtn"), std::string::npos) << run.output;
+    long long presented = 0, frames = 0;
+    ReadPresentedFrames(run.output, presented, frames);
+    EXPECT_GT(frames, 200) << "paced at the display's rate for five seconds";
+    EXPECT_LT(presented, 75) << "half a second of menu and the panel's entrance, then nothing";
 }
 
 TEST_F(DesktopRunTest, ALevelBenchmarkRidesTheLevelAndReportsItsFrameTimes) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -276,3 +279,54 @@ TEST(UiBatcher, ATextTooWideForItsBoxIsDrawnSmallerToFitIt) {
 }
 
 }  // namespace
+
+// Records what the batcher asks for, as the renderer's resources would load it.
+class RecordingResources : public SizedResources {
+public:
+    render::UiTexture Sprite(const std::string& name) override {
+        sprites.insert(name);
+        return SizedResources::Sprite(name);
+    }
+    render::UiFont Font(bool bold, int pixels) override {
+        fonts.insert({bold, pixels});
+        return SizedResources::Font(bold, pixels);
+    }
+    std::set<std::string> sprites;
+    std::set<std::pair<bool, int>> fonts;
+};
+
+// A popup hidden at load shows later: what it then draws with (its card's sprite, its texts'
+// fonts at the sizes they fit at, bold or not) was fetched already, so its first frame loads nothing.
+TEST(UiBatcher, FetchingTheCanvasesAsksForEverythingAHiddenPopupDrawsWhenItShows) {
+    rendertest::UiTestScene scene;
+    engine::GameObject& canvas = scene.Canvas();
+    Image& popup = scene.Image(canvas, "Popup", {0.5f, 0.5f}, {0, 0}, {400, 200});
+    popup.sprite = "card";
+    auto addText = [&](const char* name, const char* words, int size, engine::Vec2 box, bool bold) {
+        engine::GameObject& go = engine::GameObject::Create(name, &popup.gameObject());
+        go.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, box);
+        auto& text = go.AddComponent<engine::Text>();
+        text.text = words;
+        text.fontSize = size;
+        text.bold = bold;
+        text.wrap = false;
+    };
+    addText("Title", "WELL DONE", 30, {300, 40}, true);
+    addText("Squeezed", "ABCDEFGHIJ", 20, {60, 40}, false);  // fitted below its own size
+    popup.gameObject().SetActive(false);
+
+    RecordingResources fetched;
+    render::FetchCanvasResources(fetched);
+    popup.gameObject().SetActive(true);
+    RecordingResources shown;
+    render::UiBatch batch;
+    render::BatchCanvases(shown, batch);
+
+    ASSERT_FALSE(batch.vertices().empty());
+    EXPECT_EQ(shown.sprites, std::set<std::string>{"card"});
+    EXPECT_TRUE(fetched.sprites.count("card"));
+    for (const auto& font : shown.fonts) {
+        EXPECT_TRUE(fetched.fonts.count(font)) << (font.first ? "bold " : "regular ") << font.second << " px";
+    }
+    EXPECT_TRUE(fetched.fonts.count({false, 20})) << "the size asked before fitting, for a text that changes";
+}
