@@ -7,14 +7,18 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "desktop/Window.h"
+#include "engine/Log.h"
 #include "engine/scene3d/FadeOverlay.h"
 #include "render/FontLibrary.h"
 #include "render/FrameChange.h"
+#include "render/GlProgram.h"
 #include "render/MeshBatch.h"
+#include "render/ProgramBinaries.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
@@ -126,14 +130,27 @@ Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
-                                           std::string& error) {
+                                           std::string& error, const std::filesystem::path& programBinaries) {
     auto parts = std::make_unique<Parts>(assetsDir, fonts);
-    parts->scene = SceneRenderer::Create(error);
-    if (!parts->scene) return nullptr;
-    parts->ui = UiRenderer::Create(error);
-    if (!parts->ui) return nullptr;
-    if (!parts->target.Build(error)) return nullptr;
+    std::optional<ProgramBinaries> binaries;
+    if (!programBinaries.empty()) binaries.emplace(programBinaries);
+    GlProgram::UseBinaries(binaries ? &*binaries : nullptr);
+    const bool built = BuildPrograms(*parts, error);
+    GlProgram::UseBinaries(nullptr);
+    if (!built) return nullptr;
+    if (binaries) {
+        engine::Log::Info("Shader programs: ", binaries->found(), " loaded from their binaries, ", binaries->kept(),
+                          " built and kept in ", programBinaries.string());
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
+}
+
+bool Renderer::BuildPrograms(Parts& parts, std::string& error) {
+    parts.scene = SceneRenderer::Create(error);
+    if (!parts.scene) return false;
+    parts.ui = UiRenderer::Create(error);
+    if (!parts.ui) return false;
+    return parts.target.Build(error);
 }
 
 bool Renderer::Prepare(int width, int height, const std::string& overlayText) {

@@ -24,9 +24,11 @@ namespace render {
 
 class Renderer {
 public:
-    // Null (with a one-line `error`) when a shader does not build.
+    // Null (with a one-line `error`) when a shader does not build. With a `programBinaries`
+    // folder, the shader programs load from the binaries kept there by an earlier start, and
+    // those built from source are kept there (see ProgramBinaries).
     static std::unique_ptr<Renderer> Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
-                                            std::string& error);
+                                            std::string& error, const std::filesystem::path& programBinaries = {});
     ~Renderer();
 
     // Reads the loaded scenes for a framebuffer of width x height pixels. False when the frame
@@ -54,6 +56,7 @@ private:
     void Finish();  // the window's part of the frame drawn last, once
 
     struct Parts;
+    static bool BuildPrograms(Parts& parts, std::string& error);
     explicit Renderer(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts_;
 };
