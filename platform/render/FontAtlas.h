@@ -4,6 +4,11 @@
 // check mark), Latin Extended-A and Cyrillic, so every shipped language draws whole.
 // No GPU involved: the renderer takes the coverage once, uploads it as a single-channel texture
 // and the atlas keeps only its glyph boxes.
+//
+// Latin Extended-A and Cyrillic (more than half of the glyphs, and of the bitmap) are baked in
+// only once a text asks for one of their letters: the atlas is then baked again with them, its
+// version goes up and its coverage is there to be taken again. Until then a page in a Latin-1
+// language holds the bitmap its letters need, at a large title size a quarter of the whole.
 #pragma once
 
 #include <cstdint>
@@ -16,30 +21,45 @@ namespace render {
 
 class FontAtlas : public GlyphSource {
 public:
-    // Null when the bytes are not a font stb_truetype can read. The atlas copies what it
-    // needs, so fontData may go once it returns.
-    static std::unique_ptr<FontAtlas> Bake(const std::vector<unsigned char>& fontData, int pixelHeight);
+    using FontData = std::shared_ptr<const std::vector<unsigned char>>;
 
+    // Null when the bytes are not a font stb_truetype can read. The atlas keeps the font data
+    // (shared, not copied) for the scripts it may have to bake in later.
+    static std::unique_ptr<FontAtlas> Bake(FontData fontData, int pixelHeight);
+
+    // A letter of Latin Extended-A or Cyrillic not baked yet bakes them in first.
     bool Glyph(char32_t codePoint, GlyphQuad& out) const override;
     float ascent() const override { return ascent_; }
     float lineHeight() const override { return lineHeight_; }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // The coverage bitmap, width x height bytes, top row first; handed over once (empty after).
-    std::vector<std::uint8_t> TakeCoverage() const { return std::move(coverage_); }
+    int width() const { return bitmap_.width; }
+    int height() const { return bitmap_.height; }
+    // Counts the bakes: the glyph boxes and the coverage of another version are another bitmap's.
+    int version() const { return bitmap_.version; }
+    // The coverage bitmap, width x height bytes, top row first; handed over once a version
+    // (empty after).
+    std::vector<std::uint8_t> TakeCoverage() const { return std::move(bitmap_.coverage); }
 
 private:
-    static constexpr int kFirst = 32;
-    static constexpr int kLatinCount = 224;  // 32..255
-
     struct Packed {
         unsigned short x0, y0, x1, y1;
         float xoff, yoff, xadvance, xoff2, yoff2;
+        bool baked;
     };
-    std::vector<Packed> glyphs_;  // Latin-1 first, then the marks in the order of kMarks
-    mutable std::vector<std::uint8_t> coverage_;  // mutable: handed over after the bake
-    int width_ = 0, height_ = 0;
+    // What a bake makes; mutable, as a lookup may bake the further scripts in.
+    struct Bitmap {
+        std::vector<Packed> glyphs;  // Latin-1 first, then the further scripts and marks in the order of kMarks
+        std::vector<std::uint8_t> coverage;
+        int width = 0, height = 0;
+        int version = 0;
+        bool scripts = false;  // Latin Extended-A and Cyrillic are in
+    };
+    FontAtlas(FontData fontData, int pixelHeight) : font_(std::move(fontData)), pixelHeight_(pixelHeight) {}
+    bool BakeBitmap(bool scripts) const;
+
+    FontData font_;
+    int pixelHeight_;
+    mutable Bitmap bitmap_;
     float ascent_ = 0, lineHeight_ = 0;
 };
 

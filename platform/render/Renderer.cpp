@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kWarmUpTexture = "(warm-up)";
 
 // The UI's textures and fonts on the GPU; font atlases are uploaded the first time they are used
-// and their CPU copy freed.
+// and their CPU copy freed, and again into the same texture when a text baked more scripts in.
 class GpuUiResources : public UiResources {
 public:
     GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
@@ -42,18 +42,30 @@ public:
     UiFont Font(bool bold, int pixelHeight) override {
         const FontAtlas* atlas = fonts_.Get(bold, pixelHeight);
         if (!atlas) return {};
-        auto it = uploaded_.find(atlas);
-        if (it == uploaded_.end()) {
-            const unsigned id = textures_.UploadCoverage(atlas->width(), atlas->height(), atlas->TakeCoverage());
-            it = uploaded_.emplace(atlas, id).first;
+        Uploaded& uploaded = uploaded_[atlas];
+        if (uploaded.version != atlas->version()) {
+            uploaded.texture =
+                textures_.UploadCoverage(atlas->width(), atlas->height(), atlas->TakeCoverage(), uploaded.texture);
+            uploaded.version = atlas->version();
         }
-        return {atlas, it->second};
+        return {atlas, uploaded.texture};
+    }
+
+    // Whether an atlas was baked again since it was uploaded: texts batched before that read
+    // glyph boxes of its earlier bitmap.
+    bool AnyFontRebaked() const {
+        return std::any_of(uploaded_.begin(), uploaded_.end(),
+                           [](const auto& entry) { return entry.first->version() != entry.second.version; });
     }
 
 private:
+    struct Uploaded {
+        unsigned texture = 0;
+        int version = 0;  // of the atlas's bitmap in the texture
+    };
     TextureCache& textures_;
     FontLibrary& fonts_;
-    std::unordered_map<const FontAtlas*, unsigned> uploaded_;
+    std::unordered_map<const FontAtlas*, Uploaded> uploaded_;
 };
 
 void AddCameraFade(UiBatch& batch, float width, float height) {
@@ -160,6 +172,10 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     CollectScene(width, height, p.frame);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
+    if (p.resources.AnyFontRebaked()) {  // a text asked for a script its atlas lacked: batched again
+        p.batch.Clear();
+        BatchCanvases(p.resources, p.batch);
+    }
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);
     if (!p.change.Update(p.frame, p.batch, width, height)) return false;  // the batches still hold this frame

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace render {
@@ -49,9 +51,11 @@ unsigned TextureCache::Upload(const RgbaImage& image, bool mipmaps) {
     return id;
 }
 
-unsigned TextureCache::UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
+unsigned TextureCache::UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage,
+                                      unsigned into) {
+    GLuint id = into;
+    const bool replacing = id != 0 && std::find(owned_.begin(), owned_.end(), id) != owned_.end();
+    if (!replacing) glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
@@ -61,7 +65,7 @@ unsigned TextureCache::UploadCoverage(int width, int height, const std::vector<s
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    owned_.push_back(id);
+    if (!replacing) owned_.push_back(id);
     return id;
 }
 

@@ -25,8 +25,9 @@ public:
     // A texture the cache owns; mipmaps for surfaces seen at a distance.
     unsigned Upload(const RgbaImage& image, bool mipmaps);
     // A single-channel coverage bitmap (a font atlas) that samples as white with the coverage as
-    // alpha, a quarter of the memory of the same image in RGBA.
-    unsigned UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage);
+    // alpha, a quarter of the memory of the same image in RGBA. Into the texture `into` when it
+    // is one of the cache's (its earlier bitmap is replaced), else a new one.
+    unsigned UploadCoverage(int width, int height, const std::vector<std::uint8_t>& coverage, unsigned into = 0);
 
 private:
     std::filesystem::path dir_;

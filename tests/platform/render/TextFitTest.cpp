@@ -63,7 +63,9 @@ TEST(TextFit, TooWideOrTooTallShrinksUntilItFitsAndNoFurtherThanHalf) {
         SCOPED_TRACE(c.what);
         const int fitted = render::FitPixelHeight(c.text, 40, c.width, c.height, c.wrap, fonts.At());
         EXPECT_EQ(fitted, c.expected);
-        if (c.expected > 20) EXPECT_TRUE(render::FitsBox(c.text, *fonts.At()(fitted), c.width, c.height, c.wrap));
+        if (c.expected > 20) {
+            EXPECT_TRUE(render::FitsBox(c.text, *fonts.At()(fitted), c.width, c.height, c.wrap));
+        }
     }
 }
 
@@ -78,13 +80,47 @@ TEST(TextFit, TheSystemFontDrawsEveryShippedScript) {
     const auto fonts = render::FindSystemFonts(error);
     if (!fonts) GTEST_SKIP() << "no system fonts: " << error;
     std::ifstream in(fonts->bold, std::ios::binary);
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto data = std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                                          std::istreambuf_iterator<char>());
     const auto atlas = render::FontAtlas::Bake(data, 28);
     ASSERT_NE(atlas, nullptr);
     // German, French, Spanish, Portuguese (Latin-1), Polish (Latin Extended-A), Russian (Cyrillic).
     EXPECT_EQ(render::MissingGlyphs("ÄÖÜß àçéèêœ ñ¿¡ ãõ ĄĆĘŁŃÓŚŹŻąćęłńóśźż ЁЖЩЪЯёжщъя \u2713\u2192", *atlas), U"");
     render::GlyphQuad quad;
     EXPECT_FALSE(atlas->Glyph(U'\u05D0', quad));  // Hebrew is not shipped
+}
+
+// An atlas holds Latin-1 and the marks until a text asks for a Cyrillic or Latin Extended-A
+// letter; then it is baked again with them, in a larger bitmap to be uploaded again.
+TEST(TextFit, FurtherScriptsAreBakedInOnTheirFirstLetter) {
+    std::string error;
+    const auto fonts = render::FindSystemFonts(error);
+    if (!fonts) GTEST_SKIP() << "no system fonts: " << error;
+    std::ifstream in(fonts->bold, std::ios::binary);
+    const auto data = std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                                          std::istreambuf_iterator<char>());
+    const auto atlas = render::FontAtlas::Bake(data, 96);  // a title's size
+    ASSERT_NE(atlas, nullptr);
+    render::GlyphQuad latin, dash;
+    ASSERT_TRUE(atlas->Glyph(U'W', latin));
+    ASSERT_TRUE(atlas->Glyph(U'\u2014', dash));
+    const int version = atlas->version();
+    const long long latinArea = static_cast<long long>(atlas->width()) * atlas->height();
+    EXPECT_EQ(atlas->TakeCoverage().size(), static_cast<std::size_t>(latinArea));
+
+    render::GlyphQuad cyrillic, again;
+    ASSERT_TRUE(atlas->Glyph(U'\u0416', cyrillic));  // Zhe
+    EXPECT_GT(atlas->version(), version);
+    EXPECT_GT(static_cast<long long>(atlas->width()) * atlas->height(), latinArea);
+    EXPECT_EQ(atlas->TakeCoverage().size(), static_cast<std::size_t>(atlas->width()) * atlas->height())
+        << "the new bitmap is there to be uploaded";
+    ASSERT_TRUE(atlas->Glyph(U'W', again));
+    EXPECT_EQ(again.advance, latin.advance);
+    EXPECT_EQ(again.x1 - again.x0, latin.x1 - latin.x0);
+    EXPECT_EQ(render::MissingGlyphs("ĄŁŻ \u2014 ЖЯ", *atlas), U"");
+    const int extended = atlas->version();
+    EXPECT_TRUE(atlas->Glyph(U'\u0141', again));  // Ł: already in, nothing baked again
+    EXPECT_EQ(atlas->version(), extended);
 }
 
 }  // namespace
