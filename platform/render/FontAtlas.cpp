@@ -27,6 +27,17 @@ int ScriptCount() {
 }
 }  // namespace
 
+FontData FontDataOf(std::vector<unsigned char> bytes) {
+    struct Held {
+        std::vector<unsigned char> bytes;
+        std::span<const unsigned char> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->bytes = std::move(bytes);
+    held->view = held->bytes;
+    return FontData(held, &held->view);
+}
+
 std::unique_ptr<FontAtlas> FontAtlas::Bake(FontData fontData, int pixelHeight) {
     if (!fontData || fontData->size() < 12 || pixelHeight <= 0) return nullptr;
     stbtt_fontinfo info;

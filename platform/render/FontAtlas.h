@@ -13,15 +13,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "render/GlyphSource.h"
 
 namespace render {
 
+// A font file's bytes, kept for as long as an atlas may bake from them (a file mapped into
+// memory holds only the pages of the glyphs baked so far).
+using FontData = std::shared_ptr<const std::span<const unsigned char>>;
+// Bytes held in memory as font data.
+FontData FontDataOf(std::vector<unsigned char> bytes);
+
 class FontAtlas : public GlyphSource {
 public:
-    using FontData = std::shared_ptr<const std::vector<unsigned char>>;
 
     // Null when the bytes are not a font stb_truetype can read. The atlas keeps the font data
     // (shared, not copied) for the scripts it may have to bake in later.

@@ -1,29 +1,49 @@
 #include "render/FontLibrary.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <system_error>
-#include <vector>
+#include <span>
 
 #include "engine/Log.h"
 
 namespace render {
+namespace {
+
+// The file mapped read-only: of its 700 kB a face's Latin glyphs touch a fraction, and only the
+// pages touched are resident. Null when it cannot be opened or is empty.
+FontData MapFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* address = MAP_FAILED;
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        address = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (address == MAP_FAILED) return nullptr;
+    struct Mapped {
+        Mapped(void* at, std::size_t bytes) : view(static_cast<const unsigned char*>(at), bytes) {}
+        ~Mapped() { munmap(const_cast<unsigned char*>(view.data()), view.size()); }
+        Mapped(const Mapped&) = delete;
+        Mapped& operator=(const Mapped&) = delete;
+        std::span<const unsigned char> view;
+    };
+    auto mapped = std::make_shared<Mapped>(address, static_cast<std::size_t>(info.st_size));
+    return FontData(mapped, &mapped->view);
+}
+
+}  // namespace
 
 FontLibrary::Face& FontLibrary::LoadFace(bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (face.tried) return face;
     face.tried = true;
     const auto& path = bold ? files_.bold : files_.regular;
-    // Read at its size in one go: grown a buffer at a time, a face would hold up to twice its bytes.
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (!ec && size > 0 && in) {
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-        if (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-            face.data = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
-        }
-    }
+    face.data = MapFile(path);
     if (!face.data) engine::Log::Error("Font missing or unreadable: ", path.string(), "; its texts are not drawn");
     return face;
 }

@@ -24,7 +24,7 @@ public:
 private:
     struct Face {
         bool tried = false;
-        FontAtlas::FontData data;  // null when loading failed; shared with the face's atlases
+        FontData data;  // null when loading failed; shared with the face's atlases
     };
     Face& LoadFace(bool bold);
 

@@ -1,6 +1,7 @@
 #include "render/GlProgram.h"
 
 #include <epoxy/gl.h>
+#include <sched.h>
 
 #include <cstdint>
 #include <string_view>
@@ -17,11 +18,21 @@ std::string_view GlString(GLenum name) {
     return text ? std::string_view(text) : std::string_view();
 }
 
-// Which driver built a binary: another renderer or version never reads it.
+// The cores this process may run on: Mesa's software rasteriser refuses binaries built with
+// another count, so a start pinned to fewer cores keeps binaries of its own.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+// Which driver built a binary: another renderer, version or core count never reads it.
 std::uint64_t ProgramKey(const char* vertexSource, const char* fragmentSource) {
     std::string driver(GlString(GL_RENDERER));
     driver += '\n';
     driver += GlString(GL_VERSION);
+    driver += '\n';
+    driver += std::to_string(UsableCores());
     return ProgramBinaries::Key(driver, vertexSource, fragmentSource);
 }
 

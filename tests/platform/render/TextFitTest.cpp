@@ -80,8 +80,8 @@ TEST(TextFit, TheSystemFontDrawsEveryShippedScript) {
     const auto fonts = render::FindSystemFonts(error);
     if (!fonts) GTEST_SKIP() << "no system fonts: " << error;
     std::ifstream in(fonts->bold, std::ios::binary);
-    const auto data = std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                                          std::istreambuf_iterator<char>());
+    const auto data = render::FontDataOf(std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                                                          std::istreambuf_iterator<char>()));
     const auto atlas = render::FontAtlas::Bake(data, 28);
     ASSERT_NE(atlas, nullptr);
     // German, French, Spanish, Portuguese (Latin-1), Polish (Latin Extended-A), Russian (Cyrillic).
@@ -97,8 +97,8 @@ TEST(TextFit, FurtherScriptsAreBakedInOnTheirFirstLetter) {
     const auto fonts = render::FindSystemFonts(error);
     if (!fonts) GTEST_SKIP() << "no system fonts: " << error;
     std::ifstream in(fonts->bold, std::ios::binary);
-    const auto data = std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                                          std::istreambuf_iterator<char>());
+    const auto data = render::FontDataOf(std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                                                          std::istreambuf_iterator<char>()));
     const auto atlas = render::FontAtlas::Bake(data, 96);  // a title's size
     ASSERT_NE(atlas, nullptr);
     render::GlyphQuad latin, dash;
