@@ -37,7 +37,7 @@ class GpuUiResources : public UiResources {
 public:
     GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
 
-    UiTexture Sprite(const std::string& name) override { return textures_.Get(name); }
+    UiTexture Sprite(const std::string& name) override { return textures_.Get(name, false); }
 
     UiFont Font(bool bold, int pixelHeight) override {
         const FontAtlas* atlas = fonts_.Get(bold, pixelHeight);

@@ -14,23 +14,32 @@ TextureCache::~TextureCache() {
     if (!owned_.empty()) glDeleteTextures(static_cast<GLsizei>(owned_.size()), owned_.data());
 }
 
-UiTexture TextureCache::Get(const std::string& name) {
-    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+UiTexture TextureCache::Get(const std::string& name, bool mipmaps) {
+    if (auto it = byName_.find(name); it != byName_.end()) {
+        Named& named = it->second;
+        if (mipmaps && !named.mipmapped && named.texture.id) {
+            glBindTexture(GL_TEXTURE_2D, named.texture.id);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            named.mipmapped = true;
+        }
+        return named.texture;
+    }
     std::filesystem::path path = dir_ / name;
     if (!path.has_extension()) path += ".png";
     UiTexture texture;
     if (auto image = LoadImageFile(path)) {
-        texture = {Upload(*image, true), image->width, image->height};
+        texture = {Upload(*image, mipmaps), image->width, image->height};
     } else {
         engine::Log::Error("Texture missing or not an image: ", path.string(), "; drawn as a plain colour");
     }
-    byName_.emplace(name, texture);
+    byName_.emplace(name, Named{texture, mipmaps});
     return texture;
 }
 
 UiTexture TextureCache::Add(const std::string& name, const RgbaImage& image) {
     const UiTexture texture{Upload(image, true), image.width, image.height};
-    byName_[name] = texture;
+    byName_[name] = Named{texture, true};
     return texture;
 }
 

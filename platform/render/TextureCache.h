@@ -19,7 +19,10 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    UiTexture Get(const std::string& name);
+    // A texture by name. Mipmaps (a third more memory) are made only for a texture that may be
+    // seen smaller than it is, on a surface at a distance; the UI draws its pictures at about
+    // their own size and asks without. A texture first asked for without gets them when asked with.
+    UiTexture Get(const std::string& name, bool mipmaps = true);
     // Makes `image` the texture of `name`, as a file of that name would be.
     UiTexture Add(const std::string& name, const RgbaImage& image);
     // A texture the cache owns; mipmaps for surfaces seen at a distance.
@@ -31,7 +34,11 @@ public:
 
 private:
     std::filesystem::path dir_;
-    std::unordered_map<std::string, UiTexture> byName_;
+    struct Named {
+        UiTexture texture;
+        bool mipmapped = false;
+    };
+    std::unordered_map<std::string, Named> byName_;
     std::vector<unsigned> owned_;
 };
 
