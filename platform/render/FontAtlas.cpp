@@ -50,25 +50,45 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(FontData fontData, int pixelHeight) {
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
     atlas->ascent_ = static_cast<float>(ascent) * scale;
     atlas->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
-    if (!atlas->BakeBitmap(false)) return nullptr;
+    // Latin-1 and the marks; at a display size, nothing until asked.
+    atlas->wanted_.assign(kGlyphCount, pixelHeight < kDisplaySize);
+    for (int i = kLatinCount; i < kLatinCount + ScriptCount(); ++i) atlas->wanted_[static_cast<std::size_t>(i)] = false;
+    if (!atlas->BakeBitmap(atlas->wanted_)) return nullptr;
     return atlas;
 }
 
-bool FontAtlas::BakeBitmap(bool scripts) const {
+void FontAtlas::Want(std::size_t index) const {
+    if (pixelHeight_ >= kDisplaySize) {
+        wanted_[index] = true;
+        return;
+    }
+    // Below display sizes a script comes whole: a text in it has many of its letters.
+    const auto first = static_cast<std::size_t>(kLatinCount), last = first + static_cast<std::size_t>(ScriptCount());
+    if (index >= first && index < last) {
+        for (std::size_t i = first; i < last; ++i) wanted_[i] = true;
+    } else {
+        wanted_[index] = true;
+    }
+}
+
+bool FontAtlas::BakeBitmap(const std::vector<bool>& wanted) const {
     stbtt_fontinfo info;
     if (!stbtt_InitFont(&info, font_->data(), stbtt_GetFontOffsetForIndex(font_->data(), 0))) return false;
-    const int skipped = scripts ? 0 : ScriptCount();  // the further scripts' letters left out
-    const int baking = kGlyphCount - skipped;
-
-    std::vector<stbtt_packedchar> packed(kGlyphCount);
-    stbtt_pack_range ranges[2] = {};
-    ranges[0].font_size = ranges[1].font_size = static_cast<float>(pixelHeight_);
-    ranges[0].first_unicode_codepoint_in_range = kFirst;
-    ranges[0].num_chars = kLatinCount;
-    ranges[0].chardata_for_range = packed.data();
-    ranges[1].array_of_unicode_codepoints = kMarks + skipped;
-    ranges[1].num_chars = kMarkCount - skipped;
-    ranges[1].chardata_for_range = packed.data() + kLatinCount + skipped;
+    // One range of the code points wanted, in the order of the glyph table.
+    std::vector<int> codePoints;
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kGlyphCount); ++i) {
+        if (!wanted[i]) continue;
+        codePoints.push_back(i < kLatinCount ? static_cast<int>(kFirst + i) : kMarks[i - kLatinCount]);
+        indices.push_back(i);
+    }
+    const int baking = static_cast<int>(codePoints.size());
+    std::vector<stbtt_packedchar> packed(codePoints.size() + 1);  // never empty
+    stbtt_pack_range range = {};
+    range.font_size = static_cast<float>(pixelHeight_);
+    range.array_of_unicode_codepoints = codePoints.data();
+    range.num_chars = baking;
+    range.chardata_for_range = packed.data();
 
     // Start with the smallest power-of-two rectangle (twice as wide as high, or square) that
     // usually fits (a glyph box averages under 0.4 em squared) and grow it until every glyph
@@ -76,13 +96,13 @@ bool FontAtlas::BakeBitmap(bool scripts) const {
     const long long estimate = static_cast<long long>(baking) * pixelHeight_ * pixelHeight_ * 2 / 5;
     std::vector<unsigned char> coverage;
     int width = 0, height = 0;
-    for (int side = 128; side <= 4096 && width == 0; side *= 2) {
+    for (int side = 16; side <= 4096 && width == 0; side *= 2) {
         for (const int rows : {side / 2, side}) {
             if (static_cast<long long>(side) * rows < estimate) continue;
             coverage.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(rows), 0);
             stbtt_pack_context pack;
             if (!stbtt_PackBegin(&pack, coverage.data(), side, rows, 0, 1, nullptr)) return false;
-            const bool ok = stbtt_PackFontRanges(&pack, font_->data(), 0, ranges, 2) != 0;
+            const bool ok = baking == 0 || stbtt_PackFontRanges(&pack, font_->data(), 0, &range, 1) != 0;
             stbtt_PackEnd(&pack);
             if (ok) {
                 width = side;
@@ -96,14 +116,11 @@ bool FontAtlas::BakeBitmap(bool scripts) const {
     bitmap_.width = width;
     bitmap_.height = height;
     bitmap_.coverage = std::move(coverage);
-    bitmap_.scripts = scripts;
     ++bitmap_.version;
-    bitmap_.glyphs.clear();
-    bitmap_.glyphs.reserve(kGlyphCount);
-    for (int i = 0; i < kGlyphCount; ++i) {
-        const stbtt_packedchar& p = packed[static_cast<std::size_t>(i)];
-        const bool baked = i < kLatinCount || i >= kLatinCount + skipped;
-        bitmap_.glyphs.push_back({p.x0, p.y0, p.x1, p.y1, p.xoff, p.yoff, p.xadvance, p.xoff2, p.yoff2, baked});
+    bitmap_.glyphs.assign(kGlyphCount, Packed{});
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const stbtt_packedchar& p = packed[k];
+        bitmap_.glyphs[indices[k]] = {p.x0, p.y0, p.x1, p.y1, p.xoff, p.yoff, p.xadvance, p.xoff2, p.yoff2, true};
     }
     return true;
 }
@@ -117,7 +134,10 @@ bool FontAtlas::Glyph(char32_t codePoint, GlyphQuad& out) const {
         if (mark == std::end(kMarks) || *mark != static_cast<int>(codePoint)) return false;
         index = static_cast<std::size_t>(kLatinCount + (mark - std::begin(kMarks)));
     }
-    if (!bitmap_.glyphs[index].baked && (bitmap_.scripts || !BakeBitmap(true))) return false;
+    if (!bitmap_.glyphs[index].baked) {
+        Want(index);
+        if (!BakeBitmap(wanted_)) return false;
+    }
     const Packed& p = bitmap_.glyphs[index];
     const float w = static_cast<float>(bitmap_.width), h = static_cast<float>(bitmap_.height);
     out.x0 = p.xoff;

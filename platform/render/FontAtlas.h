@@ -8,7 +8,9 @@
 // Latin Extended-A and Cyrillic (more than half of the glyphs, and of the bitmap) are baked in
 // only once a text asks for one of their letters: the atlas is then baked again with them, its
 // version goes up and its coverage is there to be taken again. Until then a page in a Latin-1
-// language holds the bitmap its letters need, at a large title size a quarter of the whole.
+// language holds the bitmap its letters need. At display sizes (a title, the start countdown),
+// where the whole of Latin-1 alone takes megabytes, only the glyphs asked for are baked, each
+// new one baking the atlas again.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +35,11 @@ public:
     // (shared, not copied) for the scripts it may have to bake in later.
     static std::unique_ptr<FontAtlas> Bake(FontData fontData, int pixelHeight);
 
-    // A letter of Latin Extended-A or Cyrillic not baked yet bakes them in first.
+    // From this pixel height on, an atlas bakes only the glyphs asked for.
+    static constexpr int kDisplaySize = 64;
+
+    // A glyph not baked yet (a letter of Latin Extended-A or Cyrillic, any at a display size) is
+    // baked in first.
     bool Glyph(char32_t codePoint, GlyphQuad& out) const override;
     float ascent() const override { return ascent_; }
     float lineHeight() const override { return lineHeight_; }
@@ -58,14 +64,17 @@ private:
         std::vector<std::uint8_t> coverage;
         int width = 0, height = 0;
         int version = 0;
-        bool scripts = false;  // Latin Extended-A and Cyrillic are in
     };
     FontAtlas(FontData fontData, int pixelHeight) : font_(std::move(fontData)), pixelHeight_(pixelHeight) {}
-    bool BakeBitmap(bool scripts) const;
+    // Bakes the glyphs marked in `wanted` (one flag per glyph, in the order of Bitmap::glyphs).
+    bool BakeBitmap(const std::vector<bool>& wanted) const;
+    // What a miss of glyph `index` adds to the glyphs baked: the glyph, or its whole script.
+    void Want(std::size_t index) const;
 
     FontData font_;
     int pixelHeight_;
     mutable Bitmap bitmap_;
+    mutable std::vector<bool> wanted_;
     float ascent_ = 0, lineHeight_ = 0;
 };
 
