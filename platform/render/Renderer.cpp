@@ -38,6 +38,7 @@ public:
     GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
 
     UiTexture Sprite(const std::string& name) override { return textures_.Get(name, false); }
+    void ShownSmaller(const std::string& name) override { textures_.Get(name, true); }
 
     UiFont Font(bool bold, int pixelHeight) override {
         const FontAtlas* atlas = fonts_.Get(bold, pixelHeight);

@@ -20,8 +20,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // A texture by name. Mipmaps (a third more memory) are made only for a texture that may be
-    // seen smaller than it is, on a surface at a distance; the UI draws its pictures at about
-    // their own size and asks without. A texture first asked for without gets them when asked with.
+    // seen smaller than it is, on a surface at a distance or a picture drawn small; the UI asks
+    // without for a picture drawn at about its own size. A texture first asked for without gets
+    // them when asked with.
     UiTexture Get(const std::string& name, bool mipmaps = true);
     // Makes `image` the texture of `name`, as a file of that name would be.
     UiTexture Add(const std::string& name, const RgbaImage& image);
