@@ -7,6 +7,34 @@
 #include "engine/Log.h"
 
 namespace render {
+namespace {
+
+// The next level of a mip chain: each pixel the mean of the two by two it covers (one row or
+// column where the level above is a single one wide), rounded to nearest.
+RgbaImage HalfSize(const RgbaImage& image) {
+    RgbaImage half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height) * 4);
+    const auto at = [&image](int x, int y, int c) {
+        x = std::min(x, image.width - 1);
+        y = std::min(y, image.height - 1);
+        return static_cast<int>(image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                              static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                half.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(half.width) +
+                             static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(std::filesystem::path texturesDir) : dir_(std::move(texturesDir)) {}
 
@@ -55,7 +83,17 @@ unsigned TextureCache::Upload(const RgbaImage& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The chain is made here rather than by glGenerateMipmap: llvmpipe's generation holds 1.4 MB
+    // of its own from the first texture it makes one for.
+    if (mipmaps) {
+        RgbaImage level = HalfSize(image);
+        for (int n = 1;; ++n) {
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+            if (level.width == 1 && level.height == 1) break;
+            level = HalfSize(level);
+        }
+    }
     owned_.push_back(id);
     return id;
 }
