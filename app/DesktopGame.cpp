@@ -151,7 +151,12 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         }
         return 1;
     }
-    auto renderer = render::Renderer::Create(options.assetsDir, *fonts, error);
+    // The shader programs' binaries are kept with the player's data: a start that loads them
+    // never runs the GLSL compiler, whose built-in library alone is several megabytes.
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::Application::DefaultDataDirectory() : options.dataDir;
+    auto renderer =
+        render::Renderer::Create(options.assetsDir, *fonts, error, dataDir.empty() ? dataDir : dataDir / "shaders");
     if (!renderer) {
         std::fprintf(stderr, "rampline: the renderer cannot start: %s\n", error.c_str());
         return 1;

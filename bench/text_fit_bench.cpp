@@ -18,13 +18,14 @@
 namespace {
 
 struct Faces {
-    std::vector<unsigned char> data;
+    render::FontData data;
     std::map<int, std::unique_ptr<render::FontAtlas>> atlases;
     Faces() {
         std::string error;
         if (auto files = render::FindSystemFonts(error)) {
             std::ifstream in(files->bold, std::ios::binary);
-            data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            data = render::FontDataOf(std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                                                       std::istreambuf_iterator<char>()));
         }
     }
     const render::GlyphSource* At(int pixels) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <system_error>
 
 #include "engine/Log.h"
 #include "desktop/PitchShift.h"
@@ -14,6 +16,9 @@
 namespace desktop {
 namespace {
 constexpr int kChannels = 32;
+// Clips longer than this many bytes of file (about three seconds of the game's 22 kHz mono
+// sound, a twelfth of a megabyte once decoded to 44.1 kHz stereo) are streamed: the music.
+constexpr std::uintmax_t kStreamedBytes = 128 * 1024;
 
 // The sound libraries under SDL print their own lines to stderr while they probe for a device
 // that is not there; the game reports the outcome in one line of its own instead.
@@ -63,8 +68,10 @@ bool DeviceIsStereo16() {
 MixerAudioBackend::~MixerAudioBackend() {
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : clips_) {
-        if (chunk) Mix_FreeChunk(chunk);
+    Mix_HaltMusic();
+    for (auto& [name, clip] : clips_) {
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.music) Mix_FreeMusic(clip.music);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,24 +92,49 @@ bool MixerAudioBackend::OpenDevice() {
     return true;
 }
 
-Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
+bool MixerAudioBackend::Streams(const std::string& clip) const {
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(dir_ / (clip + ".wav"), ec);
+    return !ec && bytes > kStreamedBytes;
+}
+
+const MixerAudioBackend::Clip& MixerAudioBackend::Load(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     const auto path = dir_ / (name + ".wav");
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) engine::Log::Error("Sound missing or unreadable: ", path.string(), " (", Mix_GetError(), "); silent");
-    clips_.emplace(name, chunk);
-    return chunk;
+    Clip clip;
+    if (Streams(name)) {
+        clip.music = Mix_LoadMUS(path.string().c_str());
+    } else {
+        clip.chunk = Mix_LoadWAV(path.string().c_str());
+    }
+    if (!clip.chunk && !clip.music) {
+        engine::Log::Error("Sound missing or unreadable: ", path.string(), " (", Mix_GetError(), "); silent");
+    }
+    return clips_.emplace(name, clip).first->second;
+}
+
+bool MixerAudioBackend::OnDevice(int id, const Voice& voice) const {
+    if (voice.channel == kMusic) return musicOwner_ == id && Mix_PlayingMusic() != 0;
+    return voice.channel >= 0 && channelOwner_[static_cast<std::size_t>(voice.channel)] == id &&
+           Mix_Playing(voice.channel) != 0;
 }
 
 void MixerAudioBackend::Start(int id, Voice& voice) {
-    Mix_Chunk* chunk = Clip(voice.clip);
-    if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    const Clip& clip = Load(voice.clip);
+    if (clip.music) {
+        if (Mix_PlayMusic(clip.music, voice.loop ? -1 : 1) != 0) return;
+        musicOwner_ = id;
+        voice.channel = kMusic;
+        ApplyVolume(id, voice);
+        return;
+    }
+    if (!clip.chunk) return;
+    const int channel = Mix_PlayChannel(-1, clip.chunk, voice.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return;  // every channel busy
     channelOwner_[static_cast<std::size_t>(channel)] = id;
     voice.channel = channel;
     voice.shift.reset();
-    ApplyVolume(voice);
+    ApplyVolume(id, voice);
     ApplyPitch(voice);
 }
 
@@ -111,7 +143,7 @@ int MixerAudioBackend::Play(const std::string& clip, bool loop, float volume) {
     Voice voice{clip, loop, std::clamp(volume, 0.0f, 1.0f), -1, 1, nullptr};
     if (state_ == State::Open) {
         Start(id, voice);
-        if (voice.channel < 0) return 0;
+        if (voice.channel == -1) return 0;  // silent, or every channel busy
     } else if (!loop) {
         return id;  // a one-shot without a device is over at once
     }
@@ -123,7 +155,10 @@ void MixerAudioBackend::Stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     const int channel = it->second.channel;
-    if (channel >= 0 && channelOwner_[static_cast<std::size_t>(channel)] == voice) {
+    if (channel == kMusic && musicOwner_ == voice) {
+        Mix_HaltMusic();
+        musicOwner_ = 0;
+    } else if (channel >= 0 && channelOwner_[static_cast<std::size_t>(channel)] == voice) {
         Mix_HaltChannel(channel);
         channelOwner_[static_cast<std::size_t>(channel)] = 0;
     }
@@ -134,15 +169,14 @@ bool MixerAudioBackend::IsPlaying(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return false;
     if (state_ != State::Open) return true;
-    const int channel = it->second.channel;
-    return channel >= 0 && channelOwner_[static_cast<std::size_t>(channel)] == voice && Mix_Playing(channel) != 0;
+    return OnDevice(voice, it->second);
 }
 
 void MixerAudioBackend::SetVoiceVolume(int voice, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-    ApplyVolume(it->second);
+    ApplyVolume(voice, it->second);
 }
 
 void MixerAudioBackend::SetVoicePitch(int voice, float pitch) {
@@ -153,13 +187,13 @@ void MixerAudioBackend::SetVoicePitch(int voice, float pitch) {
 }
 
 void MixerAudioBackend::ApplyPitch(Voice& voice) {
-    if (state_ != State::Open || voice.channel < 0 || !voice.loop) return;
+    if (state_ != State::Open || voice.channel < 0 || !voice.loop) return;  // not on the music stream either
     if (voice.shift) {
         voice.shift->SetPitch(voice.pitch);
         return;
     }
     if (voice.pitch == 1 || !DeviceIsStereo16()) return;
-    Mix_Chunk* chunk = Clip(voice.clip);
+    Mix_Chunk* chunk = Load(voice.clip).chunk;
     if (!chunk) return;
     voice.shift = std::make_shared<PitchShift>(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / 4);
     voice.shift->SetPitch(voice.pitch);
@@ -172,20 +206,22 @@ void MixerAudioBackend::ApplyPitch(Voice& voice) {
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (const auto& [id, voice] : voices_) ApplyVolume(voice);
+    for (const auto& [id, voice] : voices_) ApplyVolume(id, voice);
 }
 
-void MixerAudioBackend::ApplyVolume(const Voice& voice) const {
-    if (state_ != State::Open || voice.channel < 0) return;
-    Mix_Volume(voice.channel, static_cast<int>(voice.volume * master_ * MIX_MAX_VOLUME + 0.5f));
+void MixerAudioBackend::ApplyVolume(int id, const Voice& voice) const {
+    if (state_ != State::Open || !OnDevice(id, voice)) return;
+    const int volume = static_cast<int>(voice.volume * master_ * MIX_MAX_VOLUME + 0.5f);
+    if (voice.channel == kMusic) {
+        Mix_VolumeMusic(volume);
+    } else {
+        Mix_Volume(voice.channel, volume);
+    }
 }
 
 void MixerAudioBackend::Update() {
     if (state_ != State::Open) return;
-    std::erase_if(voices_, [this](const auto& entry) {
-        const int channel = entry.second.channel;
-        return channel < 0 || channelOwner_[static_cast<std::size_t>(channel)] != entry.first || !Mix_Playing(channel);
-    });
+    std::erase_if(voices_, [this](const auto& entry) { return !OnDevice(entry.first, entry.second); });
 }
 
 }  // namespace desktop

@@ -2,6 +2,11 @@
 // loaded on first use and kept. A clip that is missing or does not decode logs one error and
 // stays silent. Voices are mixer channels; the master volume scales every voice.
 //
+// A long clip (the music) is streamed from its file through the mixer's one music stream
+// instead: decoded into the device's format a whole three-minute loop would hold megabytes.
+// One streamed voice plays at a time; a second one takes the stream over, and the first ends.
+// Its pitch stays as recorded.
+//
 // The device opens when OpenDevice() is called, after the first frame is on screen: probing
 // a machine without sound hardware can take a tenth of a second. Until then, and for good when
 // there is no device, voices behave as on engine::SilentAudioBackend (a loop "plays" until
@@ -17,6 +22,8 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace desktop {
 
@@ -42,26 +49,36 @@ public:
     // Forgets voices whose channel finished or was taken by a newer voice.
     void Update() override;
 
+    // Whether the clip is played from its file as it goes (a long one) rather than decoded whole.
+    bool Streams(const std::string& clip) const;
+
 private:
     enum class State { Waiting, Open, Silent };
     struct Voice {
         std::string clip;
         bool loop = false;
         float volume = 1;
-        int channel = -1;  // -1: not on the device
+        int channel = -1;  // -1: not on the device; kMusic: on the music stream
         float pitch = 1;
         std::shared_ptr<PitchShift> shift;  // on the channel while its pitch is not the recorded one
     };
-    Mix_Chunk* Clip(const std::string& name);
+    static constexpr int kMusic = -2;
+    struct Clip {  // one of the two, or neither when the clip failed (already reported)
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+    };
+    const Clip& Load(const std::string& name);
+    bool OnDevice(int id, const Voice& voice) const;
     void Start(int id, Voice& voice);
-    void ApplyVolume(const Voice& voice) const;
+    void ApplyVolume(int id, const Voice& voice) const;
     void ApplyPitch(Voice& voice);
 
     std::filesystem::path dir_;
     State state_ = State::Waiting;
-    std::unordered_map<std::string, Mix_Chunk*> clips_;  // null: failed, already reported
+    std::unordered_map<std::string, Clip> clips_;
     std::unordered_map<int, Voice> voices_;
     std::vector<int> channelOwner_;  // voice id on each mixer channel
+    int musicOwner_ = 0;             // voice id on the music stream
     int nextVoice_ = 1;
     float master_ = 1;
 };

@@ -18,6 +18,13 @@ bool IsIdentity(const btTransform& t) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo WorldState::SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 WorldState::WorldState() {
     collidesWith.fill(kAllLayers);
     world.setGravity(ToBt(gravity));

@@ -49,8 +49,11 @@ struct WorldState {
     void Interpolate(float alpha);
     // Every object leaves and re-enters the broadphase, so the pairs it holds are filtered again.
     void Refilter();
+    // Bullet's default pools hold 4,096 contact manifolds and collision algorithms, 4 MB written
+    // at start; a ride has a few dozen contacts at a time, and any beyond a pool come from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

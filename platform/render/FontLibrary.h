@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "render/FontAtlas.h"
 #include "render/SystemFonts.h"
@@ -25,7 +24,7 @@ public:
 private:
     struct Face {
         bool tried = false;
-        std::vector<unsigned char> data;  // empty when loading failed
+        FontData data;  // null when loading failed; shared with the face's atlases
     };
     Face& LoadFace(bool bold);
 

@@ -7,8 +7,14 @@
 
 namespace render {
 
+class ProgramBinaries;
+
 class GlProgram {
 public:
+    // While set, Build loads a program from the store's binary when it has one and keeps the
+    // binary of each program it compiles; null (the default): always compiled from source.
+    static void UseBinaries(ProgramBinaries* store);
+
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -22,6 +28,8 @@ public:
     int Uniform(const char* name) const;
 
 private:
+    bool Compile(const char* vertexSource, const char* fragmentSource, std::string& error);
+
     struct Location {
         std::string name;
         int location;

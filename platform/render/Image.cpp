@@ -19,22 +19,37 @@ std::optional<RgbaImage> DecodeImage(const std::vector<std::uint8_t>& bytes) {
     SDL_Surface* decoded = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
     SDL_RWclose(stream);
     if (!decoded) return std::nullopt;
-    // ABGR8888 is R, G, B, A in memory order on little- and big-endian machines alike.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return std::nullopt;
+    // ABGR8888 is R, G, B, A in memory order on little- and big-endian machines alike. Converted
+    // straight into the image's pixels: a converted copy beside both would add a third of the
+    // picture's size to the peak while a page's pictures load.
     RgbaImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    image.pixels.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.pixels.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    image.width = decoded->w;
+    image.height = decoded->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(decoded->w) * 4;
+    image.pixels.resize(rowBytes * static_cast<std::size_t>(decoded->h));
+    bool converted = false;
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        SDL_LockSurface(decoded);
+        converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                                      SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), static_cast<int>(rowBytes)) == 0;
+        SDL_UnlockSurface(decoded);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!converted) {  // a palette's colours come through a converted surface
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!rgba) {
+            SDL_FreeSurface(decoded);
+            return std::nullopt;
+        }
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(image.pixels.data() + rowBytes * static_cast<std::size_t>(y),
+                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                        rowBytes);
+        }
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(decoded);
     return image;
 }
 

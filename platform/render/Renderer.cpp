@@ -7,16 +7,20 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "desktop/Window.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/scene3d/FadeOverlay.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "render/FontLibrary.h"
 #include "render/FrameChange.h"
+#include "render/GlProgram.h"
 #include "render/MeshBatch.h"
+#include "render/ProgramBinaries.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneTarget.h"
@@ -32,28 +36,41 @@ namespace {
 constexpr const char* kWarmUpTexture = "(warm-up)";
 
 // The UI's textures and fonts on the GPU; font atlases are uploaded the first time they are used
-// and their CPU copy freed.
+// and their CPU copy freed, and again into the same texture when a text baked more scripts in.
 class GpuUiResources : public UiResources {
 public:
     GpuUiResources(TextureCache& textures, FontLibrary& fonts) : textures_(textures), fonts_(fonts) {}
 
-    UiTexture Sprite(const std::string& name) override { return textures_.Get(name); }
+    UiTexture Sprite(const std::string& name) override { return textures_.Get(name, false); }
+    void ShownSmaller(const std::string& name) override { textures_.Get(name, true); }
 
     UiFont Font(bool bold, int pixelHeight) override {
         const FontAtlas* atlas = fonts_.Get(bold, pixelHeight);
         if (!atlas) return {};
-        auto it = uploaded_.find(atlas);
-        if (it == uploaded_.end()) {
-            const unsigned id = textures_.UploadCoverage(atlas->width(), atlas->height(), atlas->TakeCoverage());
-            it = uploaded_.emplace(atlas, id).first;
+        Uploaded& uploaded = uploaded_[atlas];
+        if (uploaded.version != atlas->version()) {
+            uploaded.texture =
+                textures_.UploadCoverage(atlas->width(), atlas->height(), atlas->TakeCoverage(), uploaded.texture);
+            uploaded.version = atlas->version();
         }
-        return {atlas, it->second};
+        return {atlas, uploaded.texture};
+    }
+
+    // Whether an atlas was baked again since it was uploaded: texts batched before that read
+    // glyph boxes of its earlier bitmap.
+    bool AnyFontRebaked() const {
+        return std::any_of(uploaded_.begin(), uploaded_.end(),
+                           [](const auto& entry) { return entry.first->version() != entry.second.version; });
     }
 
 private:
+    struct Uploaded {
+        unsigned texture = 0;
+        int version = 0;  // of the atlas's bitmap in the texture
+    };
     TextureCache& textures_;
     FontLibrary& fonts_;
-    std::unordered_map<const FontAtlas*, unsigned> uploaded_;
+    std::unordered_map<const FontAtlas*, Uploaded> uploaded_;
 };
 
 void AddCameraFade(UiBatch& batch, float width, float height) {
@@ -184,16 +201,29 @@ Renderer::Renderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
-                                           std::string& error) {
+                                           std::string& error, const std::filesystem::path& programBinaries) {
     auto parts = std::make_unique<Parts>(assetsDir, fonts);
-    parts->scene = SceneRenderer::Create(error);
-    if (!parts->scene) return nullptr;
-    parts->ui = UiRenderer::Create(error);
-    if (!parts->ui) return nullptr;
-    parts->shadowMap = ShadowMap::Create(error);
-    if (!parts->shadowMap) return nullptr;
-    if (!parts->target.Build(error) || !parts->backdrop.Build(error)) return nullptr;
+    std::optional<ProgramBinaries> binaries;
+    if (!programBinaries.empty()) binaries.emplace(programBinaries);
+    GlProgram::UseBinaries(binaries ? &*binaries : nullptr);
+    const bool built = BuildPrograms(*parts, error);
+    GlProgram::UseBinaries(nullptr);
+    if (!built) return nullptr;
+    if (binaries) {
+        engine::Log::Info("Shader programs: ", binaries->found(), " loaded from their binaries, ", binaries->kept(),
+                          " built and kept in ", programBinaries.string());
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(parts)));
+}
+
+bool Renderer::BuildPrograms(Parts& parts, std::string& error) {
+    parts.scene = SceneRenderer::Create(error);
+    if (!parts.scene) return false;
+    parts.ui = UiRenderer::Create(error);
+    if (!parts.ui) return false;
+    parts.shadowMap = ShadowMap::Create(error);
+    if (!parts.shadowMap) return false;
+    return parts.target.Build(error) && parts.backdrop.Build(error);
 }
 
 bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
@@ -203,6 +233,10 @@ bool Renderer::Prepare(int width, int height, const std::string& overlayText) {
     CollectScene(width, height, p.frame, p.shadowSettings);
     p.batch.Clear();
     BatchCanvases(p.resources, p.batch);
+    if (p.resources.AnyFontRebaked()) {  // a text asked for a script its atlas lacked: batched again
+        p.batch.Clear();
+        BatchCanvases(p.resources, p.batch);
+    }
     const std::size_t canvasEnd = p.batch.vertices().size();  // the camera fade is no page's cover
     AddCameraFade(p.batch, static_cast<float>(width), static_cast<float>(height));
     AddOverlay(p.resources, p.batch, overlayText);

@@ -25,9 +25,11 @@ namespace render {
 
 class Renderer {
 public:
-    // Null (with a one-line `error`) when a shader does not build.
+    // Null (with a one-line `error`) when a shader does not build. With a `programBinaries`
+    // folder, the shader programs load from the binaries kept there by an earlier start, and
+    // those built from source are kept there (see ProgramBinaries).
     static std::unique_ptr<Renderer> Create(const std::filesystem::path& assetsDir, const FontFiles& fonts,
-                                            std::string& error);
+                                            std::string& error, const std::filesystem::path& programBinaries = {});
     ~Renderer();
 
     // Reads the loaded scenes for a framebuffer of width x height pixels (and, in the ride, draws
@@ -65,6 +67,7 @@ private:
     void DrawScene(int sceneWidth, int sceneHeight);  // the 3D pass into the scene target
 
     struct Parts;
+    static bool BuildPrograms(Parts& parts, std::string& error);
     explicit Renderer(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts_;
 };

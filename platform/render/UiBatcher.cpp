@@ -43,6 +43,10 @@ PixelRect FitAspect(PixelRect rect, const UiTexture& texture) {
 void BatchImage(UiResources& resources, UiBatch& batch, const Image& image, const PixelRect& screen, float scale) {
     const UiTexture texture = image.sprite.empty() ? UiTexture{} : resources.Sprite(image.sprite);
     PixelRect rect = image.preserveAspect ? FitAspect(screen, texture) : screen;
+    if (texture.id && (rect.size().x < 0.9f * static_cast<float>(texture.width) ||
+                       rect.size().y < 0.9f * static_cast<float>(texture.height))) {
+        resources.ShownSmaller(image.sprite);
+    }
     const PixelRect outline = rect;
     PixelRect uv{{0, 0}, {1, 1}};
     if (image.type == Image::Type::Filled) {

@@ -28,6 +28,9 @@ public:
     virtual ~UiResources() = default;
     virtual UiTexture Sprite(const std::string& name) = 0;
     virtual UiFont Font(bool bold, int pixelHeight) = 0;
+    // The picture is drawn smaller than its pixels (a level card's): it needs mipmaps, which
+    // the UI's pictures are otherwise made without.
+    virtual void ShownSmaller(const std::string& /*name*/) {}
 };
 
 // Multiplies a button's own image colour: the usual tints of a pressable element.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "render/Image.h"
 
@@ -197,6 +199,51 @@ TEST(Screenshot, AReducedRenderScaleDrawsTheSamePicture) {
     EXPECT_GT(different, 0) << "the scale took no effect";
     EXPECT_LT(static_cast<double>(total) / pixels, 6.0) << "mean difference per pixel";
     EXPECT_LT(different / pixels, 0.05) << "share of pixels that changed colour, not just shade";
+}
+
+// The shader programs are built from source on a first start and loaded from the binaries it
+// kept on the next; both draw the same picture (a level: plain and textured meshes, the sky,
+// particles and the UI). A damaged binary is built from source again.
+TEST(Screenshot, ProgramsLoadedFromTheirBinariesDrawWhatTheBuiltOnesDrew) {
+    if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no window to draw in";
+    const fs::path dir = fs::temp_directory_path() / ("rampline-binaries-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The shot, and how many programs were loaded and built, as its log says.
+    const auto shoot = [&dir](const std::string& name, std::pair<int, int>& programs) {
+        const fs::path png = dir / (name + ".png"), log = dir / (name + ".log");
+        const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY
+                                    "' --mode levels --level 1 --vehicle 0 --autopilot --after 2 --screenshot '" +
+                                    png.string() + "' --data-dir '" + (dir / "data").string() + "' --log-level info >'" +
+                                    log.string() + "' 2>&1";
+        EXPECT_EQ(RunCommand(command), 0) << command;
+        std::ifstream in(log);
+        programs = {-1, -1};
+        for (std::string line; std::getline(in, line);) {
+            const auto at = line.find("Shader programs: ");
+            if (at == std::string::npos) continue;
+            std::sscanf(line.c_str() + at, "Shader programs: %d loaded from their binaries, %d built", &programs.first,
+                        &programs.second);
+        }
+        return render::LoadImageFile(png);
+    };
+    std::pair<int, int> first, second, damaged;
+    const auto built = shoot("built", first);
+    const auto loaded = shoot("loaded", second);
+    for (const auto& entry : fs::directory_iterator(dir / "data" / "shaders")) {
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "RLPB and not much else";
+    }
+    const auto rebuilt = shoot("rebuilt", damaged);
+    fs::remove_all(dir);
+    // The 3D target and the held backdrop copy with the same program, so a first start builds
+    // it once and loads it for the second.
+    EXPECT_LE(first.first, 1);
+    EXPECT_GT(first.second, 5) << "every program built and kept";
+    EXPECT_EQ(second, std::make_pair(first.first + first.second, 0)) << "every program loaded";
+    EXPECT_EQ(damaged, first) << "every damaged binary built again";
+    ASSERT_TRUE(built && loaded && rebuilt);
+    EXPECT_TRUE(built->pixels == loaded->pixels) << "the loaded programs draw another picture";
+    EXPECT_TRUE(built->pixels == rebuilt->pixels);
 }
 
 // The level cards carry pictures the game draws of their layouts: the first card's shows the

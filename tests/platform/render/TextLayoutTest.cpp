@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ TEST(TextLayout, TheSystemFontBakesLatinOneAndRejectsOtherBytes) {
     const auto fonts = render::FindSystemFonts(error);
     ASSERT_TRUE(fonts) << error;
     std::ifstream in(fonts->regular, std::ios::binary);
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto data = render::FontDataOf(std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                                                          std::istreambuf_iterator<char>()));
     auto atlas = render::FontAtlas::Bake(data, 32);
     ASSERT_NE(atlas, nullptr);
     render::GlyphQuad e, accented;
@@ -88,7 +90,8 @@ TEST(TextLayout, TheSystemFontBakesLatinOneAndRejectsOtherBytes) {
     EXPECT_TRUE(atlas->Glyph(U'\u2014', e));  // an em dash, one of the marks beyond Latin-1
     EXPECT_FALSE(atlas->Glyph(U'\u4E2D', e));
 
-    EXPECT_EQ(render::FontAtlas::Bake({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!'}, 32), nullptr);
+    EXPECT_EQ(render::FontAtlas::Bake(
+                  render::FontDataOf({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!'}), 32), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // texture window), and the runs it groups quads into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -86,6 +87,21 @@ TEST(UiBatcher, FilledImageDrawsOnlyItsFilledPartWithTheMatchingTexture) {
         EXPECT_FLOAT_EQ(v.x - v.localX, 640);
         EXPECT_FLOAT_EQ(v.radius, 20);
     }
+}
+
+// The UI's pictures go up without mipmaps; one drawn smaller than its pixels asks for them.
+TEST(UiBatcher, APictureDrawnSmallerThanItsPixelsAsksForMipmaps) {
+    rendertest::UiTestScene scene;
+    engine::GameObject& canvas = scene.Canvas();
+    scene.Image(canvas, "AtItsSize", {0.5f, 0.5f}, {0, 0}, {64, 32}).sprite = "same";
+    scene.Image(canvas, "Larger", {0.5f, 0.5f}, {0, 100}, {128, 64}).sprite = "larger";
+    scene.Image(canvas, "Card", {0.5f, 0.5f}, {0, -100}, {40, 20}).sprite = "card";
+    scene.Image(canvas, "Narrow", {0.5f, 0.5f}, {200, 0}, {30, 32}).sprite = "narrow";
+    rendertest::FakeResources resources;
+    render::UiBatch batch;
+    render::BatchCanvases(resources, batch);
+    std::sort(resources.shownSmaller.begin(), resources.shownSmaller.end());
+    EXPECT_EQ(resources.shownSmaller, (std::vector<std::string>{"card", "narrow"}));
 }
 
 TEST(UiBatcher, PlainQuadsJoinTheTexturedRunAroundThemWithoutReordering) {

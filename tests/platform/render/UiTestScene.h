@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -48,13 +49,16 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-// Textures and fonts without a GPU: sprites get made-up ids, texts are not drawn.
+// Textures and fonts without a GPU: sprites get made-up ids (64 x 32 pixels), texts are not
+// drawn; the sprites reported drawn smaller than their pixels are kept.
 class FakeResources : public render::UiResources {
 public:
     render::UiTexture Sprite(const std::string& name) override {
         return {static_cast<unsigned>(100 + name.size()), 64, 32};
     }
     render::UiFont Font(bool, int) override { return {}; }
+    void ShownSmaller(const std::string& name) override { shownSmaller.push_back(name); }
+    std::vector<std::string> shownSmaller;
 };
 
 }  // namespace rendertest
