@@ -47,6 +47,12 @@
 namespace app {
 namespace {
 
+// The scenes a player rides in, whose frames must never stall.
+bool IsRide(const std::string& scene) {
+    return scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam ||
+           scene == game::scenes::kProvingGround;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // Taken during static initialisation, as near to the launch of the process as the game gets.
@@ -231,7 +237,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
         ++frames;
         gameSeconds += step;
         if (sceneLoaded) {
-            renderer->SceneLoaded();
+            renderer->SceneLoaded(IsRide(engine::World::Current().activeScene().name()));
             sceneLoaded = false;
         }
         const auto updated = Clock::now();
@@ -265,8 +271,7 @@ int RunDesktop(const AppOptions& options, ReplayVerdict* replay) {
                 return std::chrono::duration<double, std::milli>(to - from).count();
             };
             const std::string& scene = engine::World::Current().activeScene().name();
-            const bool ridden = scene == game::scenes::kIngameLevels || scene == game::scenes::kIngameFreeRoam;
-            if (scene != sceneBefore && ridden) bench->SceneLoaded(ms(start, updated));
+            if (scene != sceneBefore && IsRide(scene)) bench->SceneLoaded(ms(start, updated));
             bench->Add(gameSeconds, {ms(start, updated), ms(updated, prepared), ms(prepared, presented),
                                      ms(presented, Clock::now())});
             if (bench->done() || !session->resultPage().empty()) {

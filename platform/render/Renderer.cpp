@@ -379,9 +379,10 @@ void Renderer::WarmUp(int width, int height) {
     glFinish();
 }
 
-void Renderer::SceneLoaded() {
+void Renderer::SceneLoaded(bool played) {
     Parts& p = *parts_;
     p.backdropHeld = false;  // a new scene's page is not the one held
+    if (!played) return;
     // Hidden ones too: a level's layout waits inactive until its run starts.
     for (const engine::MeshRenderer* mesh : engine::GameObject::FindObjectsOfType<engine::MeshRenderer>(true)) {
         if (!mesh->texture.empty()) p.textures.Get(mesh->texture);

@@ -54,11 +54,14 @@ public:
     // on first use (over 100 ms in a level's first frames), so this runs while a still page is
     // shown and not in play. The window's contents are left as they were presented.
     void WarmUp(int width, int height);
-    // Called as a scene finishes loading. Loads now what the loaded scenes will draw, hidden
-    // parts included (a level's layout waiting for its run, popups, cards): the textures of their
-    // meshes and every sprite and font size of their canvases, so decoding an image or baking a
-    // font never stalls a frame of play. The page held under a cover is let go.
-    void SceneLoaded();
+    // Called as a scene finishes loading; the page held under a cover is let go. For a scene
+    // that is `played` (a run), loads now what it will draw, hidden parts included (the level's
+    // layout waiting for its run, popups, cards): the textures of their meshes and every sprite
+    // and font size of their canvases, so decoding an image or baking a font never stalls a frame
+    // of play. A page loads what it shows as it shows it: a popup's first frame may take a few
+    // milliseconds longer, which a page at its own frame rate does not show, and the atlases of
+    // texts never shown cost no memory.
+    void SceneLoaded(bool played);
     // The frame drawn last as the window will show it, top row first.
     RgbaImage ReadPixels(int width, int height);
 

@@ -27,7 +27,7 @@ struct DesktopRunTest : ::testing::Test {
     ~DesktopRunTest() override { std::filesystem::remove_all(dir); }
     std::string DataDir() const { return "--data-dir " + Quote(dir.string()); }
     GameRun RunOnVirtualScreen(const std::string& options) const {
-        return RunGame(options + " " + DataDir(), std::string(kTimeLimit) + " xvfb-run -a -s '-screen 0 1280x720x24'");
+        return RunGame(options + " " + DataDir(), std::string(kTimeLimit) + " " RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24'");
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(DesktopRunTest, ARelativeDataDirectoryKeepsTheDownloadedPicturesDrawn) {
         store.store->SetString("welcomeBonus", "true");
     }
     GameRun run = RunGame("--data-dir data --screenshot shot.png --after 5",
-                          "cd " + Quote(dir.string()) + " && " + kTimeLimit + " xvfb-run -a -s '-screen 0 1280x720x24'");
+                          "cd " + Quote(dir.string()) + " && " + kTimeLimit + " " RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Scene loaded: MenuScene"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::is_empty(dir / "data" / "remoteimages")) << run.output;

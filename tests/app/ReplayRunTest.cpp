@@ -139,7 +139,7 @@ TEST_F(ReplayRunTest, AScreenshotShowsTheGhostBesideTheBike) {
     const fs::path picture = dir / "ghost.png";
     const GameRun run = RunGame("--mode levels --level 1 --autopilot --screenshot " + Quote(picture.string()) +
                                     " --after 4 " + DataDir(),
-                                "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24'");
+                                "timeout 120 " RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[info] ghost 1: Blaze  0:"), std::string::npos) << run.output;
     EXPECT_GT(fs::file_size(picture), 10'000u);

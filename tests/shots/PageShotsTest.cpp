@@ -115,8 +115,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 // Runs `command` (which writes its output to `log` and its progress into `data`), again when its
-// virtual display did not start: xvfb-run -a can pick the display number another run is just
-// taking, and then the later Xvfb fails.
+// virtual display did not start: a server started outside the suite may have taken the number
+// tests/xvfb-run-free claimed.
 int RunOnAFreeDisplay(const std::string& command, const fs::path& log, const fs::path& data) {
     int code = -1;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -139,7 +139,7 @@ TEST_P(PageShot, MatchesItsReferencePicture) {
     const fs::path png = work / "window.png";
     const std::string command =
         "env -u LANGUAGE -u LC_MESSAGES -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR LC_ALL=C LANG=C TZ=UTC "
-        "SDL_AUDIODRIVER=dummy timeout 240 xvfb-run -a -s '-screen 0 1280x720x24' " +
+        "SDL_AUDIODRIVER=dummy timeout 240 " RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24' " +
         Quote(RAMPLINE_BINARY) + " --size 1280x720 --seed 20270105 --now 2027-01-05T10:00 --log-level error " + shot.args +
         " --data-dir " + Quote((work / "data").string()) + " --screenshot " + Quote(png.string()) + " >" +
         Quote((work / "log.txt").string()) + " 2>&1";

@@ -49,7 +49,7 @@ std::optional<render::RgbaImage> Screenshot(const std::string& name, const std::
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path png = dir / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY "' " + args +
+    const std::string command = RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY "' " + args +
                                 " --screenshot '" + png.string() + "' --data-dir '" + (dir / "data").string() +
                                 "' --log-level error >/dev/null";
     EXPECT_EQ(RunCommand(command), 0) << command;
@@ -212,7 +212,7 @@ TEST(Screenshot, ProgramsLoadedFromTheirBinariesDrawWhatTheBuiltOnesDrew) {
     // The shot, and how many programs were loaded and built, as its log says.
     const auto shoot = [&dir](const std::string& name, std::pair<int, int>& programs) {
         const fs::path png = dir / (name + ".png"), log = dir / (name + ".log");
-        const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY
+        const std::string command = RAMPLINE_XVFB_RUN " -s '-screen 0 1280x720x24' '" RAMPLINE_BINARY
                                     "' --mode levels --level 1 --vehicle 0 --autopilot --after 2 --screenshot '" +
                                     png.string() + "' --data-dir '" + (dir / "data").string() + "' --log-level info >'" +
                                     log.string() + "' 2>&1";
