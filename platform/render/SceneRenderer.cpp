@@ -223,17 +223,25 @@ uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec4 vColor;
+out vec2 vCorner;
 void main() {
     vec3 world = iPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * iPositionSize.w;
     vColor = iColor;
+    vCorner = aCorner * 2.0;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
+// A soft round puff, not the square it is drawn on: full inside, fading out to its rim.
 const char* kParticleFragment = R"(#version 330 core
 in vec4 vColor;
+in vec2 vCorner;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() {
+    float edge = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
 )";
 
 void SetColor(int location, engine::Color c) { glUniform3f(location, c.r, c.g, c.b); }
