@@ -140,8 +140,11 @@ struct Renderer::Parts {
     bool shadowDrawn = false;  // the shadow map holds the frame prepared last
     SceneTarget target;
     // The page under a full-screen cover (UiCover.h), stage and dimmer included, composed once
-    // and copied into the window while the cover stands.
+    // and copied into the window while the cover stands. At the window's own size it is composed
+    // in the scene target itself (the stage under a standing cover does not move, so its own
+    // image is not needed meanwhile): this one is made only for a reduced render scale.
     SceneTarget backdrop{false};
+    bool backdropInTarget = false;  // the backdrop held is the scene target's pixels
     MeshLibrary meshes;
     SceneFrame frame;
     FrameChange change;
@@ -326,8 +329,17 @@ void Renderer::Finish() {
     glViewport(0, 0, p.drawnWidth, p.drawnHeight);
     if (p.composeBackdrop) {
         p.composeBackdrop = false;
-        if (p.backdrop.Bind(p.drawnWidth, p.drawnHeight)) {
-            p.target.CopyHere();
+        const bool inTarget = p.targetHolds && p.targetWidth == p.drawnWidth && p.targetHeight == p.drawnHeight;
+        const bool bound = inTarget ? p.target.Bind(p.drawnWidth, p.drawnHeight)
+                                    : p.backdrop.Bind(p.drawnWidth, p.drawnHeight);
+        if (bound) {
+            if (inTarget) {
+                p.targetHolds = false;  // the stage's image is the page's now: drawn again uncovered
+                glDisable(GL_DEPTH_TEST);  // the page lies over the stage, whatever its depths
+            } else {
+                p.target.CopyHere();
+            }
+            p.backdropInTarget = inTarget;
             p.ui->Draw(p.drawnUnder, p.drawnWidth, p.drawnHeight);
             p.backdropHeld = true;
             p.backdropWidth = p.drawnWidth;
@@ -338,7 +350,7 @@ void Renderer::Finish() {
         }
     }
     if (p.drawnCovered && p.backdropHeld) {
-        p.backdrop.CopyToWindow();
+        (p.backdropInTarget ? p.target : p.backdrop).CopyToWindow();
     } else if (p.offscreen) {
         p.target.CopyToWindow();
     }
@@ -368,6 +380,7 @@ void Renderer::WarmUp(int width, int height) {
     p.shadowDrawn = false;  // the map now holds the warm-up's caster; the next Prepare draws it again
     p.offscreen = p.target.Bind(width, height);
     p.targetHolds = false;
+    if (p.backdropInTarget) p.backdropHeld = false;  // drawn over: composed again
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
