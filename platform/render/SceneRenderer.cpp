@@ -19,18 +19,32 @@ namespace {
 // project and fog. The plain-colour pair hands the fragment stage one interpolated colour with
 // the fog already mixed in, and no alpha, as the mesh pass is opaque: a software rasteriser
 // pays per varying component, per triangle and per pixel.
-const char* kPlainMeshVertex = R"(#version 330 core
+// The receivers of the sun's shadow (below) draw with the same vertex stages, built with
+// RECEIVER defined (see Stage): they hand on the world position, and the plain one its fog
+// apart, as the shadow darkens the colour before the fog goes on.
+const char* kPlainMeshVertex = R"(
 invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uFog;  // start, end, on
-uniform vec3 uFogColor;
 out vec3 vColor;
+#ifdef RECEIVER
+out vec3 vWorld;
+out float vFog;
+#else
+uniform vec3 uFogColor;
+#endif
 void main() {
     float fog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+#ifdef RECEIVER
+    vFog = fog;
+    vColor = aColor.rgb;
+    vWorld = aPosition;
+#else
     vColor = mix(aColor.rgb, uFogColor, fog);
+#endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -65,7 +79,7 @@ void main() { fragColor = vColor; }
 
 // A separate textured pair, as a software rasteriser runs both sides of a branch for every
 // pixel: plain colours never pay for a texture fetch. The fog goes on after the texture.
-const char* kTexturedMeshVertex = R"(#version 330 core
+const char* kTexturedMeshVertex = R"(
 invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -76,10 +90,16 @@ uniform vec3 uFog;  // start, end, on
 out vec4 vLit;
 out vec2 vUv;
 out float vFog;
+#ifdef RECEIVER
+out vec3 vWorld;
+#endif
 void main() {
     vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     vLit = aColor;
     vUv = aUv;
+#ifdef RECEIVER
+    vWorld = aPosition;
+#endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -127,24 +147,6 @@ vec3 Sunlit(vec3 world) {
 }
 )";
 
-const char* kShadedPlainMeshVertex = R"(#version 330 core
-invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform vec3 uCamera;
-uniform vec3 uFog;  // start, end, on
-out vec3 vColor;
-out vec3 vWorld;
-out float vFog;
-void main() {
-    vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    vColor = aColor.rgb;
-    vWorld = aPosition;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
 const char* kShadedPlainMeshFragment = R"(
 in vec3 vColor;
 in vec3 vWorld;
@@ -152,27 +154,6 @@ in float vFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor * Sunlit(vWorld), uFogColor, vFog), 1.0); }
-)";
-
-const char* kShadedTexturedMeshVertex = R"(#version 330 core
-invariant gl_Position;  // the receivers are drawn again, shaded, over the same pixels
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform vec3 uCamera;
-uniform vec3 uFog;  // start, end, on
-out vec4 vLit;
-out vec2 vUv;
-out vec3 vWorld;
-out float vFog;
-void main() {
-    vFog = uFog.z * clamp((distance(aPosition, uCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    vLit = aColor;
-    vUv = aUv;
-    vWorld = aPosition;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
 )";
 
 const char* kShadedTexturedMeshFragment = R"(
@@ -188,6 +169,11 @@ void main() {
     fragColor = vec4(mix(base.rgb * Sunlit(vWorld), uFogColor, vFog), base.a);
 }
 )";
+
+// A mesh vertex stage, for the plain draw or a receiver's.
+std::string Stage(const char* body, bool receiver) {
+    return std::string("#version 330 core\n") + (receiver ? "#define RECEIVER\n" : "") + body;
+}
 
 // A receiver's fragment shader: the version, the shadow lookup, then its own body.
 std::string Shaded(const char* fragmentBody) { return std::string("#version 330 core\n") + kSunlit + fragmentBody; }
@@ -314,14 +300,15 @@ engine::Color SkyClearColor(const SceneFrame& frame) { return frame.environment.
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     std::unique_ptr<SceneRenderer> r(new SceneRenderer);
-    if (!r->plainMeshProgram_.Build(kPlainMeshVertex, kPlainMeshFragment, error) ||
-        !r->texturedMeshProgram_.Build(kTexturedMeshVertex, kTexturedMeshFragment, error) ||
+    if (!r->plainMeshProgram_.Build(Stage(kPlainMeshVertex, false).c_str(), kPlainMeshFragment, error) ||
+        !r->texturedMeshProgram_.Build(Stage(kTexturedMeshVertex, false).c_str(), kTexturedMeshFragment, error) ||
         !r->translucentMeshProgram_.Build(kTranslucentMeshVertex, kTranslucentMeshFragment, error) ||
         !r->skyProgram_.Build(kSkyVertex, kSkyFragment, error) ||
         !r->particleProgram_.Build(kParticleVertex, kParticleFragment, error) ||
-        !r->shadedPlainMeshProgram_.Build(kShadedPlainMeshVertex, Shaded(kShadedPlainMeshFragment).c_str(), error) ||
-        !r->shadedTexturedMeshProgram_.Build(kShadedTexturedMeshVertex, Shaded(kShadedTexturedMeshFragment).c_str(),
-                                             error)) {
+        !r->shadedPlainMeshProgram_.Build(Stage(kPlainMeshVertex, true).c_str(),
+                                          Shaded(kShadedPlainMeshFragment).c_str(), error) ||
+        !r->shadedTexturedMeshProgram_.Build(Stage(kTexturedMeshVertex, true).c_str(),
+                                             Shaded(kShadedTexturedMeshFragment).c_str(), error)) {
         return nullptr;
     }
     MakeMeshArrays(r->meshVao_, r->meshVertices_, r->meshIndices_);
