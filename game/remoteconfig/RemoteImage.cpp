@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Application.h"
+#include "engine/Digest.h"
 #include "engine/Log.h"
 #include "remoteconfig/ImageCheck.h"
 #include "remoteconfig/RemoteSettings.h"
@@ -15,11 +16,9 @@ namespace game {
 namespace {
 
 std::string FileNameFor(std::span<const std::uint8_t> bytes, bool png) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same image always gets the same file
-    for (std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.%s", static_cast<unsigned long long>(hash), png ? "png" : "jpg");
-    return name;
+    // The same image always gets the same file.
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return engine::DigestHex(engine::Digest(raw)) + (png ? ".png" : ".jpg");
 }
 
 }  // namespace

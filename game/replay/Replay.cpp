@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/Digest.h"
+
 namespace game::replay {
 namespace {
 
@@ -255,20 +257,9 @@ std::uint32_t ReplayChecksum(std::string_view bytes) {
     return hash;
 }
 
-std::uint64_t ContentDigest(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+std::uint64_t ContentDigest(std::string_view bytes) { return engine::Digest(bytes); }
 
-std::string DigestHex(std::uint64_t digest) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
-    return text;
-}
+std::string DigestHex(std::uint64_t digest) { return engine::DigestHex(digest); }
 
 std::string EncodeReplay(const Replay& replay) {
     const ReplayLimits limits;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/Application.h"
+#include "engine/Digest.h"
 #include "engine/Log.h"
 #include "layout/LayoutFiles.h"
 #include "layout/LayoutPicture.h"
@@ -21,11 +22,7 @@ namespace {
 constexpr unsigned kPictureVersion = 2;
 
 std::string FileStem(std::string_view name, const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull ^ kPictureVersion;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, "-%016llx", static_cast<unsigned long long>(hash));
-    return std::string(name) + suffix;
+    return std::string(name) + "-" + engine::DigestHex(engine::Digest(text, engine::kDigestBasis ^ kPictureVersion));
 }
 
 }  // namespace

@@ -8,22 +8,14 @@
 
 #include <unistd.h>
 
+#include "engine/Digest.h"
+
 namespace render {
 namespace {
 
 // A file: the magic, the format, the length and a checksum of the bytes, then the bytes.
 constexpr char kMagic[4] = {'R', 'L', 'P', 'B'};
 constexpr std::size_t kHeader = sizeof kMagic + 4 + 8 + 8;
-
-std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
 
 template <typename T>
 void Put(std::string& out, T value) {
@@ -43,12 +35,12 @@ T Get(const std::string& in, std::size_t at) {
 
 std::uint64_t ProgramBinaries::Key(std::string_view driver, std::string_view vertexSource,
                                    std::string_view fragmentSource) {
-    std::uint64_t hash = kFnvBasis;
+    std::uint64_t hash = engine::kDigestBasis;
     // The lengths go in too, so moving text from one part to the next changes the key.
     for (std::string_view part : {driver, vertexSource, fragmentSource}) {
-        hash = Fnv1a(hash, part);
+        hash = engine::Digest(part, hash);
         const std::uint64_t length = part.size();
-        hash = Fnv1a(hash, std::string_view(reinterpret_cast<const char*>(&length), sizeof length));
+        hash = engine::Digest(std::string_view(reinterpret_cast<const char*>(&length), sizeof length), hash);
     }
     return hash;
 }
@@ -67,7 +59,7 @@ std::optional<ProgramBinary> ProgramBinaries::Find(std::uint64_t key) {
     in.close();
     const bool whole = content.size() >= kHeader && std::memcmp(content.data(), kMagic, sizeof kMagic) == 0 &&
                        Get<std::uint64_t>(content, 8) == content.size() - kHeader &&
-                       Get<std::uint64_t>(content, 16) == Fnv1a(kFnvBasis, std::string_view(content).substr(kHeader));
+                       Get<std::uint64_t>(content, 16) == engine::Digest(std::string_view(content).substr(kHeader));
     if (!whole) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
@@ -85,7 +77,7 @@ void ProgramBinaries::Keep(std::uint64_t key, const ProgramBinary& binary) {
     std::string content(kMagic, sizeof kMagic);
     Put(content, binary.format);
     Put(content, static_cast<std::uint64_t>(bytes.size()));
-    Put(content, Fnv1a(kFnvBasis, bytes));
+    Put(content, engine::Digest(bytes));
     content.append(bytes);
 
     std::error_code ec;

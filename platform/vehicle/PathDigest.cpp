@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Digest.h"
 #include "engine/GameObject.h"
 #include "physics/Rigidbody.h"
 
@@ -14,10 +15,7 @@ void PathHash::Add(engine::Vec3 position) {
         // value of its own instead of breaking the hash.
         const auto q = static_cast<std::int64_t>(std::isfinite(c) ? std::llround(static_cast<double>(c) * 1000.0) : INT64_MIN);
         auto bits = static_cast<std::uint64_t>(q);
-        for (int byte = 0; byte < 8; ++byte) {
-            hash_ ^= (bits >> (8 * byte)) & 0xffu;
-            hash_ *= 1099511628211ull;
-        }
+        for (int byte = 0; byte < 8; ++byte) hash_ = engine::DigestByte(hash_, static_cast<unsigned char>(bits >> (8 * byte)));
     }
     ++steps_;
 }
@@ -27,10 +25,6 @@ void PathDigest::FixedUpdate() {
     Add(body ? body->position() : transform().position());
 }
 
-std::string PathHash::Hex() const {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
-    return text;
-}
+std::string PathHash::Hex() const { return engine::DigestHex(hash_); }
 
 }  // namespace vehicle

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Digest.h"
 #include "engine/Math.h"
 
 namespace vehicle {
@@ -21,7 +22,7 @@ public:
     void Add(engine::Vec3 position);
 
 private:
-    std::uint64_t hash_ = 14695981039346656037ull;
+    std::uint64_t hash_ = engine::kDigestBasis;
     long long steps_ = 0;
 };
 
